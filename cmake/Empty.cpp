@@ -1,0 +1,1 @@
+// CMake needs one source file to compile the shared precompiled header for.

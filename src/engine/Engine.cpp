@@ -1,0 +1,71 @@
+#include "engine/Engine.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/World.h"
+#include "engine/timing/Clock.h"
+#include "engine/timing/Random.h"
+#include "engine/timing/Routines.h"
+#include "engine/timing/Timers.h"
+#include "engine/timing/Tweens.h"
+
+namespace engine {
+
+/// A service may use those above it while it is made and unmade.
+struct Engine::Services {
+    explicit Services(EngineConfig config)
+        : application(config.dataDir, config.assetDir, config.device),
+          clock(config.clockStart),
+          random(config.seed),
+          input(config.screenSize),
+          scenes(std::move(config.scenes)) {}
+
+    Application application;
+    Time time;
+    Clock clock;
+    Random random;
+    Input input;
+
+    Timers timers;
+    Routines routines;
+    Tweens tweens;
+
+    World world;
+    Scenes scenes;
+};
+
+Engine::Engine(EngineConfig config) : services(std::make_unique<Services>(std::move(config))) {}
+
+Engine::~Engine() { services->world.Clear(true); }
+
+void Engine::Start(std::string_view scene) {
+    Scenes::Load(scene);
+    ChangeSceneIfAsked();
+}
+
+void Engine::Step() {
+    Services& s = *services;
+    s.time.Advance();
+    s.input.Step();
+    s.world.RunFirstFrames();
+    s.world.RunUpdates();
+    s.timers.Step();
+    s.routines.Step();
+    s.tweens.Step();
+    s.world.RunLateUpdates();
+    s.world.DestroyDoomed();
+    ChangeSceneIfAsked();
+}
+
+void Engine::ChangeSceneIfAsked() { services->scenes.SwapIfAsked(); }
+
+void Engine::SetPaused(bool paused) { services->world.NotifyPause(paused); }
+
+void Engine::SetFocused(bool focused) {
+    if (!focused) services->input.ReleaseAll();
+    services->world.NotifyFocus(focused);
+}
+
+void Engine::Quit() { services->world.NotifyQuit(); }
+
+}  // namespace engine

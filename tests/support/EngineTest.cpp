@@ -1,0 +1,30 @@
+#include "support/EngineTest.h"
+
+#include <cmath>
+
+using engine::log::Level;
+
+EngineTest::EngineTest()
+    : redirect([this](Level level, std::string_view message) {
+          logged.emplace_back(message);
+          if (level == Level::Warning) warnings.emplace_back(message);
+          if (level == Level::Error) errors.emplace_back(message);
+      }) {
+    Restart();
+}
+
+EngineTest::~EngineTest() {
+    game.reset();
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+void EngineTest::Restart(std::vector<engine::SceneInfo> scenes) {
+    game.emplace(engine::EngineConfig{
+        .dataDir = dataDir.Path(), .scenes = std::move(scenes), .clockStart = engine::DateTime{2026, 3, 7, 9, 5, 0}});
+}
+
+void EngineTest::Step(int steps) {
+    for (int i = 0; i < steps; ++i) game->Step();
+}
+
+void EngineTest::Run(float seconds) { Step(static_cast<int>(std::lround(seconds * engine::Time::kStepsPerSecond))); }
