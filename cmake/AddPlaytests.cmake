@@ -1,0 +1,18 @@
+# Read by CTest: makes a test of every scenario that PLAYTEST knows, and a short monkey run of every scene.
+execute_process(COMMAND ${PLAYTEST} list OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
+if(failed)
+    add_test(playtest-list ${PLAYTEST} list)
+endif()
+
+string(REGEX MATCHALL "(^|\n)(run|monkey) [^ \n]+" entries "${listing}")
+foreach(entry ${entries})
+    string(REGEX MATCH "(run|monkey) (.+)" entry "${entry}")
+    set(name ${CMAKE_MATCH_2})
+    if(CMAKE_MATCH_1 STREQUAL run)
+        add_test(${name} ${PLAYTEST} run ${name})
+        set_tests_properties(${name} PROPERTIES LABELS scenario)
+    else()
+        add_test(monkey-${name} ${PLAYTEST} monkey ${name} --minutes 5)
+        set_tests_properties(monkey-${name} PROPERTIES LABELS monkey)
+    endif()
+endforeach()

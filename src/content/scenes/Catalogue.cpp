@@ -1,0 +1,14 @@
+#include "content/scenes/Catalogue.h"
+
+namespace content {
+
+// The indexes are part of the game: the map carousel and the music go by them.
+std::vector<engine::SceneInfo> SceneCatalogue() {
+    return {
+        {0, "Game", "MyAssets/Scene/Game", [] {}},
+
+        {4, "Startup", "", [] { engine::Scenes::Load("Game"); }},
+    };
+}
+
+}  // namespace content

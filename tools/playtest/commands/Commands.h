@@ -1,0 +1,13 @@
+#pragma once
+
+#include "playtest/Registry.h"
+
+namespace playtest {
+
+/// Random drags and taps in `scene` for that much game time. Only a logged error or a crash fails it.
+void Monkey(Bot& bot, const std::string& scene, const Stage& stage, double minutes);
+
+/// Plays and draws `scene` at its fullest and returns the figures as one line of JSON.
+std::string Bench(Bot& bot, const std::string& scene, const Stage& stage);
+
+}  // namespace playtest

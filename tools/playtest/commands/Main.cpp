@@ -1,0 +1,88 @@
+#include <CLI/CLI.hpp>
+
+#include "playtest/commands/Commands.h"
+
+namespace playtest {
+namespace {
+
+template <class Entry>
+const Entry& Named(const std::string& name) {
+    const auto found = Registered<Entry>().find(name);
+    if (found == Registered<Entry>().end())
+        throw Failure(fmt::format("\"{}\" is not in `bellhop-playtest list`", name));
+    return found->second;
+}
+
+void List() {
+    for (const auto& [name, scenario] : Registered<Scenario>()) fmt::print("run {:<22}{}\n", name, scenario.summary);
+    for (const auto& [name, stage] : Registered<Stage>()) fmt::print("monkey {}\n", name);
+    for (const auto& [name, stage] : Registered<Stage>()) fmt::print("bench {}\n", name);
+    for (const auto& [name, benchmark] : Registered<Benchmark>()) fmt::print("bench {}\n", name);
+}
+
+/// Lets `play` loose with a new bot. A failure is pictured, so that one can see what the bot saw.
+void WithBot(const Options& options, const std::function<void(Bot&)>& play) {
+    Bot bot(options);
+    try {
+        play(bot);
+    } catch (const Failure&) {
+        bot.Milestone("failed");
+        throw;
+    } catch (const std::exception& error) {
+        bot.Milestone("failed");
+        bot.Fail(error.what());
+    }
+}
+
+int Main(int argc, char** argv) {
+    CLI::App app("Plays Bellhop with no window, as fast as it can.");
+    app.require_subcommand(1);
+    Options options;
+    std::string name;
+    double minutes = 0;
+
+    const auto playing = [&](const char* command, const char* help, const char* subject,
+                             std::function<void(Bot&)> play) {
+        CLI::App* parser = app.add_subcommand(command, help);
+        parser->add_option(subject, name)->required();
+        parser->add_option("--seed", options.seed, "Seed of the game's and the bot's random numbers");
+        parser->add_option("--data-dir", options.dataDir, "Keep the saves here instead of in a temporary folder");
+        parser->add_option("--shots", options.shotsDir, "Write a PNG at each milestone into this folder");
+        parser->add_option("--width", options.screenSize.x, "Screen width in pixels")->check(CLI::Range(100, 4096));
+        parser->add_option("--height", options.screenSize.y, "Screen height in pixels")->check(CLI::Range(100, 4096));
+        parser->add_flag("--verbose", options.verbose, "Print the game's log");
+        parser->callback([&options, play] { WithBot(options, play); });
+        return parser;
+    };
+
+    app.add_subcommand("list", "List what can be played and measured")->callback(List);
+    playing("run", "Play a scenario", "NAME", [&](Bot& bot) {
+        Named<Scenario>(name).play(bot);
+        bot.Quit();
+        bot.Say(name + " passed");
+    });
+    playing("monkey", "Drag and tap at random on a well-advanced save", "SCENE",
+            [&](Bot& bot) { Monkey(bot, name, Named<Stage>(name), minutes); })
+        ->add_option("--minutes", minutes, "Game time to play")
+        ->required()
+        ->check(CLI::PositiveNumber);
+    playing("bench", "Measure a scene at its fullest and print one line of JSON", "SCENE", [&](Bot& bot) {
+        const bool isScene = !Registered<Benchmark>().contains(name);
+        fmt::print("{}\n", isScene ? Bench(bot, name, Named<Stage>(name)) : Named<Benchmark>(name).measure(bot));
+    });
+
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) {
+    try {
+        return playtest::Main(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "FAILED {}\n", error.what());
+        return 1;
+    }
+}
