@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Model.h"
+
+namespace engine {
+
+/// One model to draw in the current frame.
+struct DrawItem {
+    const Model* model = nullptr;
+    Mat4 transform{1.0f};
+    Color tint{};
+    /// One bit, to test against a camera's mask.
+    std::uint32_t layerBit = 1;
+    /// Stands still: casts into the cached shadow map, and its patterns are laid out in the world.
+    bool still = false;
+    /// Filled in by the list.
+    Extent bounds{};
+};
+
+/// What the scene shows in one frame. The models must outlive the frame's drawing.
+class DrawList {
+public:
+    void Add(DrawItem item) {
+        if (item.model->Empty() || item.tint.a <= 0.0f) return;
+        item.bounds = item.model->DrawnBounds().Transformed(item.transform);
+        items.push_back(item);
+    }
+    void Clear() { items.clear(); }
+    const std::vector<DrawItem>& Items() const { return items; }
+
+private:
+    std::vector<DrawItem> items;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Model.h"
+
+namespace engine {
+
+/// Shows a model at its object: `object.Add<ModelRenderer>(art::Sofa())`. Any field may be changed at any time.
+class ModelRenderer : public Drawable {
+public:
+    ModelRenderer() = default;
+    explicit ModelRenderer(Model shown) : model(std::move(shown)) {}
+
+    Model model;
+    /// Multiplies every colour. An alpha below 1 fades the model.
+    Color tint{};
+    /// What stands still casts a true shadow, which is drawn again whenever it is shown, hidden, swapped or moved.
+    /// That is fine for a door or a pop-in; whatever moves all the time should be marked as moving and casts none.
+    bool moving = false;
+    /// A soft round shadow on the ground under the object's origin; 0 for none.
+    float blobRadius = 0.0f;
+
+    ModelRenderer& Moving(bool value = true);
+    ModelRenderer& Tint(Color color);
+    /// Gives it a blob shadow and marks it as moving. The model may be empty, as on the root of a character.
+    ModelRenderer& Blob(float radius);
+
+    void Draw(DrawList& list) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/View.h"
+
+namespace engine {
+
+/// Keeps account of the cached shadow map. The map lies on the ground, each point of the world taking the place where
+/// its shadow falls, and wraps around like a torus: a moving camera needs only the tiles that come into view. A tile
+/// is also stale when the fingerprint of the still things that shade it has changed, so nothing has to report a change.
+class ShadowTiles {
+public:
+    static constexpr int kPerSide = 16;
+
+    /// Neighbouring tiles of one row that do not cross the map's edge, counted from the world's origin.
+    struct Run {
+        int column = 0;
+        int row = 0;
+        int length = 1;
+    };
+
+    /// The tiles in view that must be drawn again. They count as fresh from now on.
+    std::vector<Run> Refresh(const DrawList& list, const View& view);
+
+    /// Takes a point to its place on the ground, in tiles, and to its depth from 0 (high up) to 1.
+    const Mat4& WorldToTiles() const { return worldToTiles; }
+    float TileMetres() const { return tileMetres; }
+
+    static bool Casts(const DrawItem& item, const View& view) { return item.still && (item.layerBit & view.layers); }
+    /// Where a column or row lies in the map.
+    static int Wrap(int tile) { return tile & (kPerSide - 1); }
+
+private:
+    /// Chooses the size of the tiles and returns the ground that the view sees, in tiles.
+    Extent Fit(const View& view);
+
+    using Fingerprints = std::array<std::uint64_t, kPerSide * kPerSide>;
+    Fingerprints drawn{};
+    Mat4 worldToTiles{1.0f};
+    float tileMetres = 0.0f;
+};
+
+}  // namespace engine
