@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Stage.h"
 #include "engine/scene/World.h"
 #include "engine/timing/Clock.h"
 #include "engine/timing/Random.h"
@@ -25,6 +26,7 @@ struct Engine::Services {
     Clock clock;
     Random random;
     Input input;
+    Stage stage;
 
     Timers timers;
     Routines routines;

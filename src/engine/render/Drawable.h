@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
-#include "engine/Service.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -24,22 +22,6 @@ protected:
 
 private:
     std::size_t slot = 0;
-};
-
-class Camera;
-
-/// The drawables and cameras that are switched on.
-class Stage : public Service<Stage> {
-public:
-    const std::vector<Drawable*>& Drawables() const { return drawables; }
-    /// In the order in which they were enabled.
-    const std::vector<Camera*>& Cameras() const { return cameras; }
-
-private:
-    friend class Camera;
-    friend class Drawable;
-    std::vector<Drawable*> drawables;
-    std::vector<Camera*> cameras;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <limits>
 #include <vector>
 
 #include "engine/render/PlacedPart.h"
@@ -22,21 +21,10 @@ namespace {
 constexpr float kThinnest = 1e-4f;
 constexpr float kSharpestTaper = 0.02f;
 
-Quat FromDegrees(Vec3 angles) {
-    const Vec3 turn = glm::radians(angles);
-    return glm::angleAxis(turn.y, Vec3(0, 1, 0)) * glm::angleAxis(turn.x, Vec3(1, 0, 0)) *
-           glm::angleAxis(turn.z, Vec3(0, 0, 1));
-}
-
 /// The turn that lays an upright shape along `direction`.
 Quat Along(Vec3 direction) {
     const float flat = glm::length(Vec2(direction.x, direction.z));
-    return FromDegrees(glm::degrees(Vec3(std::atan2(flat, direction.y), std::atan2(direction.x, direction.z), 0)));
-}
-
-Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    return Mat4(glm::mat4x3(axes[0] * scale.x, axes[1] * scale.y, axes[2] * scale.z, position));
+    return Euler(glm::degrees(Vec3(std::atan2(flat, direction.y), std::atan2(direction.x, direction.z), 0)));
 }
 
 PlacedPart Place(const Part& part) {
@@ -79,20 +67,25 @@ PlacedPart Moved(PlacedPart part, const Mat4& transform) {
 }
 
 Extent Enclose(const std::vector<PlacedPart>& parts, bool withShades) {
-    Vec3 low(std::numeric_limits<float>::max());
-    Vec3 high(std::numeric_limits<float>::lowest());
+    Hull hull;
     for (const PlacedPart& part : parts) {
-        if (part.shape == Shape::Shade && !withShades) continue;
-        const float widest = std::max(part.taper, 1.0f);
-        const float lift = part.shape == Shape::Dome ? 0.5f : 0.0f;
-        const Extent extent = Extent{{0, lift, 0}, {widest, 1.0f - lift, widest}}.Transformed(Mat4(part.transform));
-        low = glm::min(low, extent.Min());
-        high = glm::max(high, extent.Max());
+        if (withShades || part.shape != Shape::Shade) hull.Add(part.Bounds(Mat4(1.0f)));
     }
-    return low.x > high.x ? Extent{} : Extent{(low + high) * 0.5f, (high - low) * 0.5f};
+    return hull.Bounds();
 }
 
 }  // namespace
+
+Extent PlacedPart::Bounds(const Mat4& outer) const {
+    const Mat4 placed = outer * Mat4(transform);
+    const float widest = std::max(taper, 1.0f);
+    if (shape == Shape::Sphere) {
+        const glm::mat3 rows = glm::transpose(glm::mat3(placed));
+        return {placed[3], Vec3(glm::length(rows[0]), glm::length(rows[1]), glm::length(rows[2])) * widest};
+    }
+    const float lift = shape == Shape::Dome ? 0.5f : 0.0f;
+    return Extent{{0, lift, 0}, {widest, 1.0f - lift, widest}}.Transformed(placed);
+}
 
 Part& Part::Bevel(float radius) {
     // The other shapes keep a measure of their own in this field.
@@ -106,7 +99,7 @@ Part& Part::Taper(float topScale) {
 }
 
 Part& Part::Turn(float x, float y, float z) {
-    rotation = FromDegrees({x, y, z}) * rotation;
+    rotation = Euler(x, y, z) * rotation;
     return *this;
 }
 
@@ -119,12 +112,6 @@ Part& Part::Stretch(Vec3 factors) {
 Part& Part::NoShadow() {
     castsShadow = false;
     return *this;
-}
-
-Extent Extent::Transformed(const Mat4& transform) const {
-    return {Vec3(transform * glm::vec4(centre, 1.0f)), glm::abs(Vec3(transform[0])) * half.x +
-                                                           glm::abs(Vec3(transform[1])) * half.y +
-                                                           glm::abs(Vec3(transform[2])) * half.z};
 }
 
 std::span<const PlacedPart> Model::Parts() const {
@@ -221,7 +208,7 @@ void ModelBuilder::Add(const Model& model, Vec3 position, float yaw, float scale
 }
 
 void ModelBuilder::Add(const Model& model, Vec3 position, Vec3 angles, Vec3 scale) {
-    nested.push_back({model, Compose(position, FromDegrees(angles), scale)});
+    nested.push_back({model, Compose(position, Euler(angles), scale)});
 }
 
 Model ModelBuilder::Build() const {

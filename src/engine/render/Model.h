@@ -5,7 +5,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/math/Math.h"
+#include "engine/render/Extent.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -33,17 +33,6 @@ struct Part {
     /// Stretches the part along its own axes.
     Part& Stretch(Vec3 factors);
     Part& NoShadow();
-};
-
-/// A box along the axes.
-struct Extent {
-    Vec3 centre{0.0f};
-    Vec3 half{0.0f};
-
-    Vec3 Min() const { return centre - half; }
-    Vec3 Max() const { return centre + half; }
-    /// The smallest extent that holds this one after `transform`.
-    Extent Transformed(const Mat4& transform) const;
 };
 
 struct PlacedPart;

@@ -20,6 +20,9 @@ struct PlacedPart {
     Shape shape = Shape::Box;
     bool castsShadow = true;
     Paint paint;
+
+    /// Holds the part once its model is placed by `outer`.
+    Extent Bounds(const Mat4& outer) const;
 };
 
 /// How much `transform` stretches its longest axis.

@@ -29,7 +29,7 @@ constexpr float kShadowStandOffTexels = 1.2f;
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
 /// The eye's position, or with w = 0 the direction toward an orthographic one.
-glm::vec4 EyeOf(const View& view) {
+Vec4 EyeOf(const View& view) {
     const Mat4 eyeToWorld = glm::inverse(view.worldToEye);
     return view.projection[2].w == 0.0f ? -eyeToWorld[2] : eyeToWorld[3];
 }
@@ -49,7 +49,7 @@ std::uint16_t GroupOf(const PlacedPart& part, const PartInstance& instance, Patt
 }
 
 /// Spins a unit sphere inside its transform until its +y half faces the eye: the far half need not be drawn at all.
-void FaceTheEye(glm::mat4x3& transform, glm::vec4 eye) {
+void FaceTheEye(glm::mat4x3& transform, Vec4 eye) {
     const glm::mat3 axes(transform);
     const Vec3 pole = glm::normalize(glm::inverse(axes) * (Vec3(eye) - transform[3] * eye.w));
     // Tied to the world, so that facets stand still while the object turns and touching spheres share them.
@@ -111,18 +111,18 @@ RenderStats ScenePainter::TakeStats() { return std::exchange(stats, {}); }
 void ScenePainter::Gather(const DrawList& list, const View& view) {
     const Mat4 worldToClip = view.projection * view.worldToEye;
     const Frustum frustum(worldToClip);
-    const glm::vec4 toDistance = glm::transpose(worldToClip)[3];
+    const Vec4 toDistance = glm::transpose(worldToClip)[3];
     const float pixelsAtOneMetre = view.projection[1].y * static_cast<float>(view.height) * 0.5f;
-    const glm::vec4 eye = EyeOf(view);
+    const Vec4 eye = EyeOf(view);
 
     for (const DrawItem& item : list.Items()) {
         if (!(item.layerBit & view.layers) || !frustum.Touches(item.bounds)) continue;
         const float scale = LargestScale(item.transform);
         for (const PlacedPart& part : item.model->Parts()) {
-            const glm::vec4 centre = item.transform * glm::vec4(part.transform[3], 1.0f);
+            const Vec4 centre = item.transform * Vec4(part.transform[3], 1.0f);
             if (!frustum.Touches(Vec3(centre), part.reach * scale)) continue;
             const float pixels = scale * pixelsAtOneMetre / std::max(glm::dot(toDistance, centre), 0.1f);
-            if (part.reach * pixels < kSmallestPartPixels) continue;
+            if (part.reach * pixels < kSmallestPartPixels || (part.shape == Shape::Shade && !view.shades)) continue;
 
             const Surface& surface = part.paint.Get();
             const Color color = surface.color * item.tint;

@@ -72,7 +72,7 @@ void ShadowMap::Draw(ShadowTiles::Run run, const DrawList& list, const View& vie
         for (const PlacedPart& part : item.model->Parts()) {
             if (!part.castsShadow || part.paint.Get().color.a < 1.0f) continue;
             if (part.reach * texelsPerMetre < kSmallestCasterTexels) continue;
-            if (!frustum.Touches(Vec3(item.transform * glm::vec4(part.transform[3], 1)), part.reach * itemScale)) {
+            if (!frustum.Touches(Vec3(item.transform * Vec4(part.transform[3], 1)), part.reach * itemScale)) {
                 continue;
             }
             PartInstance instance{};

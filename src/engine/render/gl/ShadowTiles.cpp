@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 #include <utility>
 
 namespace engine {
@@ -38,21 +37,18 @@ Mat4 ToGround(Vec3 towardSun, float metresPerUnit) {
 Extent SeenGround(const View& view) {
     const Mat4 clipToWorld = glm::inverse(view.projection * view.worldToEye);
     const Mat4 toGround = ToGround(view.lighting.towardSun, 1.0f);
-    Vec3 low(std::numeric_limits<float>::max());
-    Vec3 high(std::numeric_limits<float>::lowest());
+    Hull ground;
     for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
-        const glm::vec4 nearEnd = clipToWorld * glm::vec4(corner, -1, 1);
-        const glm::vec4 farEnd = clipToWorld * glm::vec4(corner, 1, 1);
+        const Vec4 nearEnd = clipToWorld * Vec4(corner, -1, 1);
+        const Vec4 farEnd = clipToWorld * Vec4(corner, 1, 1);
         const Vec3 from = Vec3(nearEnd) / nearEnd.w;
         const Vec3 ray = Vec3(farEnd) / farEnd.w - from;
         for (const float height : {0.0f, kTallestReceiver}) {
             const float share = ray.y < 0 ? std::clamp((height - from.y) / ray.y, 0.0f, 1.0f) : 1.0f;
-            const Vec3 point(toGround * glm::vec4(from + ray * share, 1));
-            low = glm::min(low, point);
-            high = glm::max(high, point);
+            ground.Add({toGround * Vec4(from + ray * share, 1), Vec3(kViewMargin)});
         }
     }
-    return {(low + high) * 0.5f, (high - low) * 0.5f + kViewMargin};
+    return ground.Bounds();
 }
 
 glm::ivec2 TileAt(Vec3 point) { return glm::ivec2(glm::floor(glm::clamp(Vec2(point), -1e6f, 1e6f))); }

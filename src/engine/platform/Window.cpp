@@ -1,0 +1,147 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 kPreferredSize{540, 960};
+constexpr glm::ivec2 kSmallestSize{180, 320};
+/// Leaves room for a title bar.
+constexpr float kShareOfScreen = 0.92f;
+constexpr float kRumbleStrength = 0.6f;
+
+/// A software renderer frees and takes megabytes in every frame; handing them back to the system each time can
+/// quadruple the frame time.
+void KeepHeapPages() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
+/// With no display SDL falls back on drivers that show nothing, and the game would run unseen.
+bool FellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked);
+}
+
+glm::ivec2 FittingSize() {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return kPreferredSize;
+    const Vec2 room = Vec2(screen.w, screen.h) * kShareOfScreen / Vec2(kPreferredSize);
+    const float fit = std::min(room.x, room.y);
+    // Only a dense screen, on which the preferred size would look small, gets a larger window.
+    return glm::max(glm::ivec2(Vec2(kPreferredSize) * (fit > 1.5f ? fit : std::min(fit, 1.0f))), kSmallestSize);
+}
+
+_SDL_Haptic* OpenRumble() {
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
+    for (int index = 0; index < SDL_NumHaptics(); ++index) {
+        SDL_Haptic* haptic = SDL_HapticOpen(index);
+        if (haptic && SDL_HapticRumbleInit(haptic) == 0) return haptic;
+        if (haptic) SDL_HapticClose(haptic);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Window::Window(const std::string& title) {
+    // Fingers and the mouse are told apart, and the click that brings the window forward counts.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach a display");
+    if (FellBackOnNoDisplay()) {
+        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+        Fail("Cannot reach a display");
+    }
+    Open(title, FittingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+    SDL_GL_SetSwapInterval(1);
+    rumble = OpenRumble();
+}
+
+Window::Window(Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot draw off the screen");
+    Open("", {16, 16}, SDL_WINDOW_HIDDEN);
+}
+
+Window::~Window() { Close(); }
+
+void Window::Open(const std::string& title, glm::ivec2 size, unsigned flags) {
+    KeepHeapPages();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_OPENGL | flags);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) Fail("Cannot start OpenGL ES 3.0");
+}
+
+void Window::Close() {
+    if (rumble) SDL_HapticClose(rumble);
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Fail(const std::string& what) {
+    const std::string message = what + ": " + SDL_GetError();
+    Close();
+    throw std::runtime_error(message);
+}
+
+Vec2 Window::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Vec2 Window::PointSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window); }
+
+void Window::Vibrate(int milliseconds) {
+    if (rumble && milliseconds > 0) SDL_HapticRumblePlay(rumble, kRumbleStrength, static_cast<Uint32>(milliseconds));
+}
+
+void Window::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) log::Warning("Cannot open {}: {}", url, SDL_GetError());
+}
+
+void Window::KeepScreenAwake(bool awake) {
+    if (awake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/RenderStats.h"
+
+namespace engine {
+
+/// Draws the running engine as it stands between two steps, and changes nothing in it. It needs a `Window`, shown or
+/// not, to outlive it.
+class Renderer {
+public:
+    /// Throws when a font is missing or the driver refuses a shader.
+    Renderer();
+    ~Renderer();
+
+    /// Draws previews, the main camera's picture and the interface, at the size of the engine's screen.
+    void Draw();
+    /// Copies the last frame into the window, ready for `Window::Present`.
+    void CopyToWindow() const;
+    /// Returns once the last frame is really drawn, for timing it.
+    void Finish() const;
+    /// The last frame.
+    Bitmap Capture() const;
+    const RenderStats& Stats() const { return stats; }
+
+private:
+    struct Pipeline;
+
+    std::unique_ptr<Pipeline> pipeline;
+    RenderStats stats;
+};
+
+}  // namespace engine
