@@ -62,7 +62,8 @@ void Renderer::Draw() {
 
     const Camera* camera = Camera::Main();
     const View view = camera ? camera->CurrentView() : View{.layers = 0, .background = kBackdrop};
-    p.painter.Paint(p.list, view, *p.scene, camera ? ScenePainter::Shadows::Cast : ScenePainter::Shadows::None, seconds);
+    p.painter.Paint(p.list, view, *p.scene, camera ? ScenePainter::Shadows::Cast : ScenePainter::Shadows::None,
+                    seconds);
     p.SmoothEdges();
 
     stats = p.painter.TakeStats();

@@ -18,7 +18,6 @@ public:
 
 private:
     friend class Camera;
-class Drawable;
     friend class Drawable;
     std::vector<Drawable*> drawables;
     std::vector<Camera*> cameras;

@@ -21,7 +21,9 @@ std::uint64_t Blend(std::uint64_t hash, std::uint64_t value) {
 }
 
 std::uint64_t Blend(std::uint64_t hash, const Mat4& matrix) {
-    for (const std::uint64_t word : std::bit_cast<std::array<std::uint64_t, 8>>(matrix)) hash = Blend(hash, word);
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 3; ++row) hash = Blend(hash, std::bit_cast<std::uint32_t>(matrix[column][row]));
+    }
     return hash;
 }
 
@@ -38,7 +40,7 @@ Extent SeenGround(const View& view) {
     const Mat4 clipToWorld = glm::inverse(view.projection * view.worldToEye);
     const Mat4 toGround = ToGround(view.lighting.towardSun, 1.0f);
     Hull ground;
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Vec4 nearEnd = clipToWorld * Vec4(corner, -1, 1);
         const Vec4 farEnd = clipToWorld * Vec4(corner, 1, 1);
         const Vec3 from = Vec3(nearEnd) / nearEnd.w;

@@ -52,9 +52,8 @@ public:
 
     /// Spins an outline, given in the x-y plane, around y.
     void Lathe(const std::vector<ShapeVertex>& outline, int sides) {
-        Sheet(static_cast<int>(outline.size()), sides, [&](int row, int side) {
-            return Spun(outline[static_cast<std::size_t>(row)], side, sides);
-        });
+        Sheet(static_cast<int>(outline.size()), sides,
+              [&](int row, int side) { return Spun(outline[static_cast<std::size_t>(row)], side, sides); });
     }
 
     /// Closes the ring that `rim` leaves when spun.
@@ -105,7 +104,7 @@ void WriteBox(MeshWriter& writer, int steps) {
         const Vec3 up(0, sign, 0);
         WriteFace(writer, up, up);
         if (steps > 0) continue;
-        for (const Vec3 side : {Vec3(sign, 0, 0), Vec3(0, 0, sign)}) WriteFace(writer, side, side);
+        for (const Vec3& side : {Vec3(sign, 0, 0), Vec3(0, 0, sign)}) WriteFace(writer, side, side);
     }
     if (steps == 0) return;
     const int perCorner = steps + 1;
