@@ -1,0 +1,106 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+namespace engine::files {
+namespace {
+
+[[noreturn]] void Fail(const std::string& path) { throw std::system_error(errno, std::generic_category(), path); }
+
+/// An open file that closes itself.
+class Handle {
+public:
+    Handle(const std::string& path, int flags) : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
+        if (descriptor < 0) Fail(path);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+    std::string ReadAll() {
+        std::string bytes;
+        char block[16384];
+        while (const ssize_t count = read(descriptor, block, sizeof block)) {
+            if (count < 0 && errno != EINTR) Fail(path);
+            if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
+        }
+        return bytes;
+    }
+
+    void Write(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) Fail(path);
+            if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
+        }
+    }
+
+    void Sync() {
+        // Some file systems cannot sync a folder, which is no fault of ours.
+        if (fsync(descriptor) != 0 && errno != EINVAL) Fail(path);
+    }
+
+    /// A full disk may show only here.
+    void Close() {
+        if (close(std::exchange(descriptor, -1)) != 0 && errno != EINTR) Fail(path);
+    }
+
+private:
+    const std::string& path;
+    int descriptor;
+};
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+    // A file that merely cannot be examined must not pass for a first start.
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+std::string Read(const std::string& path) { return Handle(path, O_RDONLY).ReadAll(); }
+
+void Replace(const std::string& path, std::string_view bytes, ReplaceOptions options) {
+    const auto before = [&](WriteStep step) {
+        if (options.probe && *options.probe) (*options.probe)(step);
+    };
+    const std::string temporary = path + ".tmp";
+    try {
+        before(WriteStep::Create);
+        Handle file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        before(WriteStep::Write);
+        file.Write(bytes);
+        if (options.isDurable) file.Sync();
+        before(WriteStep::Close);
+        file.Close();
+        before(WriteStep::Rename);
+        if (std::rename(temporary.c_str(), path.c_str()) != 0) Fail(path);
+    } catch (const std::system_error&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
+void Sync(const std::string& path) { Handle(path, O_RDONLY).Sync(); }
+
+std::string SetAside(const std::string& path, bool keepsName) {
+    std::string aside;
+    struct stat status {};
+    for (int number = 1; aside.empty() || lstat(aside.c_str(), &status) == 0; ++number) {
+        aside = path + ".unreadable-" + std::to_string(number);
+    }
+    if (keepsName && link(path.c_str(), aside.c_str()) == 0) return aside;
+    if (std::rename(path.c_str(), aside.c_str()) != 0) Fail(path);
+    return aside;
+}
+
+}  // namespace engine::files

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// Whole-file operations. A failure throws std::system_error with the path in its message.
+namespace engine::files {
+
+enum class WriteStep { Create, Write, Close, Rename };
+
+/// Called before each step of a replacement. Tests throw from it to stand in for a failing disk.
+using WriteProbe = std::function<void(WriteStep)>;
+
+bool Exists(const std::string& path);
+std::string Read(const std::string& path);
+
+struct ReplaceOptions {
+    /// Waits until the new bytes are on the disk before they take the old ones' place.
+    bool isDurable = false;
+    const WriteProbe* probe = nullptr;
+};
+
+/// Writes "<path>.tmp" and renames it over the file, so that the old or the new content is there at every moment.
+/// A failure leaves the old file and no temporary one.
+void Replace(const std::string& path, std::string_view bytes, ReplaceOptions options = {});
+
+/// Waits until a file, or a folder's list of names, is on the disk.
+void Sync(const std::string& path);
+
+/// Gives the file an unused name "<path>.unreadable-N" and returns it. With `keepsName` the old name stays too where
+/// the file system allows it, so that the file can then be replaced without a moment in which it seems absent.
+std::string SetAside(const std::string& path, bool keepsName);
+
+}  // namespace engine::files

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The preferences store: small integers and texts by key. A key holds one or the other, and read as the wrong kind
+/// it gives the fallback. Changes reach the file with `Save`, and by themselves at pause, quit and scene change.
+class Prefs {
+public:
+    static int GetInt(std::string_view key, int fallback = 0);
+    static void SetInt(std::string_view key, int value);
+    /// `SetInt`, then `Save`.
+    static void SaveInt(std::string_view key, int value);
+
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static void SetString(std::string_view key, std::string_view value);
+    /// `SetString`, then `Save`.
+    static void SaveString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+
+    /// Writes the file if anything has changed.
+    static void Save();
+};
+
+}  // namespace engine
