@@ -21,7 +21,7 @@ Tune::Tune(float beatsPerMinute, std::string_view chart, float swing) : beatSeco
         std::vector<Chord>& chords = chordsByBar.emplace_back();
         for (const std::string_view name : Split(bar, ' ')) chords.push_back(ParseChord(name));
     }
-    score.Peak(0.3f).Reverb(0.22f);
+    score.Peak(0.24f).Reverb(0.22f);
 }
 
 Tune& Tune::Melody(const Instrument& instrument, std::string_view bars, float gain, float pan) {
