@@ -1,14 +1,22 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <variant>
+
+#include "engine/Service.h"
 
 namespace engine {
 
 /// The preferences store: small integers and texts by key. A key holds one or the other, and read as the wrong kind
 /// it gives the fallback. Changes reach the file with `Save`, and by themselves at pause, quit and scene change.
-class Prefs {
+class Prefs : public Service<Prefs> {
 public:
+    /// Reads "Preferences.json", a save file like any other.
+    Prefs();
+
     static int GetInt(std::string_view key, int fallback = 0);
     static void SetInt(std::string_view key, int value);
     /// `SetInt`, then `Save`.
@@ -24,6 +32,16 @@ public:
 
     /// Writes the file if anything has changed.
     static void Save();
+
+private:
+    using Value = std::variant<int, std::string>;
+
+    void Set(std::string_view key, Value value);
+    template <class T>
+    const T* Find(std::string_view key) const;
+
+    std::map<std::string, Value, std::less<>> values;
+    bool hasChanged = false;
 };
 
 }  // namespace engine

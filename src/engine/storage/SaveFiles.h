@@ -1,0 +1,68 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/Service.h"
+#include "engine/storage/Cipher.h"
+#include "engine/storage/Fields.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+
+/// Where a record came from, and why not from somewhere better.
+struct ReadReport {
+    enum class Source {
+        Absent,        ///< There is no such file.
+        Encrypted,     ///< The usual case.
+        Plain,         ///< The file was not encrypted.
+        LastGoodCopy,  ///< The file was unreadable and has been set aside.
+        Lost,          ///< So was its last good copy, or there was none.
+    };
+
+    Source source = Source::Absent;
+    std::string decryptError;
+    std::string readError;
+    /// Whether a record that came from elsewhere is now in its encrypted file.
+    bool wasSavedAgain = false;
+
+    bool HasRecord() const { return source != Source::Absent && source != Source::Lost; }
+};
+
+/// The record files in the data folder. Each holds `{"<key>": record}`, encrypted, and is only ever replaced whole.
+/// Beside it lies "<name>.good", the copy from when it was last read or the game last quit.
+class SaveFiles : public Service<SaveFiles> {
+public:
+    SaveFiles(std::string folder, std::string_view secret) : folder(std::move(folder)), cipher(secret) {}
+
+    /// Fills `record` from the file or its last good copy, or else leaves it alone. A file that can't be read is kept
+    /// under another name.
+    ReadReport Read(std::string_view name, std::string_view key, RecordSlot record);
+
+    /// On a failure of the disk, logs it, keeps the old file and returns false.
+    bool Write(std::string_view name, std::string_view key, RecordView record);
+
+    /// Waits until everything written is on the disk.
+    void Sync();
+    /// Refreshes the last good copy of every file written in this run.
+    void KeepGoodCopies();
+
+    /// The JSON in a save file's bytes, encrypted or not, laid out for people. Throws DataError.
+    std::string Describe(std::string_view bytes) const;
+
+    files::WriteProbe writeProbe;
+
+private:
+    std::string PathOf(std::string_view name) const;
+    void Recover(const std::string& path, std::string_view key, RecordSlot record, ReadReport& report);
+    void Store(const std::string& path, std::string_view bytes);
+    void KeepGoodCopy(const std::string& path);
+
+    std::string folder;
+    Cipher cipher;
+    std::set<std::string> written;
+    std::set<std::string> unsynced;
+};
+
+}  // namespace engine

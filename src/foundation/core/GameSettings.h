@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/storage/Settings.h"
+
+/// The game's entries in the settings file.
+namespace foundation::settings {
+
+/// The ad units' ids. Those without "Real" are for testing.
+struct AdUnitIds {
+    std::string appOpen;
+    std::string banner;
+    std::string bannerReal;
+    std::string inter;
+    std::string interReal;
+    std::string reward;
+    std::string rewardReal;
+    ENGINE_FIELDS(appOpen, banner, bannerReal, inter, interReal, reward, rewardReal)
+};
+
+/// The pages that buttons open in the browser.
+struct LinkAddresses {
+    std::string privacyPolicy;
+    std::string termsOfUse;
+    std::string facebook;
+    std::string youtube;
+    std::string twitter;
+    std::string telegram;
+    std::string discord;
+    std::string instagram;
+    ENGINE_FIELDS(privacyPolicy, termsOfUse, facebook, youtube, twitter, telegram, discord, instagram)
+};
+
+inline AdUnitIds AdUnits() { return engine::Settings::Read<AdUnitIds>("adUnits"); }
+inline LinkAddresses Links() { return engine::Settings::Read<LinkAddresses>("links"); }
+/// The page that the connectivity check asks for.
+inline std::string ProbeAddress() { return engine::Settings::Read<std::string>("probeAddress"); }
+
+}  // namespace foundation::settings
