@@ -1,9 +1,13 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFiles.h"
+#include "engine/storage/Settings.h"
 #include "engine/timing/Clock.h"
 #include "engine/timing/Random.h"
 #include "engine/timing/Routines.h"
@@ -27,6 +31,11 @@ struct Engine::Services {
     Random random;
     Input input;
     Stage stage;
+
+    Settings settings{Application::AssetDir(), Application::DataDir()};
+    SaveFiles saveFiles{Application::DataDir(), Settings::Read<std::string>("saveSecret")};
+    Prefs prefs;
+    Audio audio;
 
     Timers timers;
     Routines routines;
@@ -57,17 +66,33 @@ void Engine::Step() {
     s.world.RunLateUpdates();
     s.world.DestroyDoomed();
     ChangeSceneIfAsked();
+    s.audio.Step();
 }
 
-void Engine::ChangeSceneIfAsked() { services->scenes.SwapIfAsked(); }
+void Engine::ChangeSceneIfAsked() {
+    if (services->scenes.SwapIfAsked()) SyncStorage();
+}
 
-void Engine::SetPaused(bool paused) { services->world.NotifyPause(paused); }
+void Engine::SyncStorage() {
+    Prefs::Save();
+    services->saveFiles.Sync();
+}
+
+void Engine::SetPaused(bool paused) {
+    services->world.NotifyPause(paused);
+    services->audio.SetPaused(paused);
+    if (paused) SyncStorage();
+}
 
 void Engine::SetFocused(bool focused) {
     if (!focused) services->input.ReleaseAll();
     services->world.NotifyFocus(focused);
 }
 
-void Engine::Quit() { services->world.NotifyQuit(); }
+void Engine::Quit() {
+    services->world.NotifyQuit();
+    SyncStorage();
+    services->saveFiles.KeepGoodCopies();
+}
 
 }  // namespace engine

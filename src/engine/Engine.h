@@ -48,6 +48,7 @@ private:
     struct Services;
 
     void ChangeSceneIfAsked();
+    void SyncStorage();
 
     std::unique_ptr<Services> services;
 };

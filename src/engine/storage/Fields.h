@@ -175,8 +175,8 @@ private:
 class RecordSlot {
 public:
     template <class T>
-        requires(!std::is_same_v<std::remove_const_t<T>, RecordSlot>)
-    RecordSlot(T& record)  // NOLINT(google-explicit-constructor)
+    requires(!std::is_same_v<std::remove_const_t<T>, RecordSlot>)
+        RecordSlot(T& record)  // NOLINT(google-explicit-constructor)
         : record(&record), visit([](void* erased, FieldVisitor& reader) {
               T read{};
               reader.Visit(read);

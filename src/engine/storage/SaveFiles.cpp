@@ -45,7 +45,8 @@ ReadReport SaveFiles::Read(std::string_view name, std::string_view key, RecordSl
     report.decryptError = FailureOf([&] { read(cipher.Open(bytes = files::Read(path))); });
     if (!report.decryptError.empty()) {
         report.source = Source::Plain;
-        report.readError = Cipher::LooksSealed(bytes) ? report.decryptError : FailureOf([&] { read(files::Read(path)); });
+        report.readError =
+            Cipher::LooksSealed(bytes) ? report.decryptError : FailureOf([&] { read(files::Read(path)); });
     }
     if (!report.readError.empty()) {
         Recover(path, key, record, report);

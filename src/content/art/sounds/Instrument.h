@@ -45,8 +45,8 @@ inline constexpr Instrument kFlute{.partials = {{{1, 1, 0}, {2, 0.2f, 0}, {3, 0.
                                    .release = 0.12f,
                                    .vibrato = 0.1f};
 /// Rich in overtones, so that it can be heard on a small speaker.
-inline constexpr Instrument kBass{
-    .partials = {{{1, 1, 0.6f}, {2, 0.55f, 0.35f}, {3, 0.25f, 0.2f}, {4, 0.1f, 0.1f}}}, .attack = 0.008f};
+inline constexpr Instrument kBass{.partials = {{{1, 1, 0.6f}, {2, 0.55f, 0.35f}, {3, 0.25f, 0.2f}, {4, 0.1f, 0.1f}}},
+                                  .attack = 0.008f};
 
 inline constexpr Instrument kPop{
     .partials = {{{1, 1, 0.035f}, {2, 0.12f, 0.02f}}}, .release = 0.04f, .slide = -9, .slideTime = 0.015f};
