@@ -27,6 +27,6 @@ void AudioSource::OnEnable() {
 }
 
 // Not `IsRunning`: a neighbour's creation call may come before this source's own enable call.
-bool AudioSource::CanPlay() const { return IsEnabled() && Self().IsActive(); }
+bool AudioSource::CanPlay() const { return IsEnabled() && Self().ActiveInHierarchy(); }
 
 }  // namespace engine
