@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/animation/Animation.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Stage.h"
@@ -41,6 +44,10 @@ struct Engine::Services {
     Routines routines;
     Tweens tweens;
 
+    Physics physics;
+    Navigation navigation;
+    Animation animation;
+
     World world;
     Scenes scenes;
 };
@@ -59,10 +66,13 @@ void Engine::Step() {
     s.time.Advance();
     s.input.Step();
     s.world.RunFirstFrames();
+    s.physics.Step();
     s.world.RunUpdates();
     s.timers.Step();
     s.routines.Step();
     s.tweens.Step();
+    s.navigation.Step();
+    s.animation.Step();
     s.world.RunLateUpdates();
     s.world.DestroyDoomed();
     ChangeSceneIfAsked();

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Signal.h"
 
 namespace engine {
 
@@ -69,23 +69,19 @@ private:
         bool loops = false;
         float weight = 1;
     };
-    struct Listener {
-        std::string event;
-        Ref<Component> owner;
-        std::function<void()> call;
-    };
     struct OverlayFade {
         bool wanted = false;
         float weight = 0;
     };
 
     void OnCreate() override;
-    void OnDisable() override;
+    void OnDisable() override { ResetIfDeactivated(); }
 
     const AnimatorController& Controller() const;
     void SetValue(int parameter, float value);
     void ResetIfDeactivated();
-    void Reset();
+    void ResetParameters();
+    void ResetPlayback();
     void Enter(int state, float fade);
     void Step(float seconds);
     void Evaluate();
@@ -94,13 +90,12 @@ private:
     void AdvanceFades(float seconds);
     void AdvanceClip(float seconds);
     void RunDrivers();
-    void Announce(const std::string& event);
 
     std::shared_ptr<const AnimatorController> controller;
     std::unique_ptr<Skeleton> skeleton;
     std::vector<float> values;
     std::vector<OverlayFade> overlays;
-    std::vector<Listener> listeners;
+    Signal<const std::string&> events;
 
     Playback current;
     std::vector<Playback> outgoing;  ///< Their weights share what `current` does not have yet.
@@ -110,7 +105,8 @@ private:
     bool playedThrough = false;
     bool needsEvaluation = true;
     bool poseIsStale = true;
-    bool wasActive = false;
+    bool driversAreStale = true;
+    uint32_t deactivations = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/animation/Pose.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/animation/Skeleton.h"
 
@@ -14,7 +13,7 @@ BonePose& Pose::operator[](std::string_view bone) {
 }
 
 float Pose::Wave(float cycles, float offset) const {
-    return std::sin(2 * std::numbers::pi_v<float> * (phase * cycles + offset));
+    return std::sin(2 * kPi * (phase * cycles + offset));
 }
 
 }  // namespace engine

@@ -73,7 +73,8 @@ bool Volume::SharesFloorWith(const Volume& other) const {
     return true;
 }
 
-std::optional<float> Volume::Raycast(Vec3 origin, Vec3 direction) const {
+std::optional<float> Volume::Raycast(const Ray& ray) const {
+    const auto [origin, direction] = ray;
     const Vec2 from = AlongAxes(*this, OnFloor(origin) - center);
     const Vec2 along = AlongAxes(*this, OnFloor(direction));
     Stretch inside;

@@ -44,8 +44,8 @@ struct Volume {
     bool Overlaps(const Volume& other) const {
         return bottom < other.top && other.bottom < top && SharesFloorWith(other);
     }
-    /// How far along a ray it is entered, in lengths of `direction`. A ray that starts inside does not hit.
-    std::optional<float> Raycast(Vec3 origin, Vec3 direction) const;
+    /// How far along the ray it is entered. A ray that starts inside does not hit.
+    std::optional<float> Raycast(const Ray& ray) const;
 };
 
 }  // namespace engine
