@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/animation/Animation.h"
+#include "engine/audio/Audio.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"

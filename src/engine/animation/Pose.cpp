@@ -12,8 +12,6 @@ BonePose& Pose::operator[](std::string_view bone) {
     return bones[index];
 }
 
-float Pose::Wave(float cycles, float offset) const {
-    return std::sin(2 * kPi * (phase * cycles + offset));
-}
+float Pose::Wave(float cycles, float offset) const { return std::sin(2 * kPi * (phase * cycles + offset)); }
 
 }  // namespace engine

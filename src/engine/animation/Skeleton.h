@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// The objects that one animator moves. A bone joins, with the pose it then has as its rest, when a clip first names it.
+/// The objects that one animator moves. A bone joins, with the pose it then has as its rest, when a clip first names
+/// it.
 class Skeleton {
 public:
     explicit Skeleton(Object& root) : root(root) {}

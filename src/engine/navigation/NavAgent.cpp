@@ -69,7 +69,7 @@ void NavAgent::Plan() {
 
     remaining = 0;
     Vec2 previous = onPath;
-    for (const Vec2 corner : corners) remaining += glm::distance(std::exchange(previous, corner), corner);
+    for (const Vec2& corner : corners) remaining += glm::distance(std::exchange(previous, corner), corner);
     if (DistanceToGo() < kSamePoint) Halt();
 }
 
@@ -95,7 +95,8 @@ void NavAgent::Walk(float seconds, float crowdPush) {
     const Vec3 end = AtHeight(onPath + sidestep, arrives ? 0 : MoveTowards(start.y, 0.0f, stride));
     const Vec3 moved = Flat(end - start);
     Quat rotation = Self().Rotation();
-    if (glm::length(moved) > kSamePoint) rotation = RotateTowards(rotation, LookRotation(moved), angularSpeed * seconds);
+    if (glm::length(moved) > kSamePoint)
+        rotation = RotateTowards(rotation, LookRotation(moved), angularSpeed * seconds);
     Self().SetPose(end, rotation);
     lastPosition = Position();
     velocity = moved / seconds;

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// A rectangle of floor that agents may walk on while it is active. Areas that touch or overlap join up. It is not meant
-/// to move, and lies along the world's axes, so turn it only by right angles.
+/// A rectangle of floor that agents may walk on while it is active. Areas that touch or overlap join up. It is not
+/// meant to move, and lies along the world's axes, so turn it only by right angles.
 class WalkableArea : public Component {
 public:
     WalkableArea(Vec2 size, Vec3 center) : size(size), center(center) {}

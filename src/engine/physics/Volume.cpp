@@ -67,7 +67,7 @@ Vec2 Volume::AwayFrom(Vec2 point) const {
 bool Volume::SharesFloorWith(const Volume& other) const {
     if (radius > 0) return other.DistanceTo(center) < radius;
     if (other.radius > 0) return DistanceTo(other.center) < other.radius;
-    for (const Vec2 line : {xAxis, ZAxis(*this), other.xAxis, ZAxis(other)}) {
+    for (const Vec2& line : {xAxis, ZAxis(*this), other.xAxis, ZAxis(other)}) {
         if (std::abs(glm::dot(other.center - center, line)) >= Reach(*this, line) + Reach(other, line)) return false;
     }
     return true;
