@@ -192,7 +192,7 @@ void Bot::Milestone(std::string_view name) {
 }
 
 Viewer& Bot::View() {
-    if (!viewer) viewer = std::make_unique<Viewer>(options.screenSize);
+    if (!viewer) viewer = std::make_unique<Viewer>();
     return *viewer;
 }
 

@@ -1,15 +1,16 @@
 #include "playtest/Viewer.h"
 
-#include <stdexcept>
-
 namespace playtest {
 
-Viewer::Viewer(engine::Vec2) { throw std::runtime_error("This build can't draw"); }
+Viewer::Frame Viewer::Draw() {
+    renderer.Draw();
+    renderer.Finish();
+    return renderer.Stats();
+}
 
-Viewer::~Viewer() = default;
-
-Viewer::Frame Viewer::Draw() { return {}; }
-
-void Viewer::SavePng(const std::string&) {}
+void Viewer::SavePng(const std::string& path) {
+    renderer.Draw();
+    renderer.Capture().SavePng(path);
+}
 
 }  // namespace playtest

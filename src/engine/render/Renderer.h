@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Service.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderStats.h"
 
@@ -9,7 +10,7 @@ namespace engine {
 
 /// Draws the running engine as it stands between two steps, and changes nothing in it. It needs a `Window`, shown or
 /// not, to outlive it.
-class Renderer {
+class Renderer : public Service<Renderer> {
 public:
     /// Throws when a font is missing or the driver refuses a shader.
     Renderer();
@@ -21,6 +22,7 @@ public:
     void CopyToWindow() const;
     /// Returns once the last frame is really drawn, for timing it.
     void Finish() const;
+    bool HasDrawn() const { return stats.drawCalls > 0; }
     /// The last frame.
     Bitmap Capture() const;
     const RenderStats& Stats() const { return stats; }

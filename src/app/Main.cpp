@@ -1,0 +1,69 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/Folders.h"
+#include "content/scenes/Catalogue.h"
+#include "engine/Engine.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/InstanceLock.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+
+namespace app {
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kBadUsage = 2;
+
+/// Whatever can fail comes before the engine, which is the first to touch the player's files.
+void Play(const std::string& dataDir) {
+    engine::EventPump::CatchQuitSignals();
+    const std::string assetDir = engine::Application::LocateAssets();
+    CheckDataFiles(assetDir);
+    const engine::InstanceLock lock(dataDir);
+    engine::Window window("Bellhop");
+    engine::Renderer renderer;
+
+    engine::Engine game({.dataDir = dataDir,
+                         .assetDir = assetDir,
+                         .scenes = content::SceneCatalogue(),
+                         .seed = std::random_device()(),
+                         .screenSize = window.PixelSize(),
+                         .device = &window});
+    game.Start(content::kFirstScene);
+    engine::RunMainLoop(game, window, renderer);
+}
+
+int Main(int argc, char** argv) {
+    CLI::App options("Run a hotel, a restaurant and a spa with one finger.", "bellhop");
+    std::string dataDir;
+    options.add_option("--data-dir", dataDir, "Keep saves and preferences here instead of in $XDG_DATA_HOME/bellhop")
+        ->type_name("DIR")
+        ->check([](const std::string& value) { return value.empty() ? "the folder's name is empty" : ""; });
+    options.set_version_flag("--version", fmt::format("Bellhop {}", engine::Application::Version()));
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return options.exit(request);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "bellhop: {} (see --help)\n", error.what());
+        return kBadUsage;
+    }
+    Play(ChooseDataDir(dataDir));
+    return 0;
+}
+
+}  // namespace
+}  // namespace app
+
+int main(int argc, char** argv) {
+    try {
+        return app::Main(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bellhop: {}\n", error.what());
+        return app::kFailure;
+    }
+}
