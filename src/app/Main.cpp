@@ -6,6 +6,7 @@
 #include "app/Folders.h"
 #include "content/scenes/Catalogue.h"
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/MainLoop.h"
@@ -33,6 +34,7 @@ void Play(const std::string& dataDir) {
                          .seed = std::random_device()(),
                          .screenSize = window.PixelSize(),
                          .device = &window});
+    engine::Audio::Get().OpenSpeaker();
     game.Start(content::kFirstScene);
     engine::RunMainLoop(game, window, renderer);
 }

@@ -62,12 +62,16 @@ protected:
 
 TEST_F(RendererTest, DrawsEveryShapeWhereTheCameraSaysItIsEvenWhenMirrored) {
     ModelBuilder shapes;
-    const std::vector<Part*> parts{
-        &shapes.Box({-1.5f, 1, -3}, {1, 1, 1}, kRed).Bevel(0.2f), &shapes.Box({0, 1, -3}, {1, 1, 1}, kRed).Bevel(0),
-        &shapes.Ellipsoid({1.5f, 1, -3}, {0.3f, 0.5f, 0.4f}, kRed), &shapes.Dome({-1.5f, 1, -1}, Vec3(0.5f), kRed),
-        &shapes.Cylinder({0, 1, -1}, 0.4f, 1, kRed), &shapes.Cone({1.5f, 1, -1}, 0.6f, 1, kRed),
-        &shapes.Capsule({-1.8f, 1, 1}, {-1.2f, 1, 1}, 0.3f, kRed), &shapes.Prism({0, 1, 1}, {1, 1, 1}, kRed),
-        &shapes.Star({1.5f, 1, 1}, 0.6f, 0.4f, kRed), &shapes.Disc({0, 1, 3}, 0.4f, kRed)};
+    const std::vector<Part*> parts{&shapes.Box({-1.5f, 1, -3}, {1, 1, 1}, kRed).Bevel(0.2f),
+                                   &shapes.Box({0, 1, -3}, {1, 1, 1}, kRed).Bevel(0),
+                                   &shapes.Ellipsoid({1.5f, 1, -3}, {0.3f, 0.5f, 0.4f}, kRed),
+                                   &shapes.Dome({-1.5f, 1, -1}, Vec3(0.5f), kRed),
+                                   &shapes.Cylinder({0, 1, -1}, 0.4f, 1, kRed),
+                                   &shapes.Cone({1.5f, 1, -1}, 0.6f, 1, kRed),
+                                   &shapes.Capsule({-1.8f, 1, 1}, {-1.2f, 1, 1}, 0.3f, kRed),
+                                   &shapes.Prism({0, 1, 1}, {1, 1, 1}, kRed),
+                                   &shapes.Star({1.5f, 1, 1}, 0.6f, 0.4f, kRed),
+                                   &shapes.Disc({0, 1, 3}, 0.4f, kRed)};
     Object& object = Show(shapes, {0, 0, 0}).Self();
     for (const float mirror : {1.0f, -1.0f}) {
         object.SetLocalScale({mirror, 1, 1});

@@ -43,7 +43,8 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Window& window
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-            return mouse(event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release, event.button.x, event.button.y);
+            return mouse(event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release, event.button.x,
+                         event.button.y);
         case SDL_MOUSEMOTION: return mouse(Kind::Move, event.motion.x, event.motion.y);
         case SDL_MOUSEWHEEL: return InputEvent{.kind = Kind::Wheel, .wheel = event.wheel.preciseY};
         case SDL_FINGERDOWN: return finger(Kind::Press);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/animation/Animation.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -52,6 +53,7 @@ Renderer::~Renderer() = default;
 void Renderer::Draw() {
     Pipeline& p = *pipeline;
     p.Resize(glm::max(glm::ivec2(Input::ScreenSize()), 1));
+    Animation::Get().ApplyPoses();
     p.list.Clear();
     for (const Drawable* drawable : Stage::Get().Drawables()) drawable->Draw(p.list);
 

@@ -93,6 +93,7 @@ void ScenePainter::Paint(const DrawList& list, const View& view, const Target& t
         program.Set("worldToClip", view.projection * view.worldToEye);
         program.Set("worldToShadow", shadowMap.WorldToTexture());
         program.Set("eye", EyeOf(view));
+        program.Set("towardViewer", -Vec3(glm::transpose(view.worldToEye)[2]));
         program.Set("towardSun", glm::normalize(light.towardSun));
         program.Set("sun", Rgb(light.sun));
         program.Set("sunShare", Rgb(light.sun) / (Rgb(light.sun) + Rgb(light.ambientAbove)));

@@ -17,7 +17,7 @@ layout(location = 9) in vec4 style;  // glow, pattern, cells per metre, carries 
 uniform mat4 worldToClip;
 uniform mat4 worldToShadow;
 uniform vec4 eye;  // a point, or with w = 0 the direction to an eye at infinity
-uniform vec3 towardSun, sun, ambientAbove, ambientBelow;
+uniform vec3 towardViewer, towardSun, sun, ambientAbove, ambientBelow;
 uniform vec2 shadowing;  // strength, and how far a surface stands off from its own shadow
 
 #if defined SHADE
@@ -54,7 +54,7 @@ void main() {
 
     float lit = 1.0 - style.x;
     float sunny = smoothstep(-0.1, 0.9, dot(n, towardSun));
-    float grazing = 1.0 - max(dot(n, normalize(eye.xyz - world * eye.w)), 0.0);
+    float grazing = 1.0 - max(dot(n, towardViewer), 0.0);
     float side = 1.0 - max(n.y, 0.0);
     float nearFloor = 1.0 - smoothstep(0.0, 0.7, abs(world.y));
     vec3 light = mix(ambientBelow, ambientAbove, n.y * 0.5 + 0.5) + sun * sunny;
