@@ -1,11 +1,13 @@
 #include "content/scenes/Catalogue.h"
 
+#include "content/scenes/lobby/Lobby.h"
+
 namespace content {
 
 // The indexes are part of the game: the map carousel and the music go by them.
 std::vector<engine::SceneInfo> SceneCatalogue() {
     return {
-        {0, "Game", "MyAssets/Scene/Game", [] {}},
+        {0, "Game", "MyAssets/Scene/Game", BuildLobby},
 
         {4, "Startup", "", [] { engine::Scenes::Load("Game"); }},
     };
