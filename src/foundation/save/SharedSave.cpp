@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/scene/Find.h"
 #include "engine/timing/Clock.h"
 #include "foundation/core/Keys.h"
 
@@ -25,12 +24,6 @@ DayTimeValue ToDayTimeValue(const engine::DateTime& time) {
 }
 
 }  // namespace
-
-engine::Ref<SharedSave> SharedSave::Running() {
-    static engine::Ref<SharedSave> writer;
-    if (!writer) writer = engine::Find<SharedSave>();
-    return writer;
-}
 
 void SharedSave::OnEnable() {
     bus::ListenWhileEnabled(keys::SaveDateTimeLogin, this, &SharedSave::SaveDateTimeLogin);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "foundation/core/Role.h"
 #include "foundation/save/DailyQuestManagerJson.h"
 #include "foundation/save/GachaJson.h"
 #include "foundation/save/RecordFile.h"
@@ -16,12 +17,10 @@ namespace foundation {
 
 /// The part of a mode's writer that is the same in every mode: it holds the three shared records and saves what the
 /// player carries between modes. Each `Save...` changes a record and writes its whole file at once; a file that has
-/// not been read is never written. A mode's writer is a `MoskSingleton<Writer, SharedSave>`.
-class SharedSave : public engine::Component {
+/// not been read is never written. A mode's writer is a `MoskSingleton<Writer, SharedSave>`, and panels reach the
+/// running mode's as `SharedSave::Current()`.
+class SharedSave : public engine::Component, public Role<SharedSave> {
 public:
-    /// The writer of whichever mode is running. Empty in a scene without one.
-    static engine::Ref<SharedSave> Running();
-
     // Readers and panels use these in place, for as long as the scene lasts.
     UserJson userJson;
     DailyQuestManagerJson dailyQuestManagerJson;

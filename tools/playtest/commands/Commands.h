@@ -10,4 +10,7 @@ void Monkey(Bot& bot, const std::string& scene, const Stage& stage, double minut
 /// Plays and draws `scene` at its fullest and returns the figures as one line of JSON.
 std::string Bench(Bot& bot, const std::string& scene, const Stage& stage);
 
+/// The JSON in a save file, opened with the secret that the game would use in that file's folder.
+std::string Dump(const std::string& path);
+
 }  // namespace playtest

@@ -70,6 +70,10 @@ int Main(int argc, char** argv) {
         const bool isScene = !Registered<Benchmark>().contains(name);
         fmt::print("{}\n", isScene ? Bench(bot, name, Named<Stage>(name)) : Named<Benchmark>(name).measure(bot));
     });
+    app.add_subcommand("dump", "Print a save file's content as JSON")
+        ->callback([&] { fmt::print("{}\n", Dump(name)); })
+        ->add_option("FILE", name)
+        ->required();
 
     CLI11_PARSE(app, argc, argv);
     return 0;
