@@ -77,7 +77,9 @@ TEST_F(AudioTest, TheDeviceGetsTheClipAtItsVolumeAndStopsWithoutAClick) {
         return false;
     };
 
-    static const AudioClip level("Level", 1, [](auto frames) { std::ranges::fill(frames, AudioClip::Frame{0.5f, 0.5f}); });
+    static const AudioClip level("Level", 1, [](auto frames) {
+        std::ranges::fill(frames, AudioClip::Frame{0.5f, 0.5f});
+    });
     source.loop = true;
     source.volume = 0.5f;
     source.Play(&level);

@@ -44,7 +44,8 @@ protected:
 
     std::vector<std::string> Folder() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path())) names.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir.Path()))
+            names.push_back(entry.path().filename());
         std::ranges::sort(names);
         return names;
     }
@@ -64,7 +65,8 @@ TEST_F(SaveGameTest, AnEmptyFolderGetsThreeEncryptedFiles) {
               R"({"dateTimeLogin":{"dateTimeLogin":{"year":2026,"month":3,"day":8,"hour":0,"minute":0,"second":0}},)"
               R"("spaceDailyQuestJsons":[]})");
     const std::vector<ZoneJson>& zones = writer.userJson.hotelList.at(0).zones;
-    EXPECT_EQ(std::tuple(zones[0].isOpened, zones[0].rooms[0].isOpened, zones[0].rooms[1].isOpened), std::tuple(1, 1, 0));
+    EXPECT_EQ(std::tuple(zones[0].isOpened, zones[0].rooms[0].isOpened, zones[0].rooms[1].isOpened),
+              std::tuple(1, 1, 0));
     EXPECT_TRUE(zones[0].cleaners.empty());
     EXPECT_EQ(engine::json::Write(zones[1]),
               R"({"id":1,"purchareAmount":500,"isOpened":0,"toiletJson":{"id":0,"isUnlocked":0,"purchareAmount":0},)"

@@ -35,11 +35,13 @@ TEST(Sounds, EachIsHeardLeavesHeadroomAndHasNoClickEvenAtItsSeam) {
 
 TEST(Tune, PlaysEachStepAtItsTimeAndPitch) {
     constexpr Instrument kSine{.partials = {{{1, 1, 0}}}};
-    const auto frames = Tune(60, "C | F#m").Melody(kSine, "A4 - . . | . . . .").Bass(kSine, ". | 3 - . .").Clip("").Render();
+    const auto frames =
+        Tune(60, "C | F#m").Melody(kSine, "A4 - . . | . . . .").Bass(kSine, ". | 3 - . .").Clip("").Render();
     ASSERT_EQ(frames.size(), 8u * engine::AudioClip::kSampleRate);
     const auto hertzDuring = [&](int second) {
         int rises = 0;
-        for (int i = second * engine::AudioClip::kSampleRate + 1; i < (second + 1) * engine::AudioClip::kSampleRate; ++i) {
+        for (int i = second * engine::AudioClip::kSampleRate + 1; i < (second + 1) * engine::AudioClip::kSampleRate;
+             ++i) {
             rises += frames[i - 1].left < 0.01f && frames[i].left >= 0.01f;
         }
         return rises;
