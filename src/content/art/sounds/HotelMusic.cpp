@@ -32,8 +32,8 @@ const engine::AudioClip* HotelMusic() {
                                  .Arpeggio(kMarimba, ". | . . . . . 5 7 8 | . | . . . . . 8 5 3", 0.16f)
                                  .Bass(kBass, "1 - - 1 5 - - . | 1 - - 5 1 - 5 -", 0.6f)
                                  .Drum(kKick, "x . . . o . . .", 0.45f)
-                                 .Drum(kBrush, ". . x . . . x . | . . x . . . x o", 0.5f, -0.15f)
-                                 .Drum(kShaker, "x o x o x o x o", 0.4f, 0.45f)
+                                 .Drum(kBrush, ". . x . . . x . | . . x . . . x o", 0.4f, -0.15f)
+                                 .Drum(kShaker, "x o x o x o x o", 0.25f, 0.45f)
                                  .Clip("HotelMusic");
     return &clip;
 }
