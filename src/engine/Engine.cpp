@@ -16,6 +16,7 @@
 #include "engine/timing/Routines.h"
 #include "engine/timing/Timers.h"
 #include "engine/timing/Tweens.h"
+#include "engine/ui/Interface.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ struct Engine::Services {
     Random random;
     Input input;
     Stage stage;
+    Interface interface;
 
     Settings settings{Application::AssetDir(), Application::DataDir()};
     SaveFiles saveFiles{Application::DataDir(), Settings::Read<std::string>("saveSecret")};
@@ -59,12 +61,14 @@ Engine::~Engine() { services->world.Clear(true); }
 void Engine::Start(std::string_view scene) {
     Scenes::Load(scene);
     ChangeSceneIfAsked();
+    services->interface.Settle();
 }
 
 void Engine::Step() {
     Services& s = *services;
     s.time.Advance();
     s.input.Step();
+    s.interface.RoutePointer();
     s.world.RunFirstFrames();
     s.physics.Step();
     s.world.RunUpdates();
@@ -77,6 +81,7 @@ void Engine::Step() {
     s.world.DestroyDoomed();
     ChangeSceneIfAsked();
     s.audio.Step();
+    s.interface.Settle();
 }
 
 void Engine::ChangeSceneIfAsked() {
@@ -95,7 +100,10 @@ void Engine::SetPaused(bool paused) {
 }
 
 void Engine::SetFocused(bool focused) {
-    if (!focused) services->input.ReleaseAll();
+    if (!focused) {
+        services->input.ReleaseAll();
+        services->interface.CancelPress();
+    }
     services->world.NotifyFocus(focused);
 }
 

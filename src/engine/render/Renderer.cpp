@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <functional>
 #include <optional>
 
 #include "engine/animation/Animation.h"
@@ -7,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Stage.h"
+#include "engine/render/canvas/CanvasPainter.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/Studio.h"
 
@@ -40,6 +42,7 @@ struct Renderer::Pipeline {
     DrawList list;
     ScenePainter painter;
     Studio studio{painter};
+    CanvasPainter canvases{std::bind_front(&Studio::Thumbnail, &studio)};
     Program smoothing{shaders::kSmoothVertex, shaders::kSmoothFragment};
     glm::ivec2 size{0};
     std::optional<Target> scene;
@@ -70,6 +73,8 @@ void Renderer::Draw() {
 
     stats = p.painter.TakeStats();
     stats.drawCalls += 1;
+    if (camera) p.canvases.PaintWorld(view, stats);
+    p.canvases.PaintScreen(stats);
 }
 
 void Renderer::CopyToWindow() const { pipeline->frame.value().CopyTo(0, pipeline->size.x, pipeline->size.y); }
