@@ -10,9 +10,11 @@ namespace content::widgets {
 using engine::Color;
 using engine::Sprite;
 
-/// Outlines, and text on paper.
+/// Outlines and dark pills.
 inline constexpr Color kInk = Color::Hex(0x32285a);
-inline constexpr Color kSoftInk = Color::Hex(0x7a6a9c);
+/// Text on paper, and what matters less there.
+inline constexpr Color kProse = Color::Hex(0x57427f);
+inline constexpr Color kSoftInk = Color::Hex(0x9a8bb3);
 inline constexpr Color kPaper = Color::Hex(0xfff6e6);
 inline constexpr Color kHighlight = Color::Hex(0xffe14d);
 inline constexpr Color kGain = Color::Hex(0x8dfa6b);
