@@ -73,10 +73,10 @@ inline constexpr Color kSkinPale = Color::Hex(0xffe2cc);
 inline constexpr Color kSkinFair = Color::Hex(0xffd0ab);
 inline constexpr Color kSkinTan = Color::Hex(0xefb383);
 inline constexpr Color kSkinBrown = Color::Hex(0xcb8a5a);
-inline constexpr Color kSkinDeep = Color::Hex(0x9c6240);
+inline constexpr Color kSkinDeep = Color::Hex(0xa56a44);
 
-inline constexpr Color kHairBlack = Color::Hex(0x352c48);
-inline constexpr Color kHairBrown = Color::Hex(0x6b4029);
+inline constexpr Color kHairBlack = Color::Hex(0x40375c);
+inline constexpr Color kHairBrown = Color::Hex(0x74452c);
 inline constexpr Color kHairChestnut = Color::Hex(0xa5623a);
 inline constexpr Color kHairGinger = Color::Hex(0xf0742f);
 inline constexpr Color kHairBlond = Color::Hex(0xffcf56);

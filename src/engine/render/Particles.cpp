@@ -71,10 +71,12 @@ void Particles::EmitDue(float seconds) {
 void Particles::Emit(int count) {
     for (int index = 0; index < count; ++index) {
         const float around = 360.0f * static_cast<float>(index) / static_cast<float>(count);
-        const Vec3 direction = style.ring ? Yaw(around) * kForward : RollDirection(style.spread);
+        // Each takes its own slice of the circle, so that no burst comes out lopsided.
+        const float yaw = around + Roll({0.0f, 360.0f / static_cast<float>(count)});
+        const Vec3 direction = style.ring ? Yaw(around) * kForward : RollDirection(style.spread, yaw);
         Particle particle{.position = style.area * Vec3{Roll({-1, 1}), Roll({-1, 1}), Roll({-1, 1})},
                           .velocity = direction * Roll(style.speed),
-                          .spinAxis = style.faceCamera ? kForward : RollDirection(180.0f),
+                          .spinAxis = style.faceCamera ? kForward : RollDirection(180.0f, Roll({0.0f, 360.0f})),
                           .spin = Roll({-style.spin, style.spin}),
                           .size = Roll(style.size),
                           .life = Roll(style.life)};
@@ -94,9 +96,9 @@ float Particles::Roll(ParticleStyle::Range range) {
     return Lerp(range.least, range.most, static_cast<float>(dice >> 8) / (1 << 24));
 }
 
-Vec3 Particles::RollDirection(float spreadDegrees) {
+Vec3 Particles::RollDirection(float spreadDegrees, float yaw) {
     const float up = Roll({std::cos(glm::radians(spreadDegrees)), 1.0f});
-    return Yaw(Roll({0.0f, 360.0f})) * Vec3(0.0f, up, std::sqrt(std::max(1.0f - up * up, 0.0f)));
+    return Yaw(yaw) * Vec3(0.0f, up, std::sqrt(std::max(1.0f - up * up, 0.0f)));
 }
 
 void Particles::Draw(DrawList& list) const {

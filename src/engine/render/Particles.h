@@ -92,7 +92,7 @@ private:
     void OnLateUpdate() override;
     void EmitDue(float seconds);
     float Roll(ParticleStyle::Range range);
-    Vec3 RollDirection(float spreadDegrees);
+    Vec3 RollDirection(float spreadDegrees, float yaw);
 
     std::vector<Particle> particles;
     bool emitting = false;

@@ -10,6 +10,8 @@ namespace content::bones {
 
 inline constexpr std::string_view kBody = "Body";
 inline constexpr std::string_view kHead = "Head";
+/// The blob on the floor, which clips that leave the floor shrink away.
+inline constexpr std::string_view kShadow = "Shadow";
 constexpr std::string_view Arm(float side) { return side < 0 ? "LeftArm" : "RightArm"; }
 constexpr std::string_view Hand(float side) { return side < 0 ? "LeftHand" : "RightHand"; }
 constexpr std::string_view Leg(float side) { return side < 0 ? "LeftLeg" : "RightLeg"; }

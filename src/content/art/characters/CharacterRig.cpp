@@ -56,7 +56,7 @@ CharacterRig& CharacterRig::Build(Object& object, const Look& look, controllers:
     rig.carry = object.AddChild("Carry", kCarryPoint);
     rig.Dress(look);
 
-    object.Add<ModelRenderer>().Blob(0.45f);
+    AddBone(object, bones::kShadow, Vec3(0.0f)).Blob(0.45f);
     rig.animator = object.Add<engine::Animator>().SetController(std::move(controller));
     rig.animator->speed = Tempo(look);
     return rig;

@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::Object> leftHand;
     engine::Ref<engine::Object> rightHand;
 
-    /// Grows the bones under `object` and adds the rig, an Animator and a blob shadow to the object itself:
+    /// Grows the bones under `object` and adds the rig and an Animator to the object itself:
     /// `CharacterRig::Build(object, looks::Cleaner(0), controllers::Cleaner()).Hold(props::Mop());`
     static CharacterRig& Build(engine::Object& object, const Look& look, controllers::Shared controller);
 

@@ -37,12 +37,16 @@ Clip Stride(Gait gait) {
 /// From 0 up to 1 and back, once a loop, resting at either end.
 float NowAndThen(const Pose& pose, float offset = 0) { return glm::smoothstep(0.1f, 0.6f, pose.Wave(1, offset)); }
 
+void LeaveFloor(Pose& pose) { pose[kShadow].scale = Vec3(0.0f); }
+
 void Seat(Pose& pose, Vec3 seat) {
+    LeaveFloor(pose);
     pose[kBody].position = seat + Vec3(0, 0.09f - anatomy::kHipHeight, 0);
     for (float side : kSides) PoseLeg(pose, side, 76 + side * 9 * pose.Wave(2), 7);
 }
 
 void Recline(Pose& pose, Vec3 bed, float degrees) {
+    LeaveFloor(pose);
     pose[kBody].position = bed + Vec3(0, 0.13f - anatomy::kHipHeight, 0);
     pose[kBody].rotation.x = -degrees;
     pose[kBody].scale.z = 1 + 0.03f * pose.Wave();
@@ -151,7 +155,7 @@ Clip Wave() {
         pose[kBody].rotation.z = 4 + 2 * pose.Wave(2);
         pose[kHead].rotation.z = 7 + 3 * pose.Wave();
         Stretch(pose, 0.02f * pose.Wave(2));
-        PoseArm(pose, kRight, -18, 92 + 22 * pose.Wave(2));
+        PoseArm(pose, kRight, -35, 88 + 26 * pose.Wave(2));
         PoseArm(pose, kLeft, 0, 8);
     });
 }
@@ -240,9 +244,10 @@ Clip Lie(Vec3 bed) {
 
 Clip Swim(float waterLevel) {
     return Clip::Loop(1.1f).Bones([waterLevel](Pose& pose) {
-        pose[kBody].position = {0, waterLevel - anatomy::kHipHeight - 0.1f + 0.02f * pose.Wave(2), -0.3f};
+        LeaveFloor(pose);
+        pose[kBody].position = {0, waterLevel - anatomy::kHipHeight + 0.02f * pose.Wave(2), -0.3f};
         pose[kBody].rotation = {68, 0, 6 * pose.Wave()};
-        pose[kHead].rotation = {-48, 12 * pose.Wave(), 0};
+        pose[kHead].rotation = {-62, 12 * pose.Wave(), 0};
         for (float side : kSides) {
             // Strokes that go to and fro, since a full circle would unwind when it fades into another clip.
             PoseArm(pose, side, 20, 70 + side * 55 * pose.Wave());
@@ -253,7 +258,8 @@ Clip Swim(float waterLevel) {
 
 Clip TreadWater(float waterLevel) {
     return Clip::Loop(1.8f).Bones([waterLevel](Pose& pose) {
-        pose[kBody].position.y = waterLevel - 0.64f + 0.035f * pose.Wave();
+        LeaveFloor(pose);
+        pose[kBody].position.y = waterLevel - 0.58f + 0.035f * pose.Wave();
         pose[kHead].rotation.z = 5 * pose.Wave();
         for (float side : kSides) PoseArm(pose, side, 0, 62, 20 + 30 * pose.Wave(2));
     });

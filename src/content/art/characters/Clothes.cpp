@@ -60,7 +60,7 @@ void AddTop(ModelBuilder& body, const Look& look) {
         case TopStyle::Apron:
             AddPatch(body, {0, 0.24f}, {0.19f, 0.18f}, trim);
             AddBand(body, 0.12f, 0.05f, trim);
-            body.Ellipsoid({0, 0.0f, 0.2f}, {0.17f, 0.15f, 0.045f}, trim).Turn(-22, 0, 0);
+            body.Box({0, 0.0f, 0.215f}, {0.3f, 0.22f, 0.05f}, trim).Taper(0.75f).Turn(-23, 0, 0);
             break;
         case TopStyle::Overalls:
             AddBand(body, 0.08f, 0.14f, color);

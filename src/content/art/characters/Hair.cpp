@@ -31,7 +31,7 @@ void AddCrown(ModelBuilder& hair, const Worn<HairStyle>& worn) {
     const Color color = worn.color;
     switch (worn.style) {
         case HairStyle::Quiff:
-            hair.Ellipsoid({0.02f, 0.33f, 0.17f}, {0.21f, 0.125f, 0.19f}, color.Lighter(0.08f)).Turn(-25, 0, -10);
+            hair.Ellipsoid({0.02f, 0.33f, 0.19f}, {0.22f, 0.13f, 0.2f}, color.Lighter(0.12f)).Turn(-25, 0, -14);
             break;
         case HairStyle::Spiky:
             AddSpike(hair, 0, 30, 0.22f, color);
@@ -44,7 +44,13 @@ void AddCrown(ModelBuilder& hair, const Worn<HairStyle>& worn) {
             for (float yaw : {-52.0f, 0.0f, 52.0f}) AddToSkull(hair, yaw, 48 - std::abs(yaw) / 5, Vec3(0.13f), color);
             for (float yaw : {-115.0f, 115.0f, 180.0f}) AddToSkull(hair, yaw, 50, Vec3(0.17f), color, -0.03f);
             break;
-        case HairStyle::Afro: hair.Ellipsoid({0, 0.19f, -0.13f}, {0.47f, 0.39f, 0.39f}, color); break;
+        case HairStyle::Afro:
+            hair.Ellipsoid({0, 0.16f, -0.15f}, {0.38f, 0.33f, 0.33f}, color);
+            for (float degrees : {-80.0f, -42.0f, 0.0f, 42.0f, 80.0f}) {
+                const Vec3 out = Around(degrees, 0.31f, 0);
+                hair.Sphere({out.x, out.z + 0.03f, 0.03f}, 0.185f, color);
+            }
+            break;
         case HairStyle::Mohawk:
             for (float lean : {36.0f, 8.0f, -20.0f, -48.0f, -76.0f}) AddSpike(hair, 0, lean, 0.25f, color);
             break;

@@ -18,7 +18,7 @@ Model Headgear(const Worn<HatStyle>& worn) {
             break;
         case HatStyle::Cap:
             hat.Dome({0, 0.13f, 0}, {0.4f, 0.29f, 0.39f}, color);
-            hat.Ellipsoid({0, 0.17f, 0.33f}, {0.26f, 0.03f, 0.22f}, trim).Turn(-8, 0, 0);
+            hat.Ellipsoid({0, 0.16f, 0.34f}, {0.27f, 0.035f, 0.22f}, trim).Turn(10, 0, 0);
             hat.Sphere({0, 0.42f, 0}, 0.04f, trim);
             break;
         case HatStyle::PeakedCap:
@@ -87,8 +87,9 @@ Model HatModel(const Worn<HatStyle>& worn) {
             hat.Sphere({0.14f, 0.39f, 0.07f}, 0.05f, worn.trim);
             break;
         case HatStyle::Flower:
-            hat.Star({0.28f, 0.29f, 0.21f}, 0.14f, 0.08f, worn.color).Turn(-35, 38, 0);
-            hat.Sphere({0.295f, 0.31f, 0.23f}, 0.045f, worn.trim);
+            for (float roll : {0.0f, 60.0f, 120.0f})
+                AddToSkull(hat, 48, 40, {0.15f, 0.058f, 0.035f}, worn.color, 0.13f, roll);
+            AddToSkull(hat, 48, 40, Vec3(0.05f), worn.trim, 0.145f);
             break;
         case HatStyle::Headphones:
             hat.Torus({0, 0.04f, 0}, 0.385f, 0.035f, worn.color).Turn(90, 0, 0);

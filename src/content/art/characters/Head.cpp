@@ -24,7 +24,7 @@ void AddEyes(ModelBuilder& head, const Look& look, Expression expression) {
         AddToSkull(head, yaw, kEyeRise, {0.047f, 0.068f, 0.025f}, kInk).NoShadow();
         head.Sphere(OnSkull(yaw + 2, kEyeRise + 5, 0.016f), 0.017f, Surface::Glowing(kWhite)).NoShadow();
         if (look.face == FaceStyle::Lashes) {
-            AddToSkull(head, yaw + side * 7, kEyeRise + 7, {0.036f, 0.012f, 0.015f}, kInk, 0, side * 30).NoShadow();
+            AddToSkull(head, yaw + side * 8, kEyeRise + 3, {0.032f, 0.012f, 0.015f}, kInk, 0, side * 8).NoShadow();
         }
     }
 }
@@ -69,7 +69,7 @@ bool CoversHair(HatStyle hat) {
     return hat != None && hat != Bow && hat != Flower && hat != MaidBand && hat != Headphones;
 }
 
-bool ShowsEars(HairStyle hair) { return hair != HairStyle::Bob && hair != HairStyle::Long && hair != HairStyle::Afro; }
+bool ShowsEars(const Look& look) { return look.face != FaceStyle::Lashes && look.hair.style != HairStyle::Afro; }
 
 }  // namespace
 
@@ -79,10 +79,11 @@ engine::Part& AddToSkull(ModelBuilder& head, float yaw, float rise, Vec3 radii, 
 
 Model HeadModel(const Look& look, Expression expression) {
     ModelBuilder head;
-    head.Ellipsoid({0, 0, 0}, kHeadRadii, look.skin);
+    head.Ellipsoid({0, 0, 0}, kHeadRadii, Lit(look.skin, 0.3f));
     for (float side : kSides) {
-        AddToSkull(head, side * 41, -14, {0.058f, 0.038f, 0.016f}, look.skin.Mixed(kPink, 0.42f), -0.004f).NoShadow();
-        if (ShowsEars(look.hair.style)) AddToSkull(head, side * 86, -8, {0.045f, 0.07f, 0.055f}, look.skin);
+        AddToSkull(head, side * 41, -14, {0.058f, 0.038f, 0.016f}, look.skin.Mixed(kPink, 0.4f).Lighter(0.1f), -0.004f)
+            .NoShadow();
+        if (ShowsEars(look)) AddToSkull(head, side * 86, -8, {0.045f, 0.07f, 0.055f}, look.skin);
     }
     if (look.eyewear.style == Eyewear::None || look.eyewear.style == Eyewear::Glasses) AddEyes(head, look, expression);
     AddMouth(head, look, expression);

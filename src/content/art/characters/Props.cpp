@@ -5,7 +5,7 @@ using namespace palette;
 
 Model Mop(Color handle) {
     ModelBuilder mop;
-    mop.Capsule({0, -0.42f, 0}, {0, 0.3f, 0}, 0.025f, kPaleWood);
+    mop.Capsule({0, -0.42f, 0}, {0, 0.42f, 0}, 0.025f, kPaleWood);
     mop.Box({0, -0.42f, 0}, {0.3f, 0.07f, 0.1f}, handle);
     mop.Box({0, -0.52f, 0}, {0.38f, 0.16f, 0.15f}, kButter).Taper(0.72f);
     return mop.Build();

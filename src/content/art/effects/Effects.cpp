@@ -18,7 +18,7 @@ void AddFlourish(Object& effect, ParticleStyle style, Vec3 offset = Vec3(0.0f)) 
 
 Model StarModel() {
     ModelBuilder star;
-    star.Star({0, 0, 0}, 0.5f, 0.3f, Surface{kWhite, kWhite, engine::Pattern::Plain, 1.0f, 0.55f});
+    star.Star({0, 0, 0}, 0.5f, 0.3f, Lit(kWhite));
     return star.Build();
 }
 
@@ -31,7 +31,7 @@ Model GlintModel() {
 
 Model PuffModel() {
     ModelBuilder puff;
-    puff.Sphere({0, 0, 0}, 0.5f, Surface{kWhite, kWhite, engine::Pattern::Plain, 1.0f, 0.6f});
+    puff.Sphere({0, 0, 0}, 0.5f, Lit(kWhite));
     return puff.Build();
 }
 
@@ -81,10 +81,11 @@ ParticleStyle PuffRing(float speed) {
 
 Model HeartModel(Color color) {
     ModelBuilder heart;
-    for (float side : kSides) {
-        heart.Capsule({side * 0.21f, 0.17f, 0}, {0, -0.1f, 0}, 0.27f, color).Stretch({1, 1, 0.6f});
-    }
-    heart.Box({0, -0.14f, 0}, {0.5f, 0.5f, 0.27f}, color).Bevel(0.1f).Turn(0, 0, 45);
+    const Surface paint = Lit(color, 0.5f);
+    // A square on its corner, with a half disc on each upper side.
+    heart.Box({0, -0.05f, 0}, {0.58f, 0.58f, 0.2f}, paint).Bevel(0.06f).Turn(0, 0, 45);
+    for (float side : kSides)
+        heart.Cylinder({side * 0.205f, 0.155f, 0}, 0.29f, 0.2f, paint).Bevel(0.06f).Turn(90, 0, 0);
     return heart.Build();
 }
 
@@ -92,38 +93,37 @@ void Hearts(Object& effect) {
     effect.Add<Particles>(ParticleStyle{.model = HeartModel(kWhite),
                                         .colors = {kPink, kRed, kBlossom},
                                         .burst = 1,
-                                        .rate = 2.6f,
+                                        .rate = 2.2f,
                                         .loop = true,
                                         .life = {1.3f, 1.7f},
                                         .speed = {0.8f, 1.2f},
-                                        .size = {0.3f, 0.46f},
-                                        .growth = 1.4f,
-                                        .spread = 22,
-                                        .area = {0.6f, 0.1f, 0.2f},
+                                        .size = {0.36f, 0.52f},
+                                        .growth = 1.3f,
+                                        .spread = 35,
+                                        .area = {0.9f, 0.1f, 0.2f},
                                         .faceCamera = true});
 }
 
 void Sleep(Object& effect) {
     effect.Add<Particles>(ParticleStyle{.model = ZedModel(),
-                                        .burst = 1,
-                                        .rate = 1.4f,
+                                        .rate = 1.2f,
                                         .loop = true,
                                         .life = {1.9f},
-                                        .speed = {0.85f},
-                                        .size = {0.24f},
+                                        .speed = {1.15f},
+                                        .size = {0.3f},
                                         .growth = 2.3f,
-                                        .spread = 22,
+                                        .spread = 12,
                                         .faceCamera = true});
 }
 
 void Anger(Object& effect) {
     effect.Add<Particles>(ParticleStyle{.model = PuffModel(),
-                                        .colors = {kRed, kCoral, kSlate},
+                                        .colors = {kRed, kCoral, kWhite},
                                         .rate = 12,
                                         .loop = true,
                                         .life = {0.4f, 0.6f},
                                         .speed = {1.0f, 1.6f},
-                                        .size = {0.14f, 0.22f},
+                                        .size = {0.16f, 0.28f},
                                         .growth = 1.7f,
                                         .spread = 50,
                                         .attached = true});

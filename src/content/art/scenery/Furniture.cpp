@@ -5,8 +5,6 @@ using namespace palette;
 
 namespace {
 
-Surface Lit(Color color) { return {color, color, engine::Pattern::Plain, 1.0f, 0.65f}; }
-
 Model ServiceBell() {
     ModelBuilder bell;
     bell.Cylinder({0, 0.015f, 0}, 0.13f, 0.03f, kDarkWood);
@@ -172,7 +170,7 @@ Model RopePosts(float length, Color rope) {
 Model Picture(Color sky, Vec2 size) {
     ModelBuilder picture;
     picture.Box({0, 0, 0.025f}, {size.x, size.y, 0.05f}, kGold).Bevel(0.02f);
-    picture.Box({0, 0, 0.03f}, {size.x - 0.11f, size.y - 0.11f, 0.05f}, sky).Bevel(0);
+    picture.Box({0, 0, 0.03f}, {size.x - 0.11f, size.y - 0.11f, 0.05f}, Lit(sky)).Bevel(0);
     const float ground = 0.055f - size.y / 2;
     picture.Dome({-size.x * 0.12f, ground, 0.055f}, {size.x * 0.28f, size.y * 0.45f, 0.012f}, kLeaf);
     picture.Dome({size.x * 0.17f, ground, 0.06f}, {size.x * 0.23f, size.y * 0.28f, 0.012f}, kLightLeaf);
@@ -190,7 +188,7 @@ Model WallLamp() {
 Model WallClock() {
     ModelBuilder clock;
     clock.Cylinder({0, 0, 0.03f}, 0.27f, 0.06f, kGold).Turn(90, 0, 0);
-    clock.Cylinder({0, 0, 0.04f}, 0.22f, 0.06f, kWhite).Bevel(0).Turn(90, 0, 0);
+    clock.Cylinder({0, 0, 0.04f}, 0.22f, 0.06f, Lit(kWhite)).Bevel(0).Turn(90, 0, 0);
     clock.Capsule({0, 0, 0.075f}, {0, 0.15f, 0.075f}, 0.016f, kInk);
     clock.Capsule({0, 0, 0.075f}, {-0.1f, -0.04f, 0.075f}, 0.018f, kInk);
     return clock.Build();
@@ -198,7 +196,7 @@ Model WallClock() {
 
 Model Window(float width, Color curtains) {
     ModelBuilder window;
-    window.Box({0, 0, 0.02f}, {width, 0.78f, 0.05f}, kWhite).Bevel(0.02f);
+    window.Box({0, 0, 0.02f}, {width, 0.78f, 0.05f}, Lit(kWhite)).Bevel(0.02f);
     for (float side : kSides) {
         window.Box({side * (width / 4 - 0.015f), 0, 0.03f}, {width / 2 - 0.09f, 0.64f, 0.04f}, Lit(kSky)).Bevel(0);
         window.Box({side * width / 2, -0.02f, 0.07f}, {0.2f, 0.86f, 0.09f}, curtains).Taper(1.5f);

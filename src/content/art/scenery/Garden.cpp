@@ -19,8 +19,8 @@ void AddRosette(ModelBuilder& plant, Vec3 root, int leaves, float lean, Vec2 siz
 }
 
 void AddFlower(ModelBuilder& bed, Vec3 at, Color petals) {
-    bed.Ellipsoid(at, {0.095f, 0.04f, 0.095f}, petals).Turn(18, 0, 0).NoShadow();
-    bed.Sphere(at + Vec3(0, 0.025f, 0.008f), 0.038f, petals == kYellow ? kOrange : kYellow).NoShadow();
+    bed.Ellipsoid(at, {0.115f, 0.03f, 0.115f}, petals).Turn(18, 0, 0).NoShadow();
+    bed.Sphere(at + Vec3(0, 0.025f, 0.008f), 0.048f, petals == kYellow ? kOrange : kYellow).NoShadow();
 }
 
 void AddCrown(ModelBuilder& tree, Color color) {
@@ -165,7 +165,8 @@ Model Fence(float length, Color color) {
     ModelBuilder fence;
     const int gaps = std::max(1, static_cast<int>(std::round(length / 0.5f)));
     for (int i = 0; i <= gaps; ++i) {
-        fence.Box({length * (float(i) / float(gaps) - 0.5f), 0.33f, 0}, {0.17f, 0.7f, 0.12f}, color).Bevel(0.055f);
+        fence.Box({length * (float(i) / float(gaps) - 0.5f), 0.33f, 0}, {0.17f, 0.7f, 0.12f}, Lit(color, 0.4f))
+            .Bevel(0.055f);
     }
     for (float y : {0.22f, 0.48f}) fence.Box({0, y, -0.03f}, {length, 0.09f, 0.07f}, color.Darker(0.06f)).Bevel(0);
     return fence.Build();

@@ -13,32 +13,35 @@ Model CashBill() {
 
 Model Gem() {
     ModelBuilder gem;
-    // Two tapered blocks, an eighth of a turn apart, cut sixteen facets between them.
-    for (float yaw : {0.0f, 45.0f}) {
-        const Color color = kGem.Lighter(yaw / 130);
-        gem.Box({0, 0.115f, 0}, {0.34f, 0.11f - yaw / 9000, 0.34f}, color.Lighter(0.25f))
+    // Four tapered slabs, crossed, make an octagon with flat facets.
+    constexpr float kWidth = 0.46f;
+    constexpr float kFacet = kWidth * 0.4142f;
+    for (int slab = 0; slab < 4; ++slab) {
+        const float yaw = 45.0f * float(slab);
+        const Surface paint = Lit(kGem.Lighter(slab % 2 ? 0.3f : 0.0f), 0.35f);
+        gem.Box({0, 0.12f, 0}, {kWidth, 0.12f, kFacet}, Lit(kGem.Lighter(0.4f), 0.2f))
             .Bevel(0)
             .Taper(0.6f)
             .Turn(0, yaw, 0);
-        gem.Box({0, -0.07f, 0}, {0.34f, 0.26f, 0.34f}, color).Bevel(0).Taper(0.02f).Turn(180, yaw, 0);
+        gem.Box({0, -0.08f, 0}, {kWidth, 0.28f, kFacet}, paint).Bevel(0).Taper(0.02f).Turn(180, yaw, 0);
     }
     return gem.Build();
 }
 
 Model Coin() {
     ModelBuilder coin;
-    coin.Cylinder({0, 0, 0}, 0.21f, 0.05f, kBrass).Turn(90, 0, 0);
-    coin.Torus({0, 0, 0}, 0.2f, 0.038f, kGold).Turn(90, 0, 0);
-    coin.Star({0, 0, 0}, 0.135f, 0.12f, kYellow);
+    coin.Cylinder({0, 0, 0}, 0.21f, 0.05f, Lit(kBrass, 0.4f)).Turn(90, 0, 0);
+    coin.Torus({0, 0, 0}, 0.2f, 0.038f, Lit(kGold, 0.4f)).Turn(90, 0, 0);
+    coin.Star({0, 0, 0}, 0.135f, 0.12f, Lit(kYellow, 0.4f));
     return coin.Build();
 }
 
 Model Ticket() {
     ModelBuilder ticket;
-    ticket.Box({0, 0, 0}, {0.56f, 0.32f, 0.03f}, kPink);
-    ticket.Box({-0.06f, 0, 0}, {0.35f, 0.23f, 0.04f}, kCream).Bevel(0.01f);
+    ticket.Box({0, 0, 0}, {0.56f, 0.32f, 0.03f}, Lit(kPink));
+    ticket.Box({-0.06f, 0, 0}, {0.35f, 0.23f, 0.04f}, Lit(kCream)).Bevel(0.01f);
     ticket.Star({-0.06f, 0, 0}, 0.1f, 0.09f, kOrange);
-    for (float y : {-0.1f, 0.0f, 0.1f}) ticket.Box({0.18f, y, 0}, {0.02f, 0.055f, 0.04f}, kCream).Bevel(0);
+    for (float y : {-0.1f, 0.0f, 0.1f}) ticket.Box({0.18f, y, 0}, {0.02f, 0.055f, 0.04f}, Lit(kCream)).Bevel(0);
     return ticket.Build();
 }
 

@@ -24,7 +24,8 @@ constexpr float kFenceBack = -12.0f;
 constexpr float kFenceFront = 16.0f;
 
 void BuildHall(Object& root) {
-    const Surface paper = Surface::Stripes(kSky, kSky.Lighter(0.3f), 0.35f);
+    Surface paper = Surface::Stripes(kSky, kSky.Lighter(0.3f), 0.35f);
+    paper.glow = 0.3f;
     PlaceGround(root, building::Floor(2.0f * kLobbyHalfSize), {0, 0, 0});
     Place(root, building::Carpet({2.4f, 15.5f}), {0, 0, 4.25f});
     PlaceWall(root, {-kSide, -kEnd}, {kSide, -kEnd}, paper, building::kHighWall);
