@@ -33,6 +33,8 @@ protected:
     Walks() {
         bot.Launch();
         World::Get().Clear(true);
+        bot.Step(2);  // The first scene may already have asked for the next.
+        World::Get().Clear(true);
         AddWalkable(Object::Create("Floor"), {40, 40});
         Object& avatar = Object::Create("Avatar", {-5, 0, -5});
         avatar.tag = "Player";
@@ -53,19 +55,18 @@ protected:
 };
 
 TEST_F(Walks, ReachEveryPlaceInAClutteredRoomAtAnySpeed) {
-    Random& random = Random::Get();
-    const auto anywhere = [&] { return Vec3(random.Range(-18.0f, 18.0f), 0, random.Range(-18.0f, 18.0f)); };
+    const auto anywhere = [&] { return Vec3(Random::Range(-18.0f, 18.0f), 0, Random::Range(-18.0f, 18.0f)); };
     for (int i = 0; i < 150; ++i) {
         Object& furniture = Object::Create("Furniture", anywhere());
-        furniture.SetRotation(Yaw(i % 3 ? 0 : random.Range(0.0f, 90.0f)));
+        furniture.SetRotation(Yaw(i % 3 ? 0 : Random::Range(0.0f, 90.0f)));
         if (Distance(furniture.Position(), runner->Position()) < 4) continue;
-        AddSolid(furniture, {random.Range(0.2f, 4.0f), 1, random.Range(0.2f, 2.0f)});
+        AddSolid(furniture, {Random::Range(0.2f, 4.0f), 1, Random::Range(0.2f, 2.0f)});
     }
     int walked = 0;
     for (int i = 0; i < 60; ++i) {
         const Vec3 goal = anywhere();
         if (!CanWalkTo(bot, goal)) continue;
-        runner->speed = random.Range(3.0f, 20.0f);
+        runner->speed = Random::Range(3.0f, 20.0f);
         WalkTo(bot, goal, {.patience = 0.9f});
         EXPECT_LT(Distance(runner->Position(), goal), 1.6f);
         EXPECT_FALSE(Input::PointerHeld());

@@ -41,7 +41,8 @@ Route::Route(const engine::CharacterController& capsule, const Goal& goal) {
     const bool touches = goal.trigger && goal.trigger->DistanceTo(end) < capsule.WorldVolume().radius / 2;
     const bool beside = !goal.trigger && path.complete && shortBy <= kArmsReach;
     if (shortBy > goal.within && !touches && !beside) {
-        problem = fmt::format("no route leads there: the nearest it can get is {}, {:.1f} m short", Describe(end), shortBy);
+        problem =
+            fmt::format("no route leads there: the nearest it can get is {}, {:.1f} m short", Describe(end), shortBy);
     }
 }
 

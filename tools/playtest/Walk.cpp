@@ -22,6 +22,8 @@ constexpr float kShortestStride = 0.05f;
 constexpr float kLongestStride = 0.5f;
 constexpr float kProgress = 0.5f;
 constexpr float kGoalDrift = 0.2f;
+constexpr float kOnCourse = 0.9f;  // The cosine of the widest angle between the drag and the move.
+constexpr int kStepsAstray = 6;
 constexpr double kReplanSeconds = 0.5;
 constexpr double kRegripSeconds = 1;
 
@@ -92,20 +94,25 @@ private:
     /// Takes one step, or more when the finger has to come down first.
     void Steer(Vec2 direction) {
         const Vec2 rest = engine::Input::ScreenSize() * kThumbRest;
-        // A joystick that was switched off during the press has missed it, so a walk that gets nowhere presses again.
+        // A joystick that was switched off during the press has missed it, and then answers wrongly or not at all.
         const bool stuck = direction != Vec2(0) && bot.Seconds() - std::max(grippedAt, progressAt) >= kRegripSeconds;
-        if (!gripping || stuck) {
+        if (!gripping || stuck || stepsAstray >= kStepsAstray) {
             if (engine::Input::PointerHeld()) bot.Release();
             bot.Press(rest);
             gripping = true;
             grippedAt = bot.Seconds();
+            stepsAstray = 0;
         }
-        bot.DragTo(direction == Vec2(0) ? rest : rest - glm::normalize(direction) * kDragPixels);
+        steered = direction == Vec2(0) ? direction : glm::normalize(direction);
+        bot.DragTo(rest - steered * kDragPixels);
     }
 
     void WatchProgress(Vec2 before) {
         const Vec2 position = Position();
-        stride = std::clamp(glm::distance(before, position), kShortestStride, kLongestStride);
+        const float moved = glm::distance(before, position);
+        const bool astray = moved > kShortestStride / 2 && glm::dot(position - before, steered) < moved * kOnCourse;
+        stepsAstray = astray ? stepsAstray + 1 : 0;
+        stride = std::clamp(moved, kShortestStride, kLongestStride);
         if (glm::distance(position, lastProgress) >= kProgress) {
             lastProgress = position;
             progressAt = bot.Seconds();
@@ -117,7 +124,8 @@ private:
                                    options.patience)
                      : route->Problem());
         }
-        if (bot.Seconds() - startedAt >= options.timeout) Fail(fmt::format("still walking after {} s", options.timeout));
+        if (bot.Seconds() - startedAt >= options.timeout)
+            Fail(fmt::format("still walking after {} s", options.timeout));
     }
 
     Bot& bot;
@@ -130,6 +138,8 @@ private:
     uint32_t surveyedRevision = 0;
     float stride = kShortestStride;
     bool gripping = false;
+    Vec2 steered;
+    int stepsAstray = 0;
     Vec2 lastProgress;
     double startedAt = bot.Seconds();
     double plannedAt = startedAt;

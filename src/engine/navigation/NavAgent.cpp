@@ -11,9 +11,15 @@ namespace {
 
 constexpr float kSamePoint = 1e-3f;
 constexpr float kMaxSidestep = 0.7f;
-// Per metre walked. Both are well below 1, so the way ahead always gains on the way aside.
+// Per metre walked. All are below 1, so the way ahead always gains on the way aside.
 constexpr float kSidestepRate = 0.6f;
 constexpr float kReturnRate = 0.35f;
+constexpr float kDodgeRate = 0.9f;
+
+Vec2 Towards(Vec2 from, Vec2 to, float maxStep) {
+    const float distance = glm::distance(from, to);
+    return distance <= maxStep ? to : from + (to - from) * (maxStep / distance);
+}
 
 }  // namespace
 
@@ -124,18 +130,30 @@ void NavAgent::FollowPath(float distance) {
     }
 }
 
+Vec2 NavAgent::PointAhead(float distance) const {
+    Vec2 point = onPath;
+    for (std::size_t i = nextCorner; i < corners.size() && distance > 0; ++i) {
+        const float length = glm::distance(point, corners[i]);
+        point = Towards(point, corners[i], distance);
+        distance -= length;
+    }
+    return point;
+}
+
 void NavAgent::Sidestep(float distance, float crowdPush) {
     if (crowdPush == 0 && sidestep == Vec2(0)) return;
-    if (crowdPush != 0) {
-        sidestep += Vec2(heading.y, -heading.x) * (crowdPush * kSidestepRate * distance);
-    } else {
-        sidestep = OnFloor(MoveTowards(AtHeight(sidestep, 0), Vec3(0), kReturnRate * distance));
-    }
+    Vec2 wanted = crowdPush == 0 ? Towards(sidestep, {}, kReturnRate * distance)
+                                 : sidestep + Vec2(heading.y, -heading.x) * (crowdPush * kSidestepRate * distance);
     // The leeway narrows to nothing at the destination, which is what makes arrival certain.
-    const float leeway = std::clamp(DistanceToGo() * kSidestepRate, 0.0f, kMaxSidestep);
-    if (const float length = glm::length(sidestep); length > leeway) sidestep *= leeway / length;
-    sidestep = Navigation::Get().mesh.Slide(onPath, onPath + sidestep) - onPath;
-    if (glm::length(sidestep) < kSamePoint && crowdPush == 0) sidestep = {};
+    wanted = Towards({}, wanted, std::clamp(DistanceToGo() * kSidestepRate, 0.0f, kMaxSidestep));
+    if (wanted != Vec2(0)) {
+        // There must be room for it a little further on too, so that the agent is back in line before a doorway.
+        const NavMesh& mesh = Navigation::Get().mesh;
+        for (const Vec2& point : {onPath, PointAhead(kMaxSidestep / kDodgeRate)}) {
+            wanted = mesh.Slide(point, point + wanted) - point;
+        }
+    }
+    sidestep = Towards(sidestep, wanted, kDodgeRate * distance);
 }
 
 }  // namespace engine

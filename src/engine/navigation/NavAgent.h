@@ -50,6 +50,7 @@ private:
     float DistanceToGo() const;
     void Walk(float seconds, float crowdPush);
     void FollowPath(float distance);
+    Vec2 PointAhead(float distance) const;
     void Sidestep(float distance, float crowdPush);
 
     std::optional<Vec2> requested;

@@ -24,7 +24,8 @@ protected:
     }
 
     /// Steps until it has arrived, which must take no longer than `seconds`.
-    void Await(NavAgent& agent, float seconds, const std::function<void()>& everyStep = [] {}) {
+    void Await(
+        NavAgent& agent, float seconds, const std::function<void()>& everyStep = [] {}) {
         for (int i = 0; !agent.Arrived() && static_cast<float>(i) * Time::kStep < seconds; ++i) {
             Step();
             everyStep();
@@ -51,9 +52,8 @@ TEST_F(Agents, WalkRoundSolidsButThroughBarriersEvenWhenTheDestinationIsRepeated
 }
 
 TEST_F(Agents, CrossOpenFloorInAStraightLine) {
-    Random& random = Random::Get();
     for (int i = 0; i < 200; ++i) {
-        const auto anywhere = [&] { return Vec3(random.Range(-19.0f, 19.0f), 0, random.Range(-19.0f, 19.0f)); };
+        const auto anywhere = [&] { return Vec3(Random::Range(-19.0f, 19.0f), 0, Random::Range(-19.0f, 19.0f)); };
         const Vec3 from = anywhere();
         const Vec3 to = anywhere();
         ASSERT_LT(Send(from, to).RemainingDistance(), Distance(from, to) * 1.02f) << i;

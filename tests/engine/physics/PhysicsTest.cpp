@@ -144,7 +144,8 @@ TEST_F(Bodies, StackUpOnWhatIsBeneathThemUnlessFrozen) {
         AddTrigger(bill, {0.5f, 0.1f, 0.3f});
         return bill.Add<RigidBody>();
     };
-    const std::vector bills{&drop({0, 3, 0}), &drop({0, 3, 0}), &drop({0.5f, 4, 0}), &drop({5, 3, 0}), &drop({9, 3, 0})};
+    const std::vector bills{&drop({0, 3, 0}), &drop({0, 3, 0}), &drop({0.5f, 4, 0}), &drop({5, 3, 0}),
+                            &drop({9, 3, 0})};
     bills[4]->frozen = true;
     Run(2);
     const std::vector<float> heights{1, 1.1f, 1, 0, 3};
