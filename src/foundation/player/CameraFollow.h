@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/core/Singleton.h"
+
+namespace foundation {
+
+/// Trails its target with a damped motion and never turns. The lens is a child that sits further back.
+class CameraFollow : public Singleton<CameraFollow> {
+public:
+    static constexpr float kUsualHeight = 11;
+
+    engine::Ref<engine::Object> camTarget;
+    /// How far it stays behind the target along -z. The view is toward -z, so this is negative.
+    float distance = -8.6f;
+    float height = kUsualHeight;
+    /// Sideways, along x.
+    float offset = 0;
+    /// About the time it takes to catch up, in seconds.
+    float smoothness = 0.15f;
+    /// Bit n stands for layer n.
+    std::uint32_t layersToHide = 0;
+
+    void SetCamTarget(engine::Ref<engine::Object> target) { camTarget = target; }
+    /// Also returns to the usual height.
+    void SetCamPosition(engine::Ref<engine::Object> target);
+    /// Stays with the present target for 1.5 s more, and then turns to this one at the usual height.
+    void SetCamDelay(engine::Ref<engine::Object> target) { Start(HandBack(target)); }
+    /// Jumps to where it would come to rest.
+    void SnapToTarget();
+
+    void HideLayerObject();
+    void ShowLayerObject();
+
+private:
+    void OnEnable() override;
+    void OnFirstFrame() override { SnapToTarget(); }
+    void OnLateUpdate() override;
+    engine::Routine HandBack(engine::Ref<engine::Object> target);
+    engine::Vec3 RestingPlace() const;
+
+    engine::Vec3 velocity;
+};
+
+}  // namespace foundation

@@ -1,0 +1,55 @@
+#include "foundation/player/Joystick.h"
+
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+
+namespace foundation {
+
+using engine::Input;
+using engine::Vec2;
+
+void Joystick::ShowHide(bool state) {
+    center->SetActive(state);
+    knob->SetActive(state);
+}
+
+void Joystick::Release() {
+    gripped = false;
+    direction = {};
+    ShowHide(false);
+}
+
+void Joystick::SetInvisible(bool invisible) {
+    center->Require<engine::Rect>().alpha = knob->Require<engine::Rect>().alpha = invisible ? 0.0f : 1.0f;
+}
+
+void Joystick::OnUpdate() {
+    // Whatever stops the clock, such as an ad, also covers the game and has the pointer to itself.
+    if (!Input::PointerHeld() || engine::Time::Scale() == 0) {
+        if (gripped) Release();
+        return;
+    }
+
+    const Vec2 pointer = engine::Canvas::FromScreen(Input::PointerPosition());
+    // A finger that was already down when the stick came back starts from where it is now.
+    if (Input::PointerPressed() || !gripped) {
+        gripped = true;
+        anchor = pointer;
+        ShowHide(true);
+    }
+    Drag(pointer);
+}
+
+void Joystick::Drag(Vec2 pointer) {
+    const Vec2 offset = pointer - anchor;
+    direction = engine::Normalized({offset, 0});
+    const float limit = center->Require<engine::Rect>().Size().x * range;
+    const Vec2 reach = direction * std::min(glm::length(offset), limit);
+    if (!fixedJoystick && glm::length(offset) > limit) anchor = pointer - reach;
+
+    center->SetPosition({anchor, 0});
+    knob->SetPosition({anchor + reach, 0});
+}
+
+}  // namespace foundation

@@ -1,0 +1,98 @@
+#include "foundation/ui/BasePopup.h"
+
+#include "engine/ui/ElementTweens.h"
+#include "engine/ui/Rect.h"
+#include "foundation/core/ModeDisplay.h"
+#include "foundation/player/Avatar.h"
+#include "foundation/services/UIInterManager.h"
+
+namespace foundation {
+namespace {
+
+using engine::Ease;
+using engine::Rect;
+
+constexpr float kMotionSeconds = 0.3f;
+constexpr float kOffScreen = 2400;
+
+void HoldTheGame(bool held) {
+    if (const auto display = ModeDisplay::Current()) display->ShowSideButtons(!held);
+    held ? StopAvatar() : FreeAvatar();
+    UIInterManager::SetIsActiveOtherUI(held);
+}
+
+}  // namespace
+
+void BasePopup::Show() {
+    BeforeShow();
+    DoShowPopup();
+    AfterShown();
+}
+
+void BasePopup::Hide() {
+    BeforeHide();
+    DoHidePopup();
+    AfterHidden();
+}
+
+void BasePopup::AfterShown() { HoldTheGame(true); }
+
+void BasePopup::AfterHidden() { HoldTheGame(false); }
+
+void BasePopup::DoShowPopup() {
+    // Some popups are shown again in every step for as long as the avatar stands on their spot.
+    if (IsShown()) return;
+    motion.Kill();
+    leaving = false;
+    if (background) {
+        if (!container->ActiveSelf()) {
+            const Pose hidden = HiddenPose();
+            background->Require<Rect>().SetAnchoredPosition(hidden.position);
+            background->SetLocalScale(hidden.scale);
+        }
+        motion = Play(MoveTo(RestingPose(), Ease::OutBack));
+    }
+    container->SetActive(true);
+}
+
+void BasePopup::DoHidePopup() {
+    if (!IsShown()) return;
+    motion.Kill();
+    if (!background) return container->SetActive(false);
+
+    leaving = true;
+    motion = Play(MoveTo(HiddenPose(), Ease::InBack).OnComplete([this] {
+        leaving = false;
+        engine::tween::Kill(*background);
+        container->SetActive(false);
+    }));
+}
+
+const BasePopup::Pose& BasePopup::RestingPose() {
+    if (!resting) resting = Pose{background->Require<Rect>().AnchoredPosition(), background->LocalScale()};
+    return *resting;
+}
+
+BasePopup::Pose BasePopup::HiddenPose() {
+    const Pose& rest = RestingPose();
+    switch (popupType) {
+        case PopupType::Top: return {{0, kOffScreen}, rest.scale};
+        case PopupType::Bottom: return {{0, -kOffScreen}, rest.scale};
+        case PopupType::Left: return {{kOffScreen, 0}, rest.scale};
+        case PopupType::Right: return {{-kOffScreen, 0}, rest.scale};
+        case PopupType::Center: break;
+    }
+    return {rest.position, {}};
+}
+
+// In real time: a popup must come and go even while the game's clock is stopped.
+engine::Tween BasePopup::MoveTo(const Pose& pose, Ease ease) {
+    if (popupType == PopupType::Center) {
+        return engine::tween::Scale(background, pose.scale, kMotionSeconds).WithEase(ease).RealTime();
+    }
+    return engine::tween::AnchoredMove(background->Require<Rect>(), pose.position, kMotionSeconds)
+        .WithEase(ease)
+        .RealTime();
+}
+
+}  // namespace foundation

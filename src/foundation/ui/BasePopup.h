@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+
+namespace foundation {
+
+/// Where a popup sits, and so the way it comes and goes.
+enum class PopupType { Center, Top, Bottom, Left, Right };
+
+/// The shell of a popup: `container` is shown and hidden, and `background`, inside it, moves in and out. Unless the
+/// hooks are overridden, an open popup hides the display's side buttons, stops the avatar and holds interstitials off.
+class BasePopup : public engine::Component {
+public:
+    PopupType popupType = PopupType::Center;
+    engine::Ref<engine::Object> container;
+    /// Left empty, the popup appears and vanishes at once.
+    engine::Ref<engine::Object> background;
+
+    virtual void Show();
+    /// The game goes on at once; the container stays for the 0.3 s that the background takes to leave.
+    void Hide();
+    /// From Show until Hide.
+    bool IsShown() const { return container->ActiveSelf() && !leaving; }
+
+protected:
+    virtual void BeforeShow() {}
+    virtual void AfterShown();
+    virtual void BeforeHide() {}
+    virtual void AfterHidden();
+
+private:
+    struct Pose {
+        engine::Vec2 position;
+        engine::Vec3 scale;
+    };
+
+    /// Where the scene put the background.
+    const Pose& RestingPose();
+    Pose HiddenPose();
+    engine::Tween MoveTo(const Pose& pose, engine::Ease ease);
+    void DoShowPopup();
+    void DoHidePopup();
+
+    std::optional<Pose> resting;
+    engine::TweenHandle motion;
+    bool leaving = false;
+};
+
+}  // namespace foundation

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/core/Singleton.h"
+#include "foundation/ui/BasePopup.h"
+
+namespace foundation {
+
+/// Where buttons and panels find the scene's popups. One that the scene doesn't have is empty.
+class PopupManager : public QuietSingleton<PopupManager> {
+public:
+    engine::Ref<BasePopup> uiSettingManager;
+    engine::Ref<BasePopup> uiPackageOfferManager;
+    engine::Ref<BasePopup> uiDailyRewardManager;
+    engine::Ref<BasePopup> uiBonusCashManager;
+    engine::Ref<BasePopup> uiAbilitiesManager;
+    engine::Ref<BasePopup> uiSkinManager;
+    engine::Ref<BasePopup> uiShopManager;
+    engine::Ref<BasePopup> uiWelcomeBack;
+    engine::Ref<BasePopup> uiGemOfferManager;
+    engine::Ref<BasePopup> uiCoinOfferManager;
+
+    /// Shows that popup if the scene has it, and says so: `PopupManager::Show(&PopupManager::uiGemOfferManager)`.
+    static bool Show(engine::Ref<BasePopup> PopupManager::*popup) {
+        const auto manager = Instance();
+        if (!manager || !((*manager).*popup)) return false;
+        ((*manager).*popup)->Show();
+        return true;
+    }
+};
+
+}  // namespace foundation

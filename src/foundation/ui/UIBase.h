@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace foundation {
+
+/// A panel of the pool, or one for travel. Its whole object is shown and hidden. While it is shown the avatar stands
+/// still and no interstitial comes nearer.
+class UIBase : public engine::Component {
+public:
+    void ActiveUI();
+    void DeActiveUI();
+};
+
+/// The pool's loading panel. The ImageLoading inside it closes it.
+class UILoadingPool : public UIBase {
+public:
+    bool isLoaded = false;
+
+    /// The panel created last. It is still there once it has closed.
+    static engine::Ref<UILoadingPool> Instance() { return instance; }
+
+private:
+    void OnCreate() override;
+
+    static inline engine::Ref<UILoadingPool> instance;
+};
+
+}  // namespace foundation

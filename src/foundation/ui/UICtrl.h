@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace foundation {
+
+/// A panel of the hotel or of the meta features. Only its backdrop is shown and hidden, so a closed panel still hears
+/// the bus. While it is open the avatar stands still and no interstitial comes nearer.
+class UICtrl : public engine::Component {
+public:
+    engine::Ref<engine::Object> backGround;
+    bool isOpen = false;
+
+    virtual void Open();
+    /// Frees the avatar, unless the PanelRegistry above it has another panel open.
+    virtual void Close();
+};
+
+/// Knows the panels beneath it. A mode's own registry extends it with the ways to open them.
+class PanelRegistry : public engine::Component {
+public:
+    /// Whether a panel other than `except` is open.
+    bool CheckHasUIOpen(const UICtrl* except = nullptr) const;
+};
+
+}  // namespace foundation
