@@ -1,5 +1,6 @@
 #include "engine/platform/Input.h"
 #include "engine/timing/Random.h"
+#include "playtest/Controls.h"
 #include "playtest/commands/Commands.h"
 
 namespace playtest {
@@ -11,11 +12,18 @@ Vec2 Anywhere(engine::RandomStream& random) {
     return Vec2{random.Value(), random.Value()} * engine::Input::ScreenSize();
 }
 
+/// Mostly a button, since taps at random would seldom find one.
+Vec2 TapTarget(engine::RandomStream& random) {
+    const auto buttons = TappableButtons();
+    if (buttons.empty() || random.Value() < 0.25f) return Anywhere(random);
+    return PixelOf(random.Pick(buttons)->Self());
+}
+
 void Fidget(Bot& bot, engine::RandomStream& random) {
     const int choice = random.Range(0, 100);
     const Vec2 point = Anywhere(random);
     if (choice < 45) {
-        bot.Tap(point);
+        bot.Tap(TapTarget(random));
         bot.Wait(random.Range(0.0f, 0.3f));
     } else if (choice < 80) {
         bot.Press(point);
