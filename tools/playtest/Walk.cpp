@@ -20,6 +20,8 @@ constexpr Vec2 kThumbRest{0.5f, 0.35f};  // As a share of the screen; clear of t
 constexpr float kDragPixels = 16;        // Within the knob's reach, so the joystick's base stays where it was pressed.
 constexpr float kShortestStride = 0.05f;
 constexpr float kLongestStride = 0.5f;
+// The floor plan's outline is rough, so a corner may lie a little nearer to furniture than the capsule can get.
+constexpr float kSnaggedReach = 0.25f;
 constexpr float kProgress = 0.5f;
 constexpr float kGoalDrift = 0.2f;
 constexpr float kOnCourse = 0.9f;  // The cosine of the widest angle between the drag and the move.
@@ -112,7 +114,8 @@ private:
         const float moved = glm::distance(before, position);
         const bool astray = moved > kShortestStride / 2 && glm::dot(position - before, steered) < moved * kOnCourse;
         stepsAstray = astray ? stepsAstray + 1 : 0;
-        stride = std::clamp(moved, kShortestStride, kLongestStride);
+        const bool snagged = steered != Vec2(0) && (astray || moved < kShortestStride / 2);
+        stride = std::clamp(moved, snagged ? kSnaggedReach : kShortestStride, kLongestStride);
         if (glm::distance(position, lastProgress) >= kProgress) {
             lastProgress = position;
             progressAt = bot.Seconds();
