@@ -4,6 +4,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Interface.h"
 #include "playtest/Route.h"
 
 namespace playtest {
@@ -16,8 +17,7 @@ using engine::Vec2;
 /// Asked on every step. Nothing means that the goal is gone, which ends the walk.
 using GoalSource = std::function<std::optional<Goal>()>;
 
-constexpr Vec2 kThumbRest{0.5f, 0.35f};  // As a share of the screen; clear of the buttons along its edges.
-constexpr float kDragPixels = 16;        // Within the knob's reach, so the joystick's base stays where it was pressed.
+constexpr float kDragPixels = 16;  // Within the knob's reach, so the joystick's base stays where it was pressed.
 constexpr float kShortestStride = 0.05f;
 constexpr float kLongestStride = 0.5f;
 // The floor plan's outline is rough, so a corner may lie a little nearer to furniture than the capsule can get.
@@ -34,6 +34,15 @@ CharacterController& Capsule(Bot& bot) {
         if (capsule->HasTag("Player")) return *capsule;
     }
     bot.Fail("there is no avatar: no active object tagged \"Player\" has a CharacterController");
+}
+
+/// Somewhere to put the finger down without working a button.
+std::optional<Vec2> BareSpot() {
+    for (const float height : {0.35f, 0.5f, 0.65f, 0.2f}) {
+        const Vec2 spot = engine::Input::ScreenSize() * Vec2(0.5f, height);
+        if (!engine::Interface::HandlerAt(spot)) return spot;
+    }
+    return std::nullopt;
 }
 
 Goal GoalAt(engine::Object& target, float within) {
@@ -95,18 +104,17 @@ private:
 
     /// Takes one step, or more when the finger has to come down first.
     void Steer(Vec2 direction) {
-        const Vec2 rest = engine::Input::ScreenSize() * kThumbRest;
         // A joystick that was switched off during the press has missed it, and then answers wrongly or not at all.
         const bool stuck = direction != Vec2(0) && bot.Seconds() - std::max(grippedAt, progressAt) >= kRegripSeconds;
-        if (!gripping || stuck || stepsAstray >= kStepsAstray) {
+        if (!grip || stuck || stepsAstray >= kStepsAstray) {
             if (engine::Input::PointerHeld()) bot.Release();
-            bot.Press(rest);
-            gripping = true;
+            grip = BareSpot();
+            if (grip) bot.Press(*grip);
             grippedAt = bot.Seconds();
             stepsAstray = 0;
         }
         steered = direction == Vec2(0) ? direction : glm::normalize(direction);
-        bot.DragTo(rest - steered * kDragPixels);
+        grip ? bot.DragTo(*grip - steered * kDragPixels) : bot.Step();
     }
 
     void WatchProgress(Vec2 before) {
@@ -140,7 +148,7 @@ private:
     Vec2 plannedGoal;
     uint32_t surveyedRevision = 0;
     float stride = kShortestStride;
-    bool gripping = false;
+    std::optional<Vec2> grip;
     Vec2 steered;
     int stepsAstray = 0;
     Vec2 lastProgress;
