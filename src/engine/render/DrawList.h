@@ -7,6 +7,9 @@
 
 namespace engine {
 
+/// How a model's shadow is made: not at all, once while it stands still, or in every frame.
+enum class Casting : std::uint8_t { None, Cached, Live };
+
 /// One model to draw in the current frame.
 struct DrawItem {
     const Model* model = nullptr;
@@ -14,10 +17,12 @@ struct DrawItem {
     Color tint{};
     /// One bit, to test against a camera's mask.
     std::uint32_t layerBit = 1;
-    /// Stands still: casts into the cached shadow map, and its patterns are laid out in the world.
-    bool still = false;
+    /// Only what is cached has its patterns laid out in the world; all else carries them along.
+    Casting casting = Casting::None;
     /// Filled in by the list.
     Extent bounds{};
+
+    bool Casts(Casting how, std::uint32_t layers) const { return casting == how && tint.a >= 1.0f && (layerBit & layers); }
 };
 
 /// What the scene shows in one frame. The models must outlive the frame's drawing.

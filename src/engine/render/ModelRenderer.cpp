@@ -1,17 +1,14 @@
 #include "engine/render/ModelRenderer.h"
 
 #include "engine/render/DrawList.h"
-#include "engine/render/Lighting.h"
 
 namespace engine {
 namespace {
 
-/// A contact shadow of radius 1, and a longer one that falls away from the default sun.
+/// A contact shadow of radius 1.
 Model BuildBlob() {
-    const Vec3 away = -Normalized(Flat(Lighting{}.towardSun));
     ModelBuilder blob;
-    blob.Shade(away * 0.75f, {0.9f, 2.2f}, 0.6f, 0.8f).Turn(0, glm::degrees(std::atan2(away.x, away.z)), 0);
-    blob.Shade(Vec3(0.0f), {0.7f, 0.7f}, 0.7f, 0.7f);
+    blob.Shade(Vec3(0.0f), {0.4f, 0.4f}, 0.8f, 0.6f);
     return blob.Build();
 }
 
@@ -34,7 +31,7 @@ ModelRenderer& ModelRenderer::Blob(float radius) {
 
 void ModelRenderer::Draw(DrawList& list) const {
     const Mat4& pose = Self().LocalToWorld();
-    list.Add({&model, pose, tint, LayerBit(), !moving});
+    list.Add({&model, pose, tint, LayerBit(), moving ? Casting::Live : Casting::Cached});
     if (blobRadius <= 0.0f) return;
     static const Model blob = BuildBlob();
     const Vec3 scale(blobRadius * glm::length(Vec3(pose[0])));

@@ -14,10 +14,10 @@ public:
     Model model;
     /// Multiplies every colour. An alpha below 1 fades the model.
     Color tint{};
-    /// What stands still casts a true shadow, which is drawn again whenever it is shown, hidden, swapped or moved.
-    /// That is fine for a door or a pop-in; whatever moves all the time should be marked as moving and casts none.
+    /// The shadows of what stands still are kept, and drawn again around it whenever it is shown, hidden, swapped or
+    /// moved. That is fine for a door or a pop-in; whatever moves all the time is much cheaper when marked as moving.
     bool moving = false;
-    /// A soft round shadow on the ground under the object's origin; 0 for none.
+    /// A soft contact shadow on the ground under the object's origin; 0 for none.
     float blobRadius = 0.0f;
 
     ModelRenderer& Moving(bool value = true);

@@ -27,6 +27,10 @@ constexpr std::array<Attribute, 8> kInstanceAttributes{{
 /// Stands in for no rounding at all, which the shader could not divide by.
 constexpr float kSharp = 1e-5f;
 
+/// A software driver works on vertices in this thread and starts on pixels, in others, only when flushed. Handing
+/// its work over in helpings of this many triangles keeps both busy at once.
+constexpr int kTrianglesPerHelping = 12000;
+
 const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 template <class T>
@@ -36,6 +40,17 @@ void Upload(GLenum binding, GLuint buffer, const std::vector<T>& values, GLenum 
 }
 
 }  // namespace
+
+void KeepNearHalf(MeshKind& mesh, PartInstance& instance, const Vec4& eye) {
+    if (mesh.shape != Shape::Sphere || instance.taper != 1.0f) return;
+    const glm::mat3 axes(instance.transform);
+    const Vec3 pole = glm::normalize(glm::inverse(axes) * (Vec3(eye) - instance.transform[3] * eye.w));
+    // Tied to the world, so that facets stand still while the object turns and touching spheres share them.
+    const Vec3 across = glm::normalize(glm::cross(pole, Vec3(0.99f, 0.1f, 0.03f) * axes));
+    const glm::mat3 spun = axes * glm::mat3(across, pole, glm::cross(across, pole));
+    for (int axis = 0; axis < 3; ++axis) instance.transform[axis] = spun[axis];
+    mesh.edgeSteps = 0;
+}
 
 PartBatch::PartBatch() { glGenBuffers(1, &instanceBuffer); }
 
@@ -62,6 +77,7 @@ void PartBatch::Flush(RenderStats& stats, const std::function<void(std::uint16_t
     for (const std::uint64_t key : keys) sorted.push_back(added[key & 0xffffffff]);
     Upload(GL_ARRAY_BUFFER, instanceBuffer, sorted, GL_STREAM_DRAW);
 
+    int nextHelping = stats.triangles;
     for (std::size_t first = 0, end = 0; first < keys.size(); first = end) {
         const std::uint64_t key = keys[first];
         while (end < keys.size() && keys[end] >> 32 == key >> 32) ++end;
@@ -75,10 +91,15 @@ void PartBatch::Flush(RenderStats& stats, const std::function<void(std::uint16_t
                                   sizeof(PartInstance), BufferOffset(first * sizeof(PartInstance) + attribute.offset));
         }
         const auto count = static_cast<GLsizei>(end - first);
+        const int triangles = count * mesh.indexCount / 3;
+        if (software && stats.triangles + triangles > nextHelping + kTrianglesPerHelping / 4) {
+            glFlush();
+            nextHelping = stats.triangles + kTrianglesPerHelping;
+        }
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, count);
         stats.drawCalls += 1;
         stats.parts += count;
-        stats.triangles += count * mesh.indexCount / 3;
+        stats.triangles += triangles;
     }
     glBindVertexArray(0);
     keys.clear();

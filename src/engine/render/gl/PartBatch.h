@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/RenderStats.h"
+#include "engine/render/gl/Driver.h"
 #include "engine/render/gl/ShapeMeshes.h"
 
 namespace engine {
@@ -25,6 +26,10 @@ struct PartInstance {
     /// 1 when the pattern is laid out on the part and moves with it.
     float carriesPattern;
 };
+
+/// Halves the cost of a sphere by spinning it inside its transform until its +y half faces the eye, and dropping the
+/// other half. Leaves other shapes alone. With w = 0, `eye` is the direction to an eye at infinity.
+void KeepNearHalf(MeshKind& mesh, PartInstance& instance, const Vec4& eye);
 
 /// Gathers parts and draws each run of equal meshes in one instanced call. Unit meshes are built on first use.
 class PartBatch {
@@ -50,6 +55,7 @@ private:
 
     std::array<Mesh, MeshKind::kCount> meshes{};
     GLuint instanceBuffer = 0;
+    bool software = IsSoftwareDriver();
     /// Group, mesh and place in `added`, from the highest bits down.
     std::vector<std::uint64_t> keys;
     std::vector<PartInstance> added;

@@ -12,11 +12,11 @@ namespace {
 enum Variant : std::uint16_t { kPlain, kPattern, kWater, kShade };
 constexpr std::array kVariantDefines{"", "#define PATTERN", "#define PATTERN\n#define WATER", "#define SHADE"};
 
-// A batch group is a rank in the order of drawing, with the shader variant in its two lowest bits. Floors come after
-// what stands on them, highest first, so that the depth test spares most hidden pixels their shading.
+// A batch group is a rank in the order of drawing, with the shader variant in its two lowest bits. Floors come first,
+// since they are many pixels and few vertices, and the highest of them first, so that those below are never shaded.
 constexpr int kVariantBits = 2;
-constexpr int kStandingRank = 0;
-constexpr int kFirstFloorRank = 1;
+constexpr int kFirstFloorRank = 0;
+constexpr int kStandingRank = 999;
 constexpr int kShadeRank = 1000;
 constexpr int kTranslucentRank = 1001;
 constexpr float kHighestFloor = 0.1f;
@@ -48,16 +48,6 @@ std::uint16_t GroupOf(const PlacedPart& part, const PartInstance& instance, Patt
     return static_cast<std::uint16_t>(rank << kVariantBits | variant);
 }
 
-/// Spins a unit sphere inside its transform until its +y half faces the eye: the far half need not be drawn at all.
-void FaceTheEye(glm::mat4x3& transform, Vec4 eye) {
-    const glm::mat3 axes(transform);
-    const Vec3 pole = glm::normalize(glm::inverse(axes) * (Vec3(eye) - transform[3] * eye.w));
-    // Tied to the world, so that facets stand still while the object turns and touching spheres share them.
-    const Vec3 across = glm::normalize(glm::cross(pole, Vec3(0.99f, 0.1f, 0.03f) * axes));
-    const glm::mat3 spun = axes * glm::mat3(across, pole, glm::cross(across, pole));
-    for (int axis = 0; axis < 3; ++axis) transform[axis] = spun[axis];
-}
-
 void ResetState() {
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -73,7 +63,7 @@ void ResetState() {
 
 void ScenePainter::Paint(const DrawList& list, const View& view, const Target& target, Shadows shadows, float seconds) {
     ResetState();
-    if (shadows == Shadows::Cast) shadowMap.Update(list, view, batch, stats);
+    if (shadows == Shadows::Cast) shadowMap.Update(list, view);
 
     target.Bind();
     const Vec3 background = Rgb(view.background) * view.background.a;
@@ -96,7 +86,7 @@ void ScenePainter::Paint(const DrawList& list, const View& view, const Target& t
         program.Set("towardViewer", -Vec3(glm::transpose(view.worldToEye)[2]));
         program.Set("towardSun", glm::normalize(light.towardSun));
         program.Set("sun", Rgb(light.sun));
-        program.Set("sunShare", Rgb(light.sun) / (Rgb(light.sun) + Rgb(light.ambientAbove)));
+        program.Set("shadowLoss", 1.0f - Rgb(light.shadow));
         program.Set("ambientAbove", Rgb(light.ambientAbove));
         program.Set("ambientBelow", Rgb(light.ambientBelow));
         program.Set("shadowing", Vec2(shadows == Shadows::Cast, shadowMap.TexelMetres() * kShadowStandOffTexels));
@@ -135,13 +125,10 @@ void ScenePainter::Gather(const DrawList& list, const View& view) {
                                   surface.glow,
                                   static_cast<float>(surface.pattern),
                                   1.0f / surface.size,
-                                  item.still ? 0.0f : 1.0f};
+                                  item.casting == Casting::Cached ? 0.0f : 1.0f};
             MeshKind mesh = MeshKind::For(part.shape, part.curveRadius * pixels, part.edgeRadius * pixels);
             const std::uint16_t group = GroupOf(part, instance, surface.pattern, color.a);
-            if (part.shape == Shape::Sphere && part.taper == 1.0f && surface.pattern == Pattern::Plain) {
-                FaceTheEye(instance.transform, eye);
-                mesh.edgeSteps = 0;
-            }
+            if (surface.pattern == Pattern::Plain) KeepNearHalf(mesh, instance, eye);
             batch.Add(group, mesh, instance);
         }
     }

@@ -28,8 +28,8 @@ private:
 
     std::array<std::optional<Program>, 4> programs;
     PartBatch batch;
-    ShadowMap shadowMap;
     RenderStats stats;
+    ShadowMap shadowMap{batch, stats};
 };
 
 }  // namespace engine

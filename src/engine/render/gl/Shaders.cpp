@@ -90,7 +90,7 @@ void main() {
 
 #else
 uniform highp sampler2DShadow shadowMap;
-uniform vec3 sunShare;
+uniform vec3 shadowLoss;
 uniform float seconds;
 in vec4 vColor;
 in vec4 vShadow;
@@ -143,7 +143,7 @@ void main() {
     vec4 color = vColor;
 #endif
     float shadow = 1.0 - textureLod(shadowMap, vShadow.xyz, 0.0);
-    result = vec4(color.rgb * (1.0 - sunShare * (shadow * vShadow.w)), color.a);
+    result = vec4(color.rgb * (1.0 - shadowLoss * (shadow * vShadow.w)), color.a);
 }
 #endif
 )";
@@ -172,8 +172,13 @@ void main() {
     float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
     float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
     vec2 along = vec2(falling - rising, falling + rising);
-    vec2 reach = along / (max(abs(along.x), abs(along.y)) + 0.04) * 0.75 * pixel;
-    result = vec4((textureLod(picture, vAt + reach, 0.0).rgb + textureLod(picture, vAt - reach, 0.0).rgb) * 0.5, 1.0);
+    vec2 size = abs(along);
+    float contrast = max(size.x, size.y);
+    // The steps of an edge that nearly follows the grid are long, and reaching along it blurs nothing across.
+    float straight = 1.0 - min(size.x, size.y) / (contrast + 0.02);
+    vec2 reach = along / (contrast + 0.04) * (0.6 + 0.9 * straight * straight) * pixel;
+    vec3 sides = textureLod(picture, vAt + reach, 0.0).rgb + textureLod(picture, vAt - reach, 0.0).rgb;
+    result = vec4(texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb * 0.4 + sides * 0.3, 1.0);
 }
 )";
 

@@ -8,16 +8,35 @@ namespace {
 
 constexpr int kSide = 2048;
 constexpr int kTileTexels = kSide / ShadowTiles::kPerSide;
-/// Smaller parts would only speckle the map.
-constexpr float kSmallestCasterTexels = 2.5f;
 
-Mat4 ScaleThenMove(Vec3 scale, Vec3 offset) {
-    return Mat4(glm::mat4x3(Vec3(scale.x, 0, 0), Vec3(0, scale.y, 0), Vec3(0, 0, scale.z), offset));
+/// How finely casters are drawn. Coarse meshes lie inside the ones on the screen, so they never shade their own
+/// surface.
+struct Fineness {
+    /// Parts that reach less far, in metres, cast nothing.
+    float smallestReach;
+    /// Against a picture on the screen with pixels as large as the map's texels.
+    float curves;
+    float smallestBevel;
+};
+constexpr Fineness kCachedFineness{0.05f, 0.5f, 0.025f};
+constexpr Fineness kLiveFineness{0.17f, 0.25f, 0.08f};
+
+Mat4 ScaleThenMove(Vec3 scale, Vec3 offset) { return Compose(offset, Quat(), scale); }
+
+/// Left, bottom, right and top.
+glm::ivec4 TexelsOf(const ShadowTiles::Block& block) {
+    const glm::ivec2 corner(ShadowTiles::Wrap(block.first.x), ShadowTiles::Wrap(block.first.y));
+    return glm::ivec4(corner, corner + block.size) * kTileTexels;
+}
+
+void Confine(const glm::ivec4& texels) {
+    glViewport(texels.x, texels.y, texels.z - texels.x, texels.w - texels.y);
+    glScissor(texels.x, texels.y, texels.z - texels.x, texels.w - texels.y);
 }
 
 }  // namespace
 
-ShadowMap::ShadowMap() : program(shaders::kPartVertex, shaders::kPartFragment, "#define CASTER") {
+ShadowMap::Sheet::Sheet() {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSide, kSide);
@@ -29,10 +48,13 @@ ShadowMap::ShadowMap() : program(shaders::kPartVertex, shaders::kPartFragment, "
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-ShadowMap::~ShadowMap() {
+ShadowMap::Sheet::~Sheet() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &texture);
 }
+
+ShadowMap::ShadowMap(PartBatch& partBatch, RenderStats& frameStats)
+    : batch(partBatch), stats(frameStats), program(shaders::kPartVertex, shaders::kPartFragment, "#define CASTER") {}
 
 Mat4 ShadowMap::WorldToTexture() const {
     return ScaleThenMove({Vec2(1.0f / ShadowTiles::kPerSide), 1.0f}, Vec3(0.0f)) * tiles.WorldToTiles();
@@ -40,48 +62,53 @@ Mat4 ShadowMap::WorldToTexture() const {
 
 float ShadowMap::TexelMetres() const { return tiles.TileMetres() / kTileTexels; }
 
-void ShadowMap::Update(const DrawList& list, const View& view, PartBatch& batch, RenderStats& stats) {
-    const std::vector<ShadowTiles::Run> stale = tiles.Refresh(list, view);
-    if (stale.empty()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glEnable(GL_SCISSOR_TEST);
+void ShadowMap::Update(const DrawList& list, const View& view) {
+    program.Use();
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 16.0f);
-    program.Use();
-    for (const ShadowTiles::Run run : stale) Draw(run, list, view, batch, stats);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, cached.framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    for (const ShadowTiles::Block& block : tiles.Refresh(list, view)) {
+        Confine(TexelsOf(block));
+        glClear(GL_DEPTH_BUFFER_BIT);
+        Draw(block, Casting::Cached, list, view);
+        stats.shadowTiles += block.size.x * block.size.y;
+    }
     glDisable(GL_SCISSOR_TEST);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live.framebuffer);
+    const std::vector<ShadowTiles::Block> inView = tiles.InView();
+    for (const ShadowTiles::Block& block : inView) {
+        const glm::ivec4 at = TexelsOf(block);
+        glBlitFramebuffer(at.x, at.y, at.z, at.w, at.x, at.y, at.z, at.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    for (const ShadowTiles::Block& block : inView) {
+        Confine(TexelsOf(block));
+        Draw(block, Casting::Live, list, view);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ShadowMap::Draw(ShadowTiles::Run run, const DrawList& list, const View& view, PartBatch& batch,
-                     RenderStats& stats) {
-    const int left = ShadowTiles::Wrap(run.column) * kTileTexels;
-    const int bottom = ShadowTiles::Wrap(run.row) * kTileTexels;
-    glViewport(left, bottom, run.length * kTileTexels, kTileTexels);
-    glScissor(left, bottom, run.length * kTileTexels, kTileTexels);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    stats.shadowTiles += run.length;
-
-    const Vec3 scale = 2.0f / Vec3(run.length, 1, 1);
-    const Mat4 worldToClip = ScaleThenMove(scale, -1.0f - scale * Vec3(run.column, run.row, 0)) * tiles.WorldToTiles();
+void ShadowMap::Draw(const ShadowTiles::Block& block, Casting casters, const DrawList& list, const View& view) {
+    const Vec3 toClip = 2.0f / Vec3(block.size, 1);
+    const Mat4 worldToClip = ScaleThenMove(toClip, -1.0f - toClip * Vec3(block.first, 0)) * tiles.WorldToTiles();
     const Frustum frustum(worldToClip);
+    const Fineness& fineness = casters == Casting::Live ? kLiveFineness : kCachedFineness;
+    const Vec4 sun(view.lighting.towardSun, 0.0f);
+
     for (const DrawItem& item : list.Items()) {
-        if (!ShadowTiles::Casts(item, view) || item.tint.a < 1.0f || !frustum.Touches(item.bounds)) continue;
-        const float itemScale = LargestScale(item.transform);
-        const float texelsPerMetre = itemScale / TexelMetres();
+        if (!item.Casts(casters, view.layers) || !frustum.Touches(item.bounds)) continue;
+        const float scale = LargestScale(item.transform);
         for (const PlacedPart& part : item.model->Parts()) {
-            if (!part.castsShadow || part.paint.Get().color.a < 1.0f) continue;
-            if (part.reach * texelsPerMetre < kSmallestCasterTexels) continue;
-            if (!frustum.Touches(Vec3(item.transform * Vec4(part.transform[3], 1)), part.reach * itemScale)) {
-                continue;
-            }
-            PartInstance instance{};
-            instance.transform = glm::mat4x3(item.transform * Mat4(part.transform));
-            instance.rounding = part.rounding;
-            instance.taper = part.taper;
-            // Coarse meshes are enough, and lying inside the drawn ones they never shade their own surface.
-            const float curveTexels = part.curveRadius * texelsPerMetre * 0.4f;
-            const MeshKind mesh = MeshKind::For(part.shape, curveTexels, part.edgeRadius > 0.025f ? 2.0f : 0.0f);
+            const float reach = part.reach * scale;
+            if (reach < fineness.smallestReach || !part.castsShadow || part.paint.Get().color.a < 1.0f) continue;
+            if (!frustum.Touches(Vec3(item.transform * Vec4(part.transform[3], 1)), reach)) continue;
+
+            PartInstance instance{glm::mat4x3(item.transform * Mat4(part.transform)), part.rounding, part.taper};
+            MeshKind mesh = MeshKind::For(part.shape, part.curveRadius * scale / TexelMetres() * fineness.curves, 0);
+            if (part.edgeRadius > fineness.smallestBevel) mesh.edgeSteps = 1;
+            KeepNearHalf(mesh, instance, sun);
             batch.Add(0, mesh, instance);
         }
     }

@@ -6,28 +6,37 @@
 
 namespace engine {
 
-/// The sun's shadows of everything that stands still, kept from frame to frame.
+/// The sun's shadows. Those of everything that stands still are kept from frame to frame; each frame takes a copy of
+/// them and adds only the larger parts of whatever moves.
 class ShadowMap {
 public:
-    ShadowMap();
-    ~ShadowMap();
-    ShadowMap(const ShadowMap&) = delete;
-    ShadowMap& operator=(const ShadowMap&) = delete;
+    ShadowMap(PartBatch& partBatch, RenderStats& frameStats);
 
-    /// Draws the tiles in view that are out of date.
-    void Update(const DrawList& list, const View& view, PartBatch& batch, RenderStats& stats);
+    void Update(const DrawList& list, const View& view);
 
-    GLuint Texture() const { return texture; }
+    GLuint Texture() const { return live.texture; }
     Mat4 WorldToTexture() const;
     float TexelMetres() const;
 
 private:
-    void Draw(ShadowTiles::Run run, const DrawList& list, const View& view, PartBatch& batch, RenderStats& stats);
+    struct Sheet {
+        Sheet();
+        ~Sheet();
+        Sheet(const Sheet&) = delete;
+        Sheet& operator=(const Sheet&) = delete;
 
+        GLuint texture = 0;
+        GLuint framebuffer = 0;
+    };
+
+    void Draw(const ShadowTiles::Block& block, Casting casters, const DrawList& list, const View& view);
+
+    PartBatch& batch;
+    RenderStats& stats;
     ShadowTiles tiles;
     Program program;
-    GLuint texture = 0;
-    GLuint framebuffer = 0;
+    Sheet cached;
+    Sheet live;
 };
 
 }  // namespace engine

@@ -59,52 +59,73 @@ std::size_t Slot(int column, int row) {
     return static_cast<std::size_t>(ShadowTiles::Wrap(row) * ShadowTiles::kPerSide + ShadowTiles::Wrap(column));
 }
 
+/// Covers the tiles from `first` to `last` for which `wanted` holds with few blocks.
+template <class Wanted>
+std::vector<ShadowTiles::Block> Cover(glm::ivec2 first, glm::ivec2 last, Wanted wanted) {
+    std::vector<ShadowTiles::Block> blocks;
+    for (int row = first.y; row <= last.y; ++row) {
+        int length = 0;
+        for (int column = first.x; column <= last.x + 1; ++column) {
+            const bool taken = column <= last.x && wanted(column, row);
+            if (length > 0 && (!taken || ShadowTiles::Wrap(column) == 0)) {
+                const ShadowTiles::Block run{{column - length, row}, {length, 1}};
+                const auto below = std::ranges::find_if(blocks, [&](const ShadowTiles::Block& block) {
+                    return block.size.x == length && block.first + glm::ivec2(0, block.size.y) == run.first;
+                });
+                if (below != blocks.end() && ShadowTiles::Wrap(row) != 0) {
+                    ++below->size.y;
+                } else {
+                    blocks.push_back(run);
+                }
+                length = 0;
+            }
+            if (taken) ++length;
+        }
+    }
+    return blocks;
+}
+
 }  // namespace
 
-Extent ShadowTiles::Fit(const View& view) {
+void ShadowTiles::Fit(const View& view) {
     const Extent seen = SeenGround(view);
     const float needed = std::max(2 * std::max(seen.half.x, seen.half.y) / (kPerSide - 1), kSmallestTile);
     // A new size makes every tile stale, so a zooming camera is given slack both ways.
     if (!(tileMetres > needed && tileMetres < needed * 1.6f)) tileMetres = needed * 1.2f;
     worldToTiles = ToGround(view.lighting.towardSun, tileMetres);
-    return {seen.centre / tileMetres, seen.half / tileMetres};
+    first = TileAt(seen.Min() / tileMetres);
+    last = glm::min(TileAt(seen.Max() / tileMetres), first + kPerSide - 1);
 }
 
-std::vector<ShadowTiles::Run> ShadowTiles::Refresh(const DrawList& list, const View& view) {
-    const Extent seen = Fit(view);
-    const glm::ivec2 first = TileAt(seen.Min());
-    const glm::ivec2 last = glm::min(TileAt(seen.Max()), first + kPerSide - 1);
-
+ShadowTiles::Fingerprints ShadowTiles::FingerprintCasters(const DrawList& list, const View& view) const {
     Fingerprints casters{};
     for (const DrawItem& item : list.Items()) {
-        if (!Casts(item, view)) continue;
+        if (!item.Casts(Casting::Cached, view.layers)) continue;
         const Extent shadow = item.bounds.Transformed(worldToTiles);
         const glm::ivec2 from = glm::max(TileAt(shadow.Min()), first);
         const glm::ivec2 to = glm::min(TileAt(shadow.Max()), last);
         if (from.x > to.x || from.y > to.y) continue;
-        const std::uint64_t fingerprint = Blend(Blend(item.model->Id(), item.tint.a < 1.0f), item.transform);
+        const std::uint64_t fingerprint = Blend(Blend(1, item.model->Id()), item.transform);
         for (int row = from.y; row <= to.y; ++row) {
             for (int column = from.x; column <= to.x; ++column) casters[Slot(column, row)] += fingerprint;
         }
     }
+    return casters;
+}
 
+std::vector<ShadowTiles::Block> ShadowTiles::Refresh(const DrawList& list, const View& view) {
+    Fit(view);
+    const Fingerprints casters = FingerprintCasters(list, view);
     const std::uint64_t layout = Blend(1, worldToTiles);
-    std::vector<Run> stale;
-    for (int row = first.y; row <= last.y; ++row) {
-        for (int column = first.x; column <= last.x; ++column) {
-            const std::uint64_t place = Blend(layout, std::bit_cast<std::uint64_t>(std::array{column, row}));
-            const std::uint64_t fingerprint = Blend(place, casters[Slot(column, row)]);
-            if (std::exchange(drawn[Slot(column, row)], fingerprint) == fingerprint) continue;
-            const bool joins = !stale.empty() && Wrap(column) != 0 && stale.back().row == row &&
-                               stale.back().column + stale.back().length == column;
-            if (joins) {
-                ++stale.back().length;
-            } else {
-                stale.push_back({column, row});
-            }
-        }
-    }
-    return stale;
+    return Cover(first, last, [&](int column, int row) {
+        const std::uint64_t place = Blend(layout, std::bit_cast<std::uint64_t>(std::array{column, row}));
+        const std::uint64_t fingerprint = Blend(place, casters[Slot(column, row)]);
+        return std::exchange(drawn[Slot(column, row)], fingerprint) != fingerprint;
+    });
+}
+
+std::vector<ShadowTiles::Block> ShadowTiles::InView() const {
+    return Cover(first, last, [](int, int) { return true; });
 }
 
 }  // namespace engine

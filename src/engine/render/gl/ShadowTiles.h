@@ -16,30 +16,34 @@ class ShadowTiles {
 public:
     static constexpr int kPerSide = 16;
 
-    /// Neighbouring tiles of one row that do not cross the map's edge, counted from the world's origin.
-    struct Run {
-        int column = 0;
-        int row = 0;
-        int length = 1;
+    /// A rectangle of tiles that does not cross the map's edge, counted from the world's origin.
+    struct Block {
+        glm::ivec2 first{0};
+        glm::ivec2 size{1};
     };
 
     /// The tiles in view that must be drawn again. They count as fresh from now on.
-    std::vector<Run> Refresh(const DrawList& list, const View& view);
+    std::vector<Block> Refresh(const DrawList& list, const View& view);
+    /// All the tiles that the last refresh had in view.
+    std::vector<Block> InView() const;
 
     /// Takes a point to its place on the ground, in tiles, and to its depth from 0 (high up) to 1.
     const Mat4& WorldToTiles() const { return worldToTiles; }
     float TileMetres() const { return tileMetres; }
 
-    static bool Casts(const DrawItem& item, const View& view) { return item.still && (item.layerBit & view.layers); }
     /// Where a column or row lies in the map.
     static int Wrap(int tile) { return tile & (kPerSide - 1); }
 
 private:
-    /// Chooses the size of the tiles and returns the ground that the view sees, in tiles.
-    Extent Fit(const View& view);
-
     using Fingerprints = std::array<std::uint64_t, kPerSide * kPerSide>;
+
+    /// Chooses the size of the tiles and those that are in view.
+    void Fit(const View& view);
+    Fingerprints FingerprintCasters(const DrawList& list, const View& view) const;
+
     Fingerprints drawn{};
+    glm::ivec2 first{0};
+    glm::ivec2 last{0};
     Mat4 worldToTiles{1.0f};
     float tileMetres = 0.0f;
 };
