@@ -22,7 +22,9 @@ struct DrawItem {
     /// Filled in by the list.
     Extent bounds{};
 
-    bool Casts(Casting how, std::uint32_t layers) const { return casting == how && tint.a >= 1.0f && (layerBit & layers); }
+    bool Casts(Casting how, std::uint32_t layers) const {
+        return casting == how && tint.a >= 1.0f && (layerBit & layers);
+    }
 };
 
 /// What the scene shows in one frame. The models must outlive the frame's drawing.

@@ -1,5 +1,7 @@
 #include "engine/render/gl/ShadowMap.h"
 
+#include <algorithm>
+
 #include "engine/render/PlacedPart.h"
 #include "engine/render/gl/Shaders.h"
 
@@ -14,12 +16,14 @@ constexpr int kTileTexels = kSide / ShadowTiles::kPerSide;
 struct Fineness {
     /// Parts that reach less far, in metres, cast nothing.
     float smallestReach;
+    /// Nor do those that are smaller than this share of their model's largest part.
+    float smallestShare;
     /// Against a picture on the screen with pixels as large as the map's texels.
     float curves;
     float smallestBevel;
 };
-constexpr Fineness kCachedFineness{0.05f, 0.5f, 0.025f};
-constexpr Fineness kLiveFineness{0.17f, 0.25f, 0.08f};
+constexpr Fineness kCachedFineness{0.05f, 0.0f, 0.5f, 0.025f};
+constexpr Fineness kLiveFineness{0.15f, 0.45f, 0.22f, 0.12f};
 
 Mat4 ScaleThenMove(Vec3 scale, Vec3 offset) { return Compose(offset, Quat(), scale); }
 
@@ -100,9 +104,11 @@ void ShadowMap::Draw(const ShadowTiles::Block& block, Casting casters, const Dra
     for (const DrawItem& item : list.Items()) {
         if (!item.Casts(casters, view.layers) || !frustum.Touches(item.bounds)) continue;
         const float scale = LargestScale(item.transform);
+        const float largest = std::ranges::max_element(item.model->Parts(), {}, &PlacedPart::reach)->reach * scale;
+        const float smallest = std::max(fineness.smallestReach, largest * fineness.smallestShare);
         for (const PlacedPart& part : item.model->Parts()) {
             const float reach = part.reach * scale;
-            if (reach < fineness.smallestReach || !part.castsShadow || part.paint.Get().color.a < 1.0f) continue;
+            if (reach < smallest || !part.castsShadow || part.paint.Get().color.a < 1.0f) continue;
             if (!frustum.Touches(Vec3(item.transform * Vec4(part.transform[3], 1)), reach)) continue;
 
             PartInstance instance{glm::mat4x3(item.transform * Mat4(part.transform)), part.rounding, part.taper};
