@@ -1,0 +1,35 @@
+#pragma once
+
+#include "hotel/Forward.h"
+
+namespace hotel {
+
+/// A bill on its way onto a pile, lying there, or flying to the player.
+class Money : public Component {
+public:
+    float moveSpeed = 10.0f;
+
+    /// Flies to the pile and takes its place on a stack.
+    void GotoMoneyCollecter(Vec3 pile, Vec3 stackPlace);
+    /// Flies to the pile, whose stacks are full, and is gone.
+    void VanishInto(Vec3 pile);
+    void GotoPlayer(Object& player);
+
+private:
+    Routine Land(Vec3 pile, Vec3 stackPlace, bool stays);
+    Routine FlyToPlayer(Ref<Object> player);
+};
+
+/// The reach within which the avatar collects piles. Its object is a child of the avatar, is tagged "Magnet" and
+/// carries a round trigger.
+class PlayerMagnet : public Component {
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    void UpgradeAbilitySizeBox(int sizeBonus);
+
+    float initialValueRadius = 0;
+};
+
+}  // namespace hotel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "hotel/Forward.h"
+
+namespace hotel {
+
+/// Cleans the spots that the trigger on its object touches.
+class CleanManager : public Component {
+public:
+    /// How fast a spot's timer runs for it.
+    float timerClean = 1.0f;
+};
+
+/// The avatar's cleaning aura. Its object is a child of the avatar, is tagged "CleanRd" and carries a round trigger.
+class PlayerClean : public CleanManager {
+public:
+    // Before any ability.
+    float currentRadius = 1.0f;
+    float timerCurrent = 0.5f;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    void ABTimerClean(int bonus);
+    void AbRadiusClean(int bonus);
+};
+
+/// The spot where one dirty thing in a room is cleaned, by standing there until its timer ends. Its object is shown
+/// only while the thing is dirty; it carries a trigger, and the timer's picture beneath it. Cleaners walk right onto
+/// it.
+class CleanIndicator : public Component {
+public:
+    /// The thing, with the bool "IsDirty". It is not under the spot.
+    Ref<Animator> dirtyObject;
+    /// Its one clip, about a second long, runs at the speed of the float "speedClean" and ends in the event
+    /// "CleanDone".
+    Ref<Animator> cleanTimerAnim;
+
+    bool IsDirty() const { return Self().ActiveSelf() && !IsDoomed(); }
+    void SetDirty(bool dirty);
+
+private:
+    void OnFindReferences() override;
+    void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void SetCleaner(Ref<CleanManager> arrived);
+    void CleanDone();
+
+    /// The first to arrive, until it leaves.
+    Ref<CleanManager> cleaner;
+};
+
+}  // namespace hotel

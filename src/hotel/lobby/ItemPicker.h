@@ -1,0 +1,48 @@
+#pragma once
+
+#include "foundation/guidance/WaitingPoint.h"
+#include "hotel/Forward.h"
+
+namespace hotel {
+
+/// A money bag or a speed item that lies about. Standing on it without steering opens its offer, once per visit.
+/// Its object carries a trigger.
+class ItemPicker : public Component {
+public:
+    /// The id of an ItemController; below 0 for a bag.
+    int idItem = -1;
+    /// It takes itself away after this long. Items that the scene places need a long one.
+    float lifeTime = 10.0f;
+
+    /// The place that it has taken, if any.
+    Ref<foundation::WaitingPoint> spawnPoint;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+
+    Routine Expire();
+    void OpenOffer();
+
+    bool wasOffered = false;
+};
+
+/// The pad that leaves for the puzzle after a second of standing on it. Its object carries a trigger.
+class BuyPointPlayCasino : public Component {
+public:
+    /// Moves from the first local position to the second while the player waits.
+    Ref<Object> fillAmount;
+    Vec3 point1;
+    Vec3 point2;
+
+private:
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    engine::TweenHandle moving;
+    bool isFilling = false;
+};
+
+}  // namespace hotel
