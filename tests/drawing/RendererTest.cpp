@@ -8,6 +8,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -52,7 +54,7 @@ protected:
 
     static auto Looks(Color color) { return IsNear(Vec3(color.r, color.g, color.b), 0.3f); }
     static auto IsSunlit() { return IsNear(Vec3(1.0f), 0.06f); }
-    static auto IsPurpleShadow() { return IsNear(Vec3(0.74f, 0.73f, 0.88f), 0.06f); }
+    static auto IsPurpleShadow() { return IsNear(Vec3(0.76f, 0.73f, 0.92f), 0.06f); }
 
     Window window{Window::Offscreen{}};
     Renderer renderer;
@@ -102,6 +104,17 @@ TEST_F(RendererTest, CachedShadowsFollowWhatIsShownHiddenMovedAndSwapped) {
     EXPECT_THAT(ColorAt(spot + Vec3(0, 0, 3)), IsSunlit());
 }
 
+TEST_F(RendererTest, WhatMovesCastsAShadowWithoutDisturbingTheCache) {
+    ShadeOver({1, 0, -3});
+    ModelRenderer& runner = ShadeOver({-1, 0, 0}).Moving();
+    EXPECT_THAT(ColorAt({-1, 0, 0}), IsPurpleShadow());
+    runner.Self().SetPosition(runner.Position() + Vec3(0, 0, 3));
+    EXPECT_THAT(ColorAt({-1, 0, 3}), IsPurpleShadow());
+    EXPECT_EQ(renderer.Stats().shadowTiles, 0);
+    EXPECT_THAT(ColorAt({-1, 0, 0}), IsSunlit());
+    EXPECT_THAT(ColorAt({1, 0, -3}), IsPurpleShadow());
+}
+
 TEST_F(RendererTest, ShadowsStayTrueWhileTheCameraCrossesTheWorld) {
     for (int stop = -60; stop <= 60; stop += 15) ShadeOver(Vec3(stop, 0, stop));
     for (int stop = -60; stop <= 60; stop += 3) {
@@ -137,6 +150,41 @@ TEST_F(RendererTest, TranslucentPartsAndLinesShowOverTheFloor) {
     line.dotSpacing = 1;
     EXPECT_THAT(ColorAt({0.5f, 0.2f, 3}), IsSunlit());
     EXPECT_THAT(ColorAt({1, 0.2f, 3}), Looks(kGreen));
+}
+
+TEST_F(RendererTest, TheSceneHidesACanvasBehindItWithEitherKindOfSmoothing) {
+    Object& pad = Object::Create("Pad", {0, 0.02f, 0});
+    Canvas::InWorld(pad, Canvas::Space::Floor, {400, 400});
+    AddImage(pad, "Face", place::Stretch(), Sprite::Box(0, kBlue));
+    ModelBuilder crate;
+    crate.Box({0, 0.3f, 0}, {1, 0.6f, 1}, kRed);
+    Show(crate, {1, 0, 0});
+    for (const bool multisampled : {false, true}) {
+        renderer.SetMultisampled(multisampled);
+        EXPECT_THAT(ColorAt({-1, 0, 0}), Looks(kBlue));
+        EXPECT_THAT(ColorAt({1, 0.6f, 0}), Looks(kRed));
+    }
+}
+
+TEST_F(RendererTest, PreviewsAndThumbnailsStandUprightOnAClearBackground) {
+    ModelBuilder tower;
+    tower.Box({0, 0.5f, 0}, {0.8f, 1, 0.8f}, Surface::Glowing(kRed));
+    tower.Box({0, -0.5f, 0}, {0.8f, 1, 0.8f}, Surface::Glowing(kBlue));
+    Show(tower, {0, -100, 0}).Self().layer = 3;
+    Camera& preview = Object::Create("Preview", {0, -100, -4}).Add<Camera>();
+    preview.target = std::make_shared<RenderTexture>(RenderTexture{64, 64});
+    preview.cullingMask = 1u << 3;
+    preview.background = Color::Clear();
+
+    Object& screen = Object::Create("Screen");
+    Canvas::OnScreen(screen);
+    Image& image = AddImage(screen, "Picture", place::Stretch(), {});
+    for (const Sprite& sprite : {Sprite::Live(preview.target), Sprite::Thumbnail(tower.Build())}) {
+        image.sprite = sprite;
+        EXPECT_THAT(ColorAt(camera.ScreenToWorld({90, 200}, 5)), Looks(kRed));
+        EXPECT_THAT(ColorAt(camera.ScreenToWorld({90, 120}, 5)), Looks(kBlue));
+        EXPECT_THAT(ColorAt(camera.ScreenToWorld({10, 160}, 5)), IsSunlit());
+    }
 }
 
 TEST_F(RendererTest, ThousandsOfPartsCostFewCallsAndWhatIsOutOfViewNone) {

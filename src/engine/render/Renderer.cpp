@@ -9,7 +9,8 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Stage.h"
 #include "engine/render/canvas/CanvasPainter.h"
-#include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/Driver.h"
+#include "engine/render/gl/Frame.h"
 #include "engine/render/gl/Studio.h"
 
 namespace engine {
@@ -21,41 +22,22 @@ constexpr Color kBackdrop = Color::Hex(0x32285a);
 }  // namespace
 
 struct Renderer::Pipeline {
-    void Resize(glm::ivec2 newSize) {
-        if (size == newSize) return;
-        size = newSize;
-        scene.emplace(size.x, size.y, Target::Depth::Own);
-        frame.emplace(size.x, size.y, Target::Depth::None);
-        // Canvases in the world are painted after the smoothing, to stay crisp, and still hide behind the scene.
-        frame->ShareDepthOf(*scene);
-    }
-
-    void SmoothEdges() const {
-        frame->Bind();
-        glDisable(GL_DEPTH_TEST);
-        smoothing.Use();
-        smoothing.Set("pixel", 1.0f / Vec2(size));
-        glBindTexture(GL_TEXTURE_2D, scene->Texture());
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-    }
-
     DrawList list;
     ScenePainter painter;
     Studio studio{painter};
     CanvasPainter canvases{std::bind_front(&Studio::Thumbnail, &studio)};
-    Program smoothing{shaders::kSmoothVertex, shaders::kSmoothFragment};
-    glm::ivec2 size{0};
-    std::optional<Target> scene;
-    std::optional<Target> frame;
+    std::optional<Frame> frame;
 };
 
-Renderer::Renderer() : pipeline(std::make_unique<Pipeline>()) {}
+Renderer::Renderer() : multisampled(!IsSoftwareDriver()), pipeline(std::make_unique<Pipeline>()) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
     Pipeline& p = *pipeline;
-    p.Resize(glm::max(glm::ivec2(Input::ScreenSize()), 1));
+    const glm::ivec2 size = glm::max(glm::ivec2(Input::ScreenSize()), 1);
+    if (!p.frame || p.frame->Size() != size) p.frame.emplace(size, multisampled);
+
     Animation::Get().ApplyPoses();
     p.list.Clear();
     for (const Drawable* drawable : Stage::Get().Drawables()) drawable->Draw(p.list);
@@ -67,9 +49,9 @@ void Renderer::Draw() {
 
     const Camera* camera = Camera::Main();
     const View view = camera ? camera->CurrentView() : View{.layers = 0, .background = kBackdrop};
-    p.painter.Paint(p.list, view, *p.scene, camera ? ScenePainter::Shadows::Cast : ScenePainter::Shadows::None,
-                    seconds);
-    p.SmoothEdges();
+    const auto shadows = camera ? ScenePainter::Shadows::Cast : ScenePainter::Shadows::None;
+    p.painter.Paint(p.list, view, p.frame->Scene(), shadows, seconds);
+    p.frame->Smooth();
 
     stats = p.painter.TakeStats();
     stats.drawCalls += 1;
@@ -77,10 +59,19 @@ void Renderer::Draw() {
     p.canvases.PaintScreen(stats);
 }
 
-void Renderer::CopyToWindow() const { pipeline->frame.value().CopyTo(0, pipeline->size.x, pipeline->size.y); }
+void Renderer::CopyToWindow() const {
+    const Frame& frame = pipeline->frame.value();
+    frame.Finished().CopyTo(0, frame.Size().x, frame.Size().y);
+}
+
+void Renderer::SetMultisampled(bool value) {
+    multisampled = value;
+    pipeline->frame.reset();
+    stats = {};
+}
 
 void Renderer::Finish() const { glFinish(); }
 
-Bitmap Renderer::Capture() const { return pipeline->frame.value().Read(); }
+Bitmap Renderer::Capture() const { return pipeline->frame.value().Finished().Read(); }
 
 }  // namespace engine

@@ -16,6 +16,9 @@ public:
     Renderer();
     ~Renderer();
 
+    /// Edges start out multisampled on a graphics card, and filtered on a software driver.
+    void SetMultisampled(bool value);
+
     /// Draws previews, the main camera's picture and the interface, at the size of the engine's screen.
     void Draw();
     /// Copies the last frame into the window, ready for `Window::Present`.
@@ -30,6 +33,7 @@ public:
 private:
     struct Pipeline;
 
+    bool multisampled;
     std::unique_ptr<Pipeline> pipeline;
     RenderStats stats;
 };

@@ -13,7 +13,7 @@ namespace engine {
 /// Draws a list of models as a view sees it: culled, lit, and each part as finely as its size on the screen asks.
 class ScenePainter {
 public:
-    /// The cached map serves one view, so previews and thumbnails go without.
+    /// The shadow map serves one view, so previews and thumbnails go without.
     enum class Shadows { None, Cast };
 
     /// Clears the target and leaves premultiplied colour in it. `seconds` moves the water.

@@ -22,7 +22,7 @@ Extent SeenExtent(const Model& model, const Mat4& worldToEye) {
 }  // namespace
 
 Studio::Easel::Easel(int width, int height)
-    : large(width * 2, height * 2, Target::Depth::Own), picture(width, height, Target::Depth::None) {}
+    : large(width * 2, height * 2, Target::Kind::WithDepth), picture(width, height, Target::Kind::ColorOnly) {}
 
 void Studio::Draw(const DrawList& list, View view, const Easel& easel, float seconds) {
     // Meshes are chosen for the larger picture, since these are looked at closely.

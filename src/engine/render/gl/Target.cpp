@@ -3,27 +3,50 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
 
-Target::Target(int pixelsWide, int pixelsHigh, Depth depthKind) : width(pixelsWide), height(pixelsHigh) {
+/// Every OpenGL ES 3.0 driver offers this many.
+constexpr GLsizei kSamples = 4;
+
+GLuint AttachBuffer(GLenum attachment, GLenum format, GLsizei samples, int width, int height) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+GLuint AttachTexture(int width, int height) {
+    GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    return texture;
+}
+
+}  // namespace
+
+Target::Target(int pixelsWide, int pixelsHigh, Kind kind) : width(pixelsWide), height(pixelsHigh) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    if (depthKind == Depth::None) return;
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    ShareDepthOf(*this);
+    const GLsizei count = kind == Kind::Multisampled ? kSamples : 0;
+    if (count > 0) {
+        samples = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, count, width, height);
+    } else {
+        texture = AttachTexture(width, height);
+    }
+    if (kind != Kind::ColorOnly) depth = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, count, width, height);
 }
 
 Target::~Target() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &depth);
+    glDeleteRenderbuffers(1, &samples);
     glDeleteTextures(1, &texture);
 }
 
@@ -37,11 +60,11 @@ void Target::Bind() const {
     glViewport(0, 0, width, height);
 }
 
-void Target::CopyTo(GLuint destination, int toWidth, int toHeight) const {
+void Target::CopyTo(GLuint destination, int toWidth, int toHeight, GLbitfield buffers) const {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT,
+    glBlitFramebuffer(0, 0, width, height, 0, 0, toWidth, toHeight, buffers,
                       Measures(toWidth, toHeight) ? GL_NEAREST : GL_LINEAR);
 }
 

@@ -6,12 +6,12 @@
 
 namespace engine {
 
-/// A colour texture to draw into, with or without a depth buffer.
+/// Something to draw into. Unless it is multisampled, its colour is a texture.
 class Target {
 public:
-    enum class Depth { None, Own };
+    enum class Kind { ColorOnly, WithDepth, Multisampled };
 
-    Target(int pixelsWide, int pixelsHigh, Depth depthKind);
+    Target(int pixelsWide, int pixelsHigh, Kind kind);
     ~Target();
     Target(const Target&) = delete;
     Target& operator=(const Target&) = delete;
@@ -21,7 +21,7 @@ public:
     /// Makes it the target of drawing, with a viewport over all of it.
     void Bind() const;
     /// Stretches the picture over the corner of another framebuffer; halving averages four pixels into one.
-    void CopyTo(GLuint destination, int toWidth, int toHeight) const;
+    void CopyTo(GLuint destination, int toWidth, int toHeight, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
     Bitmap Read() const;
 
     bool Measures(int pixelsWide, int pixelsHigh) const { return width == pixelsWide && height == pixelsHigh; }
@@ -33,6 +33,7 @@ private:
     int height;
     GLuint framebuffer = 0;
     GLuint texture = 0;
+    GLuint samples = 0;
     GLuint depth = 0;
 };
 
