@@ -1,0 +1,11 @@
+#pragma once
+
+#include "foundation/ui/settings/UISettingManager.h"
+
+namespace content {
+
+/// The settings popup, on a screen canvas: three switches, the links and the version. `opener` shows it. The scene's
+/// PopupManager, if it was built first, gets it as `uiSettingManager`.
+foundation::UISettingManager& BuildSettingsPopup(engine::Object& screen, engine::Button& opener);
+
+}  // namespace content
