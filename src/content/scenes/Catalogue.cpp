@@ -1,6 +1,7 @@
 #include "content/scenes/Catalogue.h"
 
 #include "content/scenes/lobby/Lobby.h"
+#include "content/scenes/startup/Startup.h"
 
 namespace content {
 
@@ -9,7 +10,7 @@ std::vector<engine::SceneInfo> SceneCatalogue() {
     return {
         {0, "Game", "MyAssets/Scene/Game", BuildLobby},
 
-        {4, "Startup", "", [] { engine::Scenes::Load("Game"); }},
+        {4, "Startup", "", BuildStartup},
     };
 }
 

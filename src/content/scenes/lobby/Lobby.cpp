@@ -2,11 +2,30 @@
 
 #include "content/art/characters/Looks.h"
 #include "content/art/characters/Props.h"
-#include "engine/render/Camera.h"
+#include "content/art/widgets/Widgets.h"
+#include "content/scenes/shared/Commons.h"
+#include "content/scenes/shared/PlayerRig.h"
+#include "content/scenes/shared/SettingsPopup.h"
 #include "engine/timing/Random.h"
+#include "foundation/save/SaveGame.h"
 
 namespace content {
+namespace {
+
 using engine::Object;
+
+/// Opens the shared files. A lobby has no rooms, so a new player's record is one bare hotel.
+class LobbyReader : public engine::Component {
+    void OnCreate() override {
+        foundation::SaveGame::Instance()->LoadJson([] {
+            foundation::UserJson user;
+            user.hotelList.emplace_back().isOpened = 1;
+            return user;
+        });
+    }
+};
+
+}  // namespace
 
 void BuildLobby() {
     Object& lobby = Object::Create("Lobby");
@@ -23,9 +42,18 @@ void BuildLobby() {
     CharacterRig::Build(lobby.AddChild("Cleaner", {-3.2f, 0, -5.8f}, 20), looks::Cleaner(1),
                         controllers::Looping(clips::Clean()))
         .Hold(props::Mop());
-    Object& camera = lobby.AddChild("Camera", {0, 28.4f, 22.2f});
-    camera.LookAt({0, 0, 0});
-    camera.Add<engine::Camera>();
+
+    BuildPlayer({0, 0, 3});
+    BuildModeCommons();
+    Object& saves = Object::Create("Saves");
+    saves.Add<foundation::SaveGame>();
+    saves.Add<LobbyReader>();
+
+    Object& display = widgets::AddScreen("Display");
+    const auto settings =
+        widgets::AddSideButton(display, "Settings", widgets::TopRight(-110, -130), icons::Gear(), widgets::Tone::Blue);
+    settings.button.Self().Add<foundation::popup::BaseButton>();
+    BuildSettingsPopup(display, settings.button);
 }
 
 }  // namespace content

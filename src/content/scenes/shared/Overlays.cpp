@@ -26,11 +26,23 @@ struct Poster {
 };
 
 constexpr std::array<Poster, 3> kPosters{{
-    {"Restaurant", "The Restaurant", "Seat your guests, serve them fast\nand put on a show!", Tone::Orange, "🍔",
+    {"Restaurant",
+     "The Restaurant",
+     "Seat your guests, serve them fast\nand put on a show!",
+     Tone::Orange,
+     "🍔",
      {"🍕", "🍺", "🍰", "🍝"}},
-    {"Pool", "Pool & Spa", "Sunbeds, saunas and mud baths.\nDive right in!", Tone::Blue, "🏖️",
+    {"Pool",
+     "Pool & Spa",
+     "Sunbeds, saunas and mud baths.\nDive right in!",
+     Tone::Blue,
+     "🏖️",
      {"🍹", "☀️", "🐠", "🌴"}},
-    {"Puzzle", "Drone Puzzle", "Trap every rogue drone\nbefore it slips away!", Tone::Purple, "🛸",
+    {"Puzzle",
+     "Drone Puzzle",
+     "Trap every rogue drone\nbefore it slips away!",
+     Tone::Purple,
+     "🛸",
      {"🧩", "⚡", "🏆", "🎯"}},
 }};
 
@@ -96,7 +108,7 @@ foundation::InternetCheck& BuildConnectivityOverlay() {
     const Popup popup = AddPopup(screen, "NoConnection", "No connection", {860, 860}, Tone::Red);
     popup.close.Self().SetActive(false);
     Wiggle(AddIcon(popup.body, Top(0, -150, 260, 260), icons::Emoji("📡")).Self());
-    AddNote(popup.body, At(0, -50, 720, 150), "The server can't be reached.\nCheck your connection and try again.", 40);
+    AddNote(popup.body, At(0, -50, 720, 150), "The server can't be reached.\nPlease check your connection.", 40);
 
     Object& waiting = AddGroup(popup.body, "Waiting", Bottom(0, 95, 300, 100));
     for (const int dot : {-1, 0, 1}) {

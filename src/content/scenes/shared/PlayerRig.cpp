@@ -23,7 +23,8 @@ constexpr float kLensSetBack = 20;
 Joystick& BuildJoystick() {
     Object& object = AddGroup(AddScreen("JoystickScreen", screen_order::kJoystick), "Joystick");
     const Color white = Color::White();
-    const Sprite base = Sprite::Stack({{Sprite::Round(kInk.WithAlpha(0.28f))}, {Sprite::Ring(9, white.WithAlpha(0.85f))}});
+    const Sprite base =
+        Sprite::Stack({{Sprite::Round(kInk.WithAlpha(0.28f))}, {Sprite::Ring(9, white.WithAlpha(0.85f))}});
     const Sprite knob = Sprite::Round().Gradient(white, Color::Hex(0xd9d2f2)).Shadowed(kInk.WithAlpha(0.45f), 14, 8);
 
     auto& joystick = object.Add<Joystick>();

@@ -56,7 +56,8 @@ void AddLinks(Object& body) {
     AddNote(well, Top(0, -48, 700, 60), "Follow us", 40);
     float x = -320;
     for (const Social& social : socials) {
-        Link(AddIconButton(well, social.name, At(x, -6, 110, 118), icons::Emoji(social.emoji), social.tone), social.url);
+        Link(AddIconButton(well, social.name, At(x, -6, 110, 118), icons::Emoji(social.emoji), social.tone),
+             social.url);
         AddNote(well, At(x, -96, 124, 40), social.name, 23);
         x += 128;
     }

@@ -71,7 +71,8 @@ Model HotelFront() {
     }
     for (int star = -2; star <= 2; ++star) {
         const auto step = static_cast<float>(star);
-        hotel.Star({0.82f * step, 8.75f - 0.11f * step * step, -0.3f}, star == 0 ? 0.52f : 0.38f, 0.2f, Lit(kGold, 0.5f))
+        hotel
+            .Star({0.82f * step, 8.75f - 0.11f * step * step, -0.3f}, star == 0 ? 0.52f : 0.38f, 0.2f, Lit(kGold, 0.5f))
             .Turn(0, 0, -9 * step);
     }
     return hotel.Build();

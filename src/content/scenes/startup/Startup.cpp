@@ -24,7 +24,7 @@ void BuildGrounds(Object& set) {
     Place(set, building::Pavement({7, 20}), {0, 0, 9});
     Place(set, building::Carpet({2, 19}), {0, 0, 9.5f});
     Place(set, HotelFront(), {0, 0, 0});
-    Place(set, furniture::LuggageCart(), {-2.3f, 0, 4.2f}, 25);
+    Place(set, furniture::LuggageCart(), {-2.6f, 0, 3.8f}, 25);
 
     ModelBuilder hills;
     for (const float side : kSides) {
@@ -32,7 +32,7 @@ void BuildGrounds(Object& set) {
         hills.Dome({side * 29, 0, -22}, {15, 7, 6}, palette::kGrass).NoShadow();
         Place(set, garden::PottedPlant(garden::PlantStyle::Topiary), {side * 2.05f, 0, 0.9f});
         Place(set, furniture::RopePosts(3), {side * 1.25f, 0, 3.2f}, 90);
-        Place(set, garden::StreetLamp(), {side * 3.2f, 0, 2.6f});
+        Place(set, garden::StreetLamp(), {side * 3.3f, 0, 1.6f});
         Place(set, garden::Hedge(9), {side * 8.1f, 0, 0.6f});
         Place(set, garden::FlowerBed({1.2f, 5}), {side * 4.3f, 0, 6});
         Place(set, garden::Tree(TreeStyle::Palm), {side * 4.5f, 0, 1.8f}, side * 40).SetLocalScale(1.25f);
@@ -46,7 +46,8 @@ void BuildGrounds(Object& set) {
 
 void BuildClouds(Object& set, engine::Component& mover) {
     const Model cloud = Cloud();
-    for (const Vec3 at : {Vec3(-6, 10, -14), Vec3(5.5f, 12, -16), Vec3(-4, 17, -18), Vec3(16, 14, -15), Vec3(-18, 13, -15)}) {
+    for (const Vec3& at :
+         {Vec3(-6, 10, -14), Vec3(5.5f, 12, -16), Vec3(-4, 17, -18), Vec3(16, 14, -15), Vec3(-18, 13, -15)}) {
         Object& drifting = set.AddChild("Cloud", at);
         drifting.Add<engine::ModelRenderer>(cloud).Moving();
         mover.Play(engine::tween::Move(drifting, at + engine::kRight * 2.0f, 8).WithEase(engine::Ease::Linear));
@@ -58,10 +59,11 @@ CharacterRig& AddFigure(Object& set, const Look& look, engine::Clip clip, Vec3 p
 }
 
 void BuildWelcome(Object& set) {
-    AddFigure(set, looks::Bellhop(), clips::Wave(), {0, 0, 9.6f}, 0).Self().SetLocalScale(1.45f);
-    AddFigure(set, looks::Cleaner(1), clips::Clean(), {2.3f, 0, 4.4f}, -25).Hold(props::Mop());
-    AddFigure(set, looks::FemaleGuests()[0], clips::Cheer(), {1.75f, 0, 7.6f}, -15);
-    AddFigure(set, looks::MaleGuests()[1], clips::Idle(), {-1.75f, 0, 7.6f}, 20).Hold(props::Suitcase(palette::kOrange));
+    AddFigure(set, looks::Bellhop(), clips::Wave(), {0, 0, 8.4f}, 0).Self().SetLocalScale(1.45f);
+    AddFigure(set, looks::Cleaner(1), clips::Clean(), {2.55f, 0, 3.4f}, -25).Hold(props::Mop());
+    AddFigure(set, looks::FemaleGuests()[0], clips::Cheer(), {1.5f, 0, 7.4f}, -15);
+    AddFigure(set, looks::MaleGuests()[1], clips::Idle(), {-1.55f, 0, 7.4f}, 20)
+        .Hold(props::Suitcase(palette::kOrange));
 }
 
 foundation::UILoadingManager& BuildLoadingScreen() {
@@ -75,7 +77,7 @@ foundation::UILoadingManager& BuildLoadingScreen() {
     AddRibbon(logo, At(0, -160, 620, 104), "🛎️ Run your dream hotel", Tone::Red);
     Bob(logo, {0, 14}, 2.6f);
 
-    const Bar bar = AddBar(container, "Bar", Bottom(0, 150, 820, 88), Tone::Green);
+    const Bar bar = AddBar(container, "Bar", Bottom(0, 125, 820, 88), Tone::Green);
     bar.caption.Set("Loading...");
 
     auto& loading = screen.Add<foundation::UILoadingManager>();
@@ -98,6 +100,7 @@ void BuildStartup() {
     lens.LookAt({0, 4.3f, 0});
     auto& camera = lens.Add<engine::Camera>();
     camera.fieldOfView = 42;
+    camera.lighting.towardSun = {0.4f, 0.8f, 0.9f};
     camera.background = Color::Hex(0x7fd0fb);
 }
 

@@ -1,0 +1,165 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "content/art/widgets/Widgets.h"
+#include "engine/audio/Audio.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
+#include "engine/storage/Files.h"
+#include "foundation/player/PlayerController.h"
+#include "foundation/save/SharedSave.h"
+#include "foundation/services/RewardedAd.h"
+#include "foundation/ui/UILoadingManager.h"
+#include "foundation/ui/settings/ButtonSwitch.h"
+#include "foundation/ui/settings/UISettingManager.h"
+#include "playtest/Ads.h"
+#include "playtest/Controls.h"
+#include "playtest/Registry.h"
+
+namespace playtest {
+namespace {
+
+using namespace foundation;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr std::array kSwitches{"SettingsPopup/Music", "SettingsPopup/Sound", "SettingsPopup/Vibration"};
+
+bool IsMusicAudible() { return std::ranges::count(engine::Audio::Audible(), "HotelMusic") > 0; }
+
+bool IsEncrypted(const std::string& path) { return engine::files::Read(path).find("UserData") == std::string::npos; }
+
+void WatchTheLoadingScreen(Bot& bot) {
+    bot.Launch();
+    const auto bar = bot.See<UILoadingManager>()->loadingBar;
+    bot.ExpectEqual(bar->fillAmount, 0.0f, "the loading bar at the start");
+    bot.Wait(5);
+    bot.ExpectNear(bar->fillAmount, 0.8, 0.001, "the loading bar after 5 s");
+    bot.Milestone("loading screen");
+    bot.WaitForScene("Game");
+    bot.ExpectNear(bot.Seconds(), 7, 0.05, "the time until the hotel");
+    bot.Step();
+    bot.Expect(IsMusicAudible(), "music in the hotel");
+}
+
+void RunByDragging(Bot& bot) {
+    const auto avatar = PlayerController::Instance();
+    const Vec2 finger = engine::Input::ScreenSize() * Vec2(0.5f, 0.25f);
+    const Vec3 start = avatar->Position();
+    bot.Press(finger);
+    bot.DragTo(finger + Vec2(0, 3));
+    bot.Step(5);
+
+    const engine::Camera& camera = *engine::Camera::Main();
+    const Vec3 onScreen = camera.WorldToScreen(avatar->Position()) - camera.WorldToScreen(start);
+    bot.Expect(onScreen.y > 0 && std::abs(onScreen.x) < 0.5f, "a drag upward runs the avatar up the screen");
+    bot.ExpectNear(engine::Distance(avatar->Position(), start) * 10, 5.5, 0.01, "the speed after a drag of 3 pixels");
+    bot.DragTo(finger + Vec2(30, 60));
+    bot.Milestone("running");
+
+    const Vec3 last = avatar->Position();
+    bot.Release();
+    bot.Expect(!avatar->isMove && avatar->Position() == last, "the avatar stops in the step of the release");
+}
+
+void CheckTheFiles(Bot& bot) {
+    for (const char* name : {"User.json", "DateTime.json", "Gacha.json"}) {
+        bot.Expect(IsEncrypted(bot.DataDir() + "/" + name), fmt::format("{} is encrypted", name));
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(bot.DataDir())) {
+        bot.Expect(entry.path().extension() != ".tmp", "no temporary file is left");
+    }
+}
+
+void StartFromAPlainRecord(Bot& bot) {
+    bot.Quit();
+    const std::string path = bot.DataDir() + "/User.json";
+    engine::files::Replace(
+        path,
+        R"({"UserData": {"coinUpgradeAbility": 77, "hotelList": [{"isOpened": 1, "level": 2, "expAmount": 10}]}})");
+    bot.LaunchInto("Game");
+    bot.ExpectEqual(SharedSave::Current()->userJson.coinUpgradeAbility, 77, "the coins of the plain record");
+    bot.Expect(IsEncrypted(path), "the plain record is saved again, encrypted");
+}
+
+void OpenSettings(Bot& bot, bool switchesOn) {
+    TapButton(bot, bot.See<UISettingManager>()->settingButton);
+    bot.Wait(0.5f);
+    bot.Expect(PlayerController::Instance()->IsStopped(), "the popup holds the avatar");
+    for (const char* name : kSwitches) {
+        bot.ExpectEqual(WaitUntilShown(bot, name).Require<ButtonSwitch>().IsOn(), switchesOn, name);
+    }
+}
+
+void ThrowSwitchesAndClose(Bot& bot) {
+    for (const char* name : kSwitches) TapButton(bot, name);
+    TapButton(bot, "SettingsPopup/Close");
+    WaitUntilHidden(bot, "SettingsPopup");
+    bot.Expect(!PlayerController::Instance()->IsStopped(), "the avatar is free again");
+}
+
+void ChangeSettingsAcrossARestart(Bot& bot) {
+    OpenSettings(bot, true);
+    bot.Milestone("settings");
+    ThrowSwitchesAndClose(bot);
+    bot.Expect(!IsMusicAudible(), "the music is off");
+
+    bot.Kill();
+    bot.Launch();
+    bot.Wait(1);
+    bot.Expect(!IsMusicAudible(), "the music stays off behind the loading screen");
+    bot.WaitForScene("Game");
+    OpenSettings(bot, false);
+    bot.Milestone("settings after a restart");
+    ThrowSwitchesAndClose(bot);
+    bot.Expect(IsMusicAudible(), "the music is back");
+}
+
+/// A new player is offered no ads yet, so this puts two offers of its own over the scene.
+void SkipOneAdAndWatchAnother(Bot& bot) {
+    std::string paid;
+    engine::Ref<engine::Object> offers;
+    engine::Build([&] {
+        namespace widgets = content::widgets;
+        offers = widgets::AddScreen("Offers", 500);
+        for (const float x : {-220.0f, 220.0f}) {
+            const char* name = x < 0 ? "First" : "Second";
+            auto& offer =
+                widgets::AddButton(*offers, name, widgets::Bottom(x, 300), "<ad>Free").Self().Add<RewardedAdButton>();
+            offer.rewarded.Connect(offer, [&paid, name] { paid += name; });
+        }
+    });
+
+    TapButton(bot, "Offers/First");
+    bot.Wait(1);
+    bot.Milestone("rewarded ad");
+    const Vec3 standing = PlayerController::Instance()->Position();
+    bot.Swipe({200, 300}, {300, 500}, 0.5f);
+    bot.Expect(!CanTap("Offers/Second"), "the ad covers the buttons");
+    CloseAd(bot);
+    bot.Wait(4);
+    bot.Expect(PlayerController::Instance()->Position() == standing, "a drag on the ad doesn't move the avatar");
+    bot.ExpectEqual(paid, "", "the rewards after skipping");
+
+    TapButton(bot, "Offers/Second");
+    WatchAd(bot);
+    bot.Wait(4);
+    bot.ExpectEqual(paid, "Second", "the rewards after watching");
+    offers->Destroy();
+}
+
+void Play(Bot& bot) {
+    WatchTheLoadingScreen(bot);
+    RunByDragging(bot);
+    CheckTheFiles(bot);
+    StartFromAPlainRecord(bot);
+    ChangeSettingsAcrossARestart(bot);
+    SkipOneAdAndWatchAnother(bot);
+}
+
+const Register<Scenario> kFirstStart("first-start",
+                                     {"From the loading screen to the first steps, files, settings and ads", Play});
+
+}  // namespace
+}  // namespace playtest
