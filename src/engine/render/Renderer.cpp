@@ -47,7 +47,7 @@ void Renderer::Draw() {
         if (camera->target) p.studio.DrawPreview(p.list, camera->CurrentView(), camera->target, seconds);
     }
 
-    const Camera* camera = Camera::Main();
+    const Camera* camera = CanvasPainter::HidesScene() ? nullptr : Camera::Main();
     const View view = camera ? camera->CurrentView() : View{.layers = 0, .background = kBackdrop};
     const auto shadows = camera ? ScenePainter::Shadows::Cast : ScenePainter::Shadows::None;
     p.painter.Paint(p.list, view, p.frame->Scene(), shadows, seconds);

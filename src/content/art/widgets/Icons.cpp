@@ -182,11 +182,12 @@ Sprite Alert() {
 }
 
 Sprite Rays() {
-    const Sprite beam = Sprite::Polygon({{0, -48}, {13, 48}, {-13, 48}}, 0).Gradient(Color::Clear(), kWhite);
+    // It reaches into the margin of its picture, where the gradient ends.
+    const Sprite beam = Sprite::Polygon({{0, -62}, {17, 62}, {-17, 62}}, 0).Gradient(Color::Clear(), kWhite);
     std::vector<SpritePiece> pieces{{Sprite::Round(kWhite.WithAlpha(0.8f)).Soft(22), {0, 0}, {44, 44}}};
     for (float degrees = 0; degrees < 360; degrees += 30) {
         const float angle = glm::radians(degrees);
-        pieces.push_back({beam, Vec2(-std::sin(angle), std::cos(angle)) * 25.0f, {52, 52}, degrees});
+        pieces.push_back({beam, Vec2(-std::sin(angle), std::cos(angle)) * 26.0f, {42, 42}, degrees});
     }
     return Sprite::Icon(std::move(pieces));
 }

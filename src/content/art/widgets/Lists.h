@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 
 /// Children of these are added with `Sized(w, h)`, or `{}` for their usual size; hidden ones leave no gap.
+/// A label has no usual size, so give it one.
 namespace content::widgets {
 
 using engine::ScrollView;
@@ -20,7 +21,7 @@ struct ScrollList {
     /// The parent of the rows or cells.
     Object& content;
 };
-/// A list or grid in a well, with 20 of margin all round. It scrolls up and down; sideways when `columns` is 0.
+/// A list or grid in a well, with 22 of margin at its ends. It scrolls up and down; sideways when `columns` is 0.
 ScrollList AddScrollList(Object& parent, std::string name, const Place& place, int columns = 1, float spacing = 16);
 
 struct Tab {

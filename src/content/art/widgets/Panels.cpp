@@ -26,8 +26,9 @@ Popup AddPopup(Object& parent, std::string name, std::string_view title, Vec2 si
     Object& container = AddHidden(parent, std::move(name));
     FadeIn(AddDimmer(container).Self());
     Object& sheet = PopIn(AddImage(container, "Sheet", At(0, -20, size.x, size.y), PanelFace()).Self());
+    sheet.Require<Rect>().blocksPointer = true;
     Object& body = AddGroup(sheet, "Body", Stretch(40, 110, 40, 60));
-    Text& heading = AddRibbon(sheet, Top(0, -6, std::min(size.x - 340, 620.0f), 132), title, tone);
+    Text& heading = AddRibbon(sheet, Top(0, -6, std::min(size.x - 380, 620.0f), 132), title, tone);
     return {container, sheet, body, heading, AddCloseButton(sheet, TopRight(-30, -30))};
 }
 

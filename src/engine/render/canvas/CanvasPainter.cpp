@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/SpriteData.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -23,25 +24,23 @@ std::pair<Vec3, Vec3> AxesOf(const Canvas& canvas, const Mat4& eyeToWorld) {
     return {Vec3(eyeToWorld[0]) * glm::length(own[0]), Vec3(eyeToWorld[1]) * glm::length(own[1])};
 }
 
-/// A line for `Pen::toCuts`: what lies `offset` or less behind the origin along `normal` is on its positive side.
-Vec3 Cut(Vec2 normal, float offset = 0) { return {normal, offset}; }
-
 void CutToFill(Pen& pen, Fill fill, float amount, Vec2 size) {
     const Vec2 edge = (amount - 0.5f) * size;
     const float angle = 2 * kPi * amount;
+    // Each line is (a, b, c), with a x + b y + c positive on the side that is painted.
     Vec3 first(0, 0, 1);
     Vec3 second(0, 0, 1);
     switch (fill) {
         case Fill::Bar: return;
-        case Fill::Rightward: first = Cut({-1, 0}, edge.x); break;
-        case Fill::Leftward: first = Cut({1, 0}, edge.x); break;
-        case Fill::Upward: first = Cut({0, -1}, edge.y); break;
-        case Fill::Downward: first = Cut({0, 1}, edge.y); break;
+        case Fill::Rightward: first = {-1, 0, edge.x}; break;
+        case Fill::Leftward: first = {1, 0, edge.x}; break;
+        case Fill::Upward: first = {0, -1, edge.y}; break;
+        case Fill::Downward: first = {0, 1, edge.y}; break;
         case Fill::Clockwise:
         case Fill::Anticlockwise:
             const float side = fill == Fill::Clockwise ? 1 : -1;
-            first = Cut({side, 0});
-            second = Cut({-side * std::cos(angle), std::sin(angle)});
+            first = {side, 0, 0};
+            second = {-side * std::cos(angle), std::sin(angle), 0};
             pen.eitherSide = amount > 0.5f;
     }
     pen.toCuts = glm::transpose(glm::mat2x3(first, second));
@@ -53,7 +52,28 @@ QuadBatch::Bounds Within(QuadBatch::Bounds outer, const Pen& pen, Vec2 size) {
     return {glm::max(outer.min, centre - reach), glm::min(outer.max, centre + reach)};
 }
 
+bool HasSolidBackdrop(const Object& object) {
+    const Rect* rect = object.Get<Rect>();
+    if (!object.ActiveSelf() || (rect && (rect->alpha < 1 || rect->clips))) return false;
+    const Image* image = rect && rect->CoversWindow() ? object.Get<Image>() : nullptr;
+    if (image && image->IsEnabled() && image->sprite && image->color.a >= 1 && image->fillAmount >= 1) {
+        const SpriteData& data = image->sprite.Data();
+        const Vec2 corner = Canvas::WindowSize() / 2.0f - 0.5f;
+        if (data.kind == SpriteData::Kind::Box && data.radius == 0 && data.top.a >= 1 && data.bottom.a >= 1 &&
+            rect->Contains(corner) && rect->Contains(-corner)) {
+            return true;
+        }
+    }
+    return std::ranges::any_of(object.Children(), [](const Object* child) { return HasSolidBackdrop(*child); });
+}
+
 }  // namespace
+
+bool CanvasPainter::HidesScene() {
+    return std::ranges::any_of(Interface::Canvases(), [](const Canvas* canvas) {
+        return canvas->space == Space::Screen && HasSolidBackdrop(canvas->Self());
+    });
+}
 
 void CanvasPainter::PaintWorld(const View& view, RenderStats& stats) {
     struct Seen {

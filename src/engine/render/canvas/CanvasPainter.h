@@ -17,6 +17,9 @@ class CanvasPainter {
 public:
     explicit CanvasPainter(DrawThumbnail drawThumbnail) : sprites(std::move(drawThumbnail)) {}
 
+    /// Whether a solid backdrop covers the window, so that the scene behind it needn't be drawn.
+    static bool HidesScene();
+
     /// Those in the world that `view` sees, against the depth that the scene has left.
     void PaintWorld(const View& view, RenderStats& stats);
     void PaintScreen(RenderStats& stats);

@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 
 constexpr size_t kMaxQuads = 4096;
+/// Without a graphics card the texture look-up is half of a pixel's cost. A box that covers this share of the screen
+/// is worth a call of its own, with the program that has none.
+constexpr float kLargeShare = 0.03f;
 const std::array<Vec2, 4> kCorners{Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)};
 
 constexpr const char* kVertexShader = R"(
@@ -50,16 +53,20 @@ void main() {
     vec2 point = pointAndCuts.xy;
     vec4 change = fwidth(pointAndCuts);
     float pixel = 0.5 * (change.x + change.y);
+    vec2 corner = abs(point) - shape.xy + shape.z;
+    float edge = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0);
+#ifdef TEXTURED
     bool isBox = options.x < 0.5;
     vec4 texel = texture(atlas, point * (isBox ? 0.0 : 1.0 / 2048.0), -0.4);
-
-    vec2 corner = abs(point) - shape.xy + shape.z;
-    float boxEdge = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0);
-    float edge = (isBox ? boxEdge : (0.5 - texel.a) * 28.0) - shape.z;
+    if (!isBox) edge = (0.5 - texel.a) * 28.0;
+#endif
+    edge -= shape.z;
     float cover = smoothstep(0.0, 1.0, 0.5 - edge / max(pixel * 1.3, options.y));
     float within = shape.w > 0.0 ? clamp(0.5 - (edge + shape.w) / pixel, 0.0, 1.0) : 1.0;
-    vec4 paint = options.x > 1.5 ? texel * color : mix(borderColor, color, within) * cover;
-
+    vec4 paint = mix(borderColor, color, within) * cover;
+#ifdef TEXTURED
+    if (options.x > 1.5) paint = texel * color;
+#endif
     vec2 cuts = clamp(0.5 + pointAndCuts.zw / max(change.zw, 1e-5), 0.0, 1.0);
     paint *= options.z > 0.5 ? min(cuts.x + cuts.y, 1.0) : min(cuts.x, cuts.y);
     vec3 grey = dot(paint.rgb, vec3(0.3, 0.55, 0.15)) * vec3(0.95, 0.94, 1.0);
@@ -75,7 +82,7 @@ void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(featur
 
 }  // namespace
 
-QuadBatch::QuadBatch(unsigned atlasTexture) : program(kVertexShader, kFragmentShader), texture(atlasTexture) {
+QuadBatch::QuadBatch(unsigned atlasTexture) : anyProgram(kVertexShader, kFragmentShader, "#define TEXTURED"), boxProgram(kVertexShader, kFragmentShader), texture(atlasTexture) {
     std::vector<std::uint16_t> indices;
     for (size_t quad = 0; quad < kMaxQuads; ++quad) {
         for (const size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
@@ -127,7 +134,11 @@ void QuadBatch::Add(const Pen& pen, const Quad& quad) {
     const Vec2 high = Vec2(centre + reach) - clip.min * (centre.w + reach.w);
     if (low.x > 0.0f || low.y > 0.0f || high.x < 0.0f || high.y < 0.0f) return;
 
-    if (vertices.size() == kMaxQuads * 4) Flush();
+    const bool isLarge = reach.x * reach.y > kLargeShare * centre.w * centre.w;
+    const bool wantsBoxesOnly = isBox && (boxesOnly || isLarge);
+    if (wantsBoxesOnly != boxesOnly || vertices.size() == kMaxQuads * 4) Flush();
+    boxesOnly = wantsBoxesOnly;
+
     const float radius = isBox ? std::min({quad.radius, quad.half.x, quad.half.y}) : quad.radius;
     const Vec4 shape(quad.half, radius, quad.border);
     const Vec4 options(static_cast<float>(quad.source), 2.0f * quad.blur, pen.eitherSide, pen.grey);
@@ -168,7 +179,7 @@ void QuadBatch::Flush() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    program.Use();
+    (boxesOnly ? boxProgram : anyProgram).Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(vertexArray);

@@ -69,7 +69,9 @@ private:
     /// The pen's units to one pixel, along its more shortened axis.
     float PixelSize(const Pen& pen) const;
 
-    Program program;
+    Program anyProgram;
+    Program boxProgram;
+    bool boxesOnly = false;
     unsigned vertexArray = 0;
     unsigned buffers[2]{};
     unsigned texture = 0;

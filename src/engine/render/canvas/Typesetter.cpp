@@ -12,8 +12,9 @@ namespace {
 constexpr float kLineHeight = 1.2f;
 constexpr float kCapitalHeight = 0.73f;
 constexpr float kSpriteSide = 1.25f;
-constexpr float kSpriteAdvance = 1.38f;
+constexpr float kSpriteAdvance = 1.46f;
 
+constexpr float kEmojiOutline = 6.0f;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kNoLimit = std::numeric_limits<float>::max();
 constexpr char32_t kJoiner = 0x200D;
@@ -70,7 +71,9 @@ std::vector<Token> Tokenise(std::string_view text, const TextStyle& style, const
         } else if (character >= 0x1F000 || Peek(text) == kEmojiSelector ||
                    (advance == 0.0f && character >= 0x2100 && character < 0x2C00)) {
             TakeRestOfEmoji(character, text);
-            tokens.push_back({0, Sprite::Emoji(start.substr(0, start.size() - text.size())), kSpriteAdvance});
+            const Sprite emoji = Sprite::Emoji(start.substr(0, start.size() - text.size()));
+            const bool outlined = style.outlineWidth > 0.0f;
+            tokens.push_back({0, outlined ? emoji.Bordered(kEmojiOutline, style.outlineColor) : emoji, kSpriteAdvance});
         } else if (advance > 0.0f) {
             tokens.push_back({character, {}, advance + tracking});
         } else if (character >= ' ') {
@@ -112,6 +115,15 @@ float FittingSize(const std::vector<Line>& lines, Vec2 box) {
     return box.y > 0.0f ? std::min(size, box.y / height) : size;
 }
 
+/// Narrows centred text as far as its number of lines allows, so that the last is never one lonely word.
+void Balance(std::vector<Line>& lines, const std::vector<Token>& tokens, float limit) {
+    for (limit *= kShrinkStep; lines.size() > 1 && limit > 1.0f; limit *= kShrinkStep) {
+        std::vector<Line> narrower = BreakLines(tokens, limit);
+        if (narrower.size() > lines.size()) return;
+        lines = std::move(narrower);
+    }
+}
+
 }  // namespace
 
 TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, const AdvanceOf& advanceOf) {
@@ -123,6 +135,7 @@ TextLayout Typeset(std::string_view text, const TextStyle& style, Vec2 box, cons
         size *= kShrinkStep;
         lines = BreakLines(tokens, box.x / size);
     }
+    if (wraps && style.align == Align::Centre) Balance(lines, tokens, box.x / size);
     size = std::min(size, FittingSize(lines, box));
 
     TextLayout layout{{}, size, size * kSpriteSide, {}, box};

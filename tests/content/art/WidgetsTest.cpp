@@ -1,0 +1,81 @@
+#include "content/art/widgets/Widgets.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "playtest/Controls.h"
+
+namespace content::widgets {
+namespace {
+
+using namespace playtest;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// The kit as the bot plays it, on a screen of its own over the game.
+class WidgetsTest : public testing::Test {
+protected:
+    Object& Launch() {
+        bot.LaunchInto("Game");
+        return AddScreen("Test", 1000);
+    }
+
+    void ExpectRefused(std::string_view path, std::string why) {
+        EXPECT_THAT([&] { TapButton(bot, path); }, ThrowsMessage<Failure>(HasSubstr(why)));
+    }
+
+    Bot bot;
+    Object& screen = Launch();
+};
+
+TEST_F(WidgetsTest, APopupCoversTheScreenAndComesBackAfterBeingScaledAway) {
+    AddButton(screen, "Behind", Bottom(0, 100), "Behind");
+    const Popup popup = AddPopup(screen, "Offer", "Offer");
+    popup.close.clicked.Connect(popup.close, [&] {
+        popup.sheet.SetLocalScale(0);
+        popup.sheet.Require<Rect>().SetAnchoredPosition({0, 2400});
+        popup.container.SetActive(false);
+    });
+    for (int showing = 0; showing < 2; ++showing) {
+        popup.container.SetActive(true);
+        ExpectRefused("Behind", "Offer/Dimmer");
+        TapButton(bot, "Offer/Close");
+        EXPECT_TRUE(CanTap("Behind"));
+    }
+}
+
+TEST_F(WidgetsTest, TheBotRefusesWhatAPlayerCouldNotTap) {
+    AddButton(screen, "Sold", At(0, 0), "Sold").SetInteractable(false);
+    AddButton(screen, "Astray", Top(0, 300), "Astray");
+    AddButton(screen, "Hidden", At(0, 300), "Hidden").Self().SetActive(false);
+    ExpectRefused("Sold", "not interactable");
+    ExpectRefused("Astray", "off the screen");
+    ExpectRefused("Hidden", "no such control");
+}
+
+TEST_F(WidgetsTest, TheBotReachesRowsOfListsOnOtherTabs) {
+    const std::vector<Tab> tabs = AddTabs(screen, Top(0, -100), Stretch(40, 200, 40, 600), {"Down", "Across"});
+    std::vector<std::string> bought;
+    for (const int columns : {1, 0}) {
+        const ScrollList list = AddScrollList(tabs[1 - columns].page, "List", Stretch(), columns);
+        for (int row = 0; row < 30; ++row) {
+            Object& card = AddCard(list.content, fmt::format("Row{}", row), Sized(500, 200));
+            Button& buy = AddButton(card, "Buy", At(0, 0), fmt::format("{}:{}", columns, row));
+            buy.clicked.Connect(buy, [&] { bought.push_back(buy.Caption().Value()); });
+        }
+    }
+    for (const char* path : {"Row29/Buy", "Row3/Buy", "Test/Tab1", "Row17/Buy"}) TapButton(bot, path);
+    EXPECT_THAT(bought, testing::ElementsAre("1:29", "1:3", "0:17"));
+    EXPECT_EQ(tabs[1].button.Face().sprite, ButtonFace(Tone::Yellow));
+}
+
+TEST_F(WidgetsTest, TypingReplacesWhatAFieldHolds) {
+    AddField(screen, "Name", At(0, 0), "Your name").Set("Renée");
+    TypeInto(bot, "Test/Name", "Ada");
+    PressEnter(bot);
+    EXPECT_EQ(ReadText(bot, "Test/Name"), "Ada");
+    EXPECT_FALSE(IsShown("Test/Placeholder"));
+}
+
+}  // namespace
+}  // namespace content::widgets
