@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Window.h"
+#include "engine/ui/Interface.h"
 
 namespace engine {
 namespace {
@@ -79,6 +80,10 @@ void EventPump::Pump() {
         }
     }
     Input::Get().SetScreenSize(window.PixelSize());
+    // This raises and lowers a phone's keyboard, and keeps a desktop's input method quiet during play.
+    if (Interface::IsTyping() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        Interface::IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
 }
 
 void EventPump::OnWindowEvent(int event) {
