@@ -18,7 +18,8 @@ std::string Spell(const TextLayout& layout) {
     for (size_t i = 0; i < layout.items.size(); ++i) {
         const TextLayout::Item& item = layout.items[i];
         if (i > 0 && item.position.y < layout.items[i - 1].position.y - layout.size / 2) spelled += '|';
-        spelled += item.sprite ? "[" + item.sprite.Data().emoji + "]" : std::string(1, static_cast<char>(item.character));
+        spelled +=
+            item.sprite ? "[" + item.sprite.Data().emoji + "]" : std::string(1, static_cast<char>(item.character));
     }
     return spelled;
 }
@@ -31,7 +32,8 @@ TEST(TypesetterTest, TellsLettersFromEmojiAndTags) {
         {"👩🏽‍🍳🇫🇷🇮🇹", "[👩🏽‍🍳][🇫🇷][🇮🇹]"},
         {"ж\tcut\xE2\x82", "?cut??"},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(Spell(Typeset(text, {.icons = OnlyCash}, {}, HalfAnEm)), expected);
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Spell(Typeset(text, {.icons = OnlyCash}, {}, HalfAnEm)), expected);
     EXPECT_EQ(Spell(Typeset("<cash>", {}, {}, HalfAnEm)), "<cash>");
 }
 

@@ -71,7 +71,10 @@ TEST_F(PointerTest, WhatHappensDuringAPressCanCancelItsClick) {
         {"hidden", [](Button& button) { button.Self().SetActive(false); }},
         {"destroyed", [](Button& button) { button.Self().Destroy(); }},
         {"disabled", [](Button& button) { button.SetInteractable(false); }},
-        {"moved away", [](Button& button) { button.Area().SetAnchoredPosition({400, 0}); }},
+        {"moved away",
+         [](Button& button) {
+             button.Area().SetAnchoredPosition({400, 0});
+         }},
         {"scaled to nothing", [](Button& button) { button.Self().SetLocalScale(0); }},
         {"covered", [&](Button& button) { AddRect(*button.Self().Parent(), "Cover").blocksPointer = true; }},
         {"focus lost", [&](Button&) { game->SetFocused(false); }},

@@ -82,7 +82,10 @@ void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(featur
 
 }  // namespace
 
-QuadBatch::QuadBatch(unsigned atlasTexture) : anyProgram(kVertexShader, kFragmentShader, "#define TEXTURED"), boxProgram(kVertexShader, kFragmentShader), texture(atlasTexture) {
+QuadBatch::QuadBatch(unsigned atlasTexture)
+    : anyProgram(kVertexShader, kFragmentShader, "#define TEXTURED"),
+      boxProgram(kVertexShader, kFragmentShader),
+      texture(atlasTexture) {
     std::vector<std::uint16_t> indices;
     for (size_t quad = 0; quad < kMaxQuads; ++quad) {
         for (const size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
