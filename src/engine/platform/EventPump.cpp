@@ -36,7 +36,9 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Window& window
     };
     const auto finger = [&](Kind kind) -> std::optional<InputEvent> {
         // A touchpad reports fingers too, but they move the mouse.
-        if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return std::nullopt;
+        const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.tfinger.touchId);
+        if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
+            return std::nullopt;
         const int afterMouse = 1 + static_cast<int>(event.tfinger.fingerId & 0xffffff);
         return InputEvent{kind, pixel({event.tfinger.x, event.tfinger.y}), afterMouse};
     };

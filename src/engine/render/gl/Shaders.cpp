@@ -142,8 +142,10 @@ void main() {
 #else
     vec4 color = vColor;
 #endif
-    float shadow = 1.0 - textureLod(shadowMap, vShadow.xyz, 0.0);
-    result = vec4(color.rgb * (1.0 - shadowLoss * (shadow * vShadow.w)), color.a);
+    float shadow = (1.0 - textureLod(shadowMap, vShadow.xyz, 0.0)) * vShadow.w;
+    // A breath of sky keeps shadows from going grey on colours that hold little blue, such as grass.
+    vec3 sky = vec3(0.0, 0.05, 0.22) * (1.0 - color.b) * color.g;
+    result = vec4(color.rgb + (sky - color.rgb * shadowLoss) * shadow, color.a);
 }
 #endif
 )";
