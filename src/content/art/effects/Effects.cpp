@@ -116,19 +116,6 @@ void Sleep(Object& effect) {
                                         .faceCamera = true});
 }
 
-void Anger(Object& effect) {
-    effect.Add<Particles>(ParticleStyle{.model = PuffModel(),
-                                        .colors = {kRed, kCoral, kWhite},
-                                        .rate = 12,
-                                        .loop = true,
-                                        .life = {0.4f, 0.6f},
-                                        .speed = {1.0f, 1.6f},
-                                        .size = {0.16f, 0.28f},
-                                        .growth = 1.7f,
-                                        .spread = 50,
-                                        .attached = true});
-}
-
 void Splash(Object& effect) {
     Object& upright = effect.AddChild("Upright");
     upright.SetLocalRotation(glm::inverse(engine::Euler(-90, 0, 180)));

@@ -13,7 +13,6 @@ namespace content::effects {
 // These play until they are hidden.
 void Hearts(engine::Object& effect);
 void Sleep(engine::Object& effect);
-void Anger(engine::Object& effect);
 /// Drops and foam round a swimmer. It stands upright when the object is at euler (-90, 0, 180).
 void Splash(engine::Object& effect);
 
