@@ -31,7 +31,7 @@ start() {
 
 # ends_on SIGNAL
 ends_on() {
-    kill "-$1" "$running"
+    kill "-$1" "$running" || fail "the game ended by itself"
     wait "$running" || fail "exit code $? on $1"
 }
 
@@ -55,7 +55,7 @@ start
 eval "$(xdotool getwindowgeometry --shell "$window")"
 ((HEIGHT <= 720 && WIDTH < HEIGHT)) || fail "a window of ${WIDTH}x$HEIGHT is not a portrait that fits the screen"
 refuses "already running" "$game" --data-dir .local/share/bellhop
-xdotool windowsize --sync "$window" 900 500 mousemove --window "$window" 450 400 click 1 click 4 key Escape sleep 1
+xdotool windowsize --sync "$window" 900 500 mousemove --window "$window" 450 400 click 1 click 4 key a sleep 1
 xdotool windowunmap --sync "$window" sleep 0.2 windowmap --sync "$window" sleep 0.5
 ends_on TERM
 
