@@ -100,6 +100,8 @@ void BuildStartup() {
     lens.LookAt({0, 4.3f, 0});
     auto& camera = lens.Add<engine::Camera>();
     camera.fieldOfView = 42;
+    // The shadow map is spread over all the ground in view, which for a level camera ends only here.
+    camera.farPlane = 56;
     camera.lighting.towardSun = {0.4f, 0.8f, 0.9f};
     camera.background = Color::Hex(0x7fd0fb);
 }
