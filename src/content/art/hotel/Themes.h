@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/art/Modelling.h"
+
+/// What makes each part of the hotel look like itself.
+namespace content::themes {
+
+/// The floor, carpet and walls of a hall.
+struct Decor {
+    Surface floor;
+    Surface carpet;
+    Surface wall;
+};
+
+/// The lobby and the first wing are redecorated at every even hotel level.
+Decor LobbyDecor(int level);
+
+struct Wing {
+    const char* name;
+    /// The emoji on its pad.
+    const char* emblem;
+    Decor decor;
+    Color trim;
+    std::array<palette::Hue, 4> rooms;
+    /// The showpiece of its lounge, about 2 across.
+    Model centrepiece;
+    /// Stands along its halls, about 0.6 across.
+    Model ornament;
+};
+
+/// Zones 0 to 8.
+Wing WingOf(int zone);
+
+}  // namespace content::themes

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "content/art/hotel/RoomLayout.h"
+
+/// Where everything in the hotel stands, in metres. The camera looks toward -z and +x is to its left:
+///
+///         +------+------+------+
+///         |  7   |  6   |  8   |      Each zone is a gallery along its front and a corridor from there to its back,
+///         +------+------+------+      between two rows of rooms, then a lounge and a washroom. Only the middle zones
+///         |  4   |  3   |  5   |      open onto the ones behind them.
+///         +------+------+------+
+///         |  1   |  0   |  2   |
+///         +--+---+      +---+--+      z = 0
+///            |travel lobby store| garage
+///            +-------    ---yard
+///                 street
+namespace content::plan {
+
+/// A rectangle of ground between two corners (x, z).
+struct Area {
+    Vec2 min;
+    Vec2 max;
+
+    Vec2 Size() const { return max - min; }
+    Vec3 Middle() const { return {(min.x + max.x) / 2, 0, (min.y + max.y) / 2}; }
+    bool Holds(Vec3 point, float margin = 0) const {
+        return point.x > min.x - margin && point.x < max.x + margin && point.z > min.y - margin &&
+               point.z < max.y + margin;
+    }
+};
+
+// Zones. Places are measured from the middle of a zone's front edge.
+
+inline constexpr int kZoneCount = 9;
+inline constexpr int kRoomsPerZone = 4;
+inline constexpr float kHallWidth = 3.0f;
+inline constexpr float kZoneHalfWidth = kHallWidth / 2 + room::kSize.x;
+inline constexpr float kZoneDepth = kHallWidth + 3 * room::kSize.y;
+
+/// 0 in the middle, 1 to the left and -1 to the right.
+constexpr float ZoneColumn(int zone) { return zone % 3 == 0 ? 0.0f : zone % 3 == 1 ? 1.0f : -1.0f; }
+constexpr int ZoneRow(int zone) { return zone / 3; }
+constexpr Vec3 ZoneOrigin(int zone) {
+    return {2 * kZoneHalfWidth * ZoneColumn(zone), 0, -kZoneDepth * float(ZoneRow(zone))};
+}
+/// The zone through which this one is entered, and in which its pad lies.
+constexpr int ZoneBefore(int zone) { return zone % 3 == 0 ? zone - 3 : zone - zone % 3; }
+/// The opening through which a zone is entered.
+constexpr Vec3 ZoneGate(int zone) {
+    return {-ZoneColumn(zone) * kZoneHalfWidth, 0, zone % 3 == 0 ? 0 : -kHallWidth / 2};
+}
+/// In the zone before it.
+constexpr Vec3 ZonePad(int zone) {
+    return zone % 3 == 0 ? Vec3(0, 0, -kZoneDepth + 1.4f)
+                         : Vec3(ZoneColumn(zone) * (kZoneHalfWidth - 1.5f), 0, -kHallWidth / 2);
+}
+
+/// The middle of the room-sized cell in row 0, 1 or 2 on one side of the corridor.
+constexpr Vec3 Cell(int row, float side) {
+    return {side * (kHallWidth + room::kSize.x) / 2, 0, -kHallWidth - room::kSize.y * (float(row) + 0.5f)};
+}
+constexpr float RoomSide(int id) { return id % 2 == 0 ? 1.0f : -1.0f; }
+constexpr Vec3 RoomMiddle(int id) { return Cell(id / 2, RoomSide(id)); }
+/// On the side of the store, where the paper comes from.
+inline constexpr float kWashroomSide = -1;
+inline constexpr Vec3 kWashroom = Cell(2, kWashroomSide);
+inline constexpr Vec3 kLounge = Cell(2, -kWashroomSide);
+inline constexpr std::array<Vec3, 3> kZoneBagPlaces{{{2.3f, 0, -1.4f}, {0, 0, -8.0f}, {0, 0, -12.8f}}};
+
+// From the middle of a room or washroom whose door is toward -x: see `room::OnSide`.
+
+inline constexpr Vec3 kRoomPad{-0.6f, 0, 0.35f};
+/// These lie in the corridor, where the player can reach them while the room is taken.
+inline constexpr Vec3 kRoomUpgradePad{-3.2f, 0, -0.5f};
+inline constexpr Vec3 kRoomCash{-2.72f, 0, -1.8f};
+inline constexpr Vec3 kRoomWaitPoint{-2.75f, 0, 2.1f};
+
+inline constexpr float kCubicleWidth = 1.45f;
+inline constexpr float kCubicleDepth = 2.0f;
+/// Where a guest stands in each cubicle.
+inline constexpr std::array<Vec3, 2> kCubicles{{{-0.08f, 0, -1.0f}, {1.37f, 0, -1.0f}}};
+inline constexpr Vec3 kBasin{-1.48f, 0, -1.95f};
+inline constexpr std::array<Vec3, 3> kWashroomQueue{{{1.5f, 0, 1.25f}, {0.65f, 0, 1.3f}, {-0.2f, 0, 1.35f}}};
+
+inline constexpr Vec3 kCentrepiece{0.85f, 0, -1.05f};
+inline constexpr Vec3 kCleaningCart{-1.25f, 0, -1.85f};
+inline constexpr Vec3 kCleanerPost{-1.25f, 0, -1.0f};
+inline constexpr Vec3 kCleanerPad{-1.2f, 0, 0.5f};
+
+// The front of the house.
+
+inline constexpr Area kLobby{{-6, 0}, {6, 9}};
+inline constexpr float kEntranceHalfWidth = 2.2f;
+inline constexpr Vec3 kPlayerStart{-2.2f, 0, 3.0f};
+inline constexpr Vec3 kDesk{0, 0, 1.55f};
+inline constexpr float kDeskWidth = 3.0f;
+inline constexpr Vec3 kDeskStaffSide{0, 0, 0.5f};
+inline constexpr Vec3 kDeskCash{3.1f, 0, 1.4f};
+inline constexpr Vec3 kReceptionistPad{-3.1f, 0, 1.2f};
+inline constexpr int kQueueLength = 6;
+constexpr Vec3 QueuePlace(int index) { return {0, 0, 2.65f + 1.2f * float(index)}; }
+/// They face the camera, as a guest who sits down does.
+inline constexpr std::array<Vec3, 2> kSofas{{{3.7f, 0, 4.1f}, {-3.7f, 0, 4.1f}}};
+inline constexpr std::array<Vec3, 4> kLobbyBagPlaces{
+    {{2.2f, 0, 7.3f}, {-2.2f, 0, 7.3f}, {4.9f, 0, 2.6f}, {-4.9f, 0, 2.6f}}};
+
+inline constexpr Area kTravelHall{{6, 0}, {13, 9}};
+inline constexpr Vec3 kLift{8.0f, 0, 1.1f};
+inline constexpr Vec3 kMapPad{11.2f, 0, 1.5f};
+inline constexpr Vec3 kPoolEntrance{11.8f, 0, 3.9f};
+inline constexpr Vec3 kCasinoPad{11.6f, 0, 7.6f};
+inline constexpr std::array<Vec3, 3> kSpeedItems{{{6.4f, 0, 7.6f}, {7.9f, 0, 7.6f}, {9.4f, 0, 7.6f}}};
+
+inline constexpr Area kStore{{-12, 0}, {-6, 5}};
+inline constexpr Vec3 kPaperShelf{-8.7f, 0, 0.55f};
+inline constexpr Vec3 kPaperPoint{-8.7f, 0, 1.7f};
+inline constexpr Vec3 kBin{-11.3f, 0, 0.7f};
+inline constexpr std::array<Vec3, 2> kLoaderPosts{{{-11.2f, 0, 2.5f}, {-11.2f, 0, 3.7f}}};
+inline constexpr std::array<Vec3, 2> kLoaderPads{{{-9.7f, 0, 3.5f}, {-7.7f, 0, 3.5f}}};
+
+// Outside.
+
+inline constexpr Area kYard{{-14.5f, 5}, {-6, 9}};
+inline constexpr Area kForecourt{{-14.5f, 9}, {13, 12.8f}};
+inline constexpr Area kStreet{{-40, 12.8f}, {40, 18.2f}};
+/// Guests step out of one coach and into the other.
+inline constexpr Vec3 kArrivalCoach{5.4f, 0, 14.1f};
+inline constexpr Vec3 kDepartureCoach{-5.8f, 0, 14.1f};
+
+/// The side street that ends in the ramp of the underground car park.
+inline constexpr Area kLane{{-17.3f, 8.6f}, {-14.5f, 34}};
+inline constexpr Area kRamp{{-17.3f, 0.3f}, {-14.5f, 8.6f}};
+inline constexpr float kRampDegrees = 10;
+inline constexpr float kLaneMiddle = -15.9f;
+inline constexpr float kGarageFront = 4.0f;
+inline constexpr Vec3 kCarStart{kLaneMiddle, 0, 25};
+inline constexpr std::array<Vec3, 2> kCarQueue{{{kLaneMiddle, 0, 8.6f}, {kLaneMiddle, 0, 11.4f}}};
+inline constexpr Vec3 kCarEnd{kLaneMiddle, -1.25f, 1.5f};
+inline constexpr Vec3 kGatePost{-14.35f, 0, 7.0f};
+inline constexpr Vec3 kGateControl{-13.2f, 0, 7.3f};
+inline constexpr Vec3 kParkingCash{-11.0f, 0, 8.7f};
+inline constexpr Vec3 kParkingUpgradePad{-10.8f, 0, 6.4f};
+inline constexpr Vec3 kAttendantPad{-8.6f, 0, 6.4f};
+
+/// All nine zones.
+inline constexpr Area kWings{{-3 * kZoneHalfWidth, -3 * kZoneDepth}, {3 * kZoneHalfWidth, 0}};
+/// As far as the camera can see in a wide window.
+inline constexpr Area kWorld{{-48, -72}, {48, 34}};
+
+}  // namespace content::plan

@@ -1,0 +1,145 @@
+#include "content/scenes/hotel/Grounds.h"
+
+#include <algorithm>
+
+#include "content/art/hotel/Vehicles.h"
+#include "content/art/scenery/Furniture.h"
+#include "content/art/scenery/Garden.h"
+#include "content/art/scenery/Place.h"
+#include "content/scenes/hotel/FloorPlan.h"
+#include "engine/navigation/WalkableArea.h"
+#include "engine/physics/Collider.h"
+#include "engine/timing/Random.h"
+
+namespace content::hotelscene {
+using namespace palette;
+using namespace plan;
+using engine::Object;
+
+namespace {
+
+constexpr Color kAsphalt = Color::Hex(0x8f8cae);
+constexpr float kFarPavementWidth = 1.8f;
+
+/// The lawn leaves out the building and the ramp: the one would be painted twice, the other lies below it.
+void LayLawns(Object& root) {
+    const Area lawns[] = {
+        {kWorld.min, {kWorld.max.x, kWings.min.y}},        {{kWorld.min.x, kWings.min.y}, {kWings.min.x, 0}},
+        {{kWings.max.x, kWings.min.y}, {kWorld.max.x, 0}}, {{kWorld.min.x, 0}, {kRamp.min.x, kWorld.max.y}},
+        {{kRamp.max.x, 0}, {kStore.min.x, kYard.min.y}},   {{kTravelHall.max.x, 0}, {kWorld.max.x, kStreet.min.y}},
+        {{kLane.max.x, kStreet.max.y}, kWorld.max},
+    };
+    for (const Area& lawn : lawns) Place(root, building::Lawn(lawn.Size()), lawn.Middle());
+}
+
+void LayStreet(Object& root) {
+    ModelBuilder street;
+    const Vec2 across{kWorld.Size().x, kStreet.Size().y};
+    const float middle = kStreet.Middle().z;
+    street.Quad({0, -0.025f, middle}, across, kAsphalt);
+    street.Quad(kLane.Middle() + Vec3(0, -0.03f, 0), kLane.Size(), kAsphalt);
+    for (float x = kStreet.min.x; x < kStreet.max.x; x += 2.5f)
+        street.Quad({x, -0.015f, middle + 0.3f}, {1.2f, 0.16f}, kWhite);
+    for (int bar = -2; bar <= 2; ++bar) street.Quad({0, -0.01f, middle + float(bar)}, {2.6f, 0.55f}, kWhite);
+    for (const Vec2& span : {Vec2(kWorld.min.x, kLane.min.x), Vec2(kLane.max.x, kWorld.max.x)}) {
+        const float x = (span.x + span.y) / 2;
+        const float length = span.y - span.x;
+        for (float z : {kStreet.min.y, kStreet.max.y}) street.Box({x, 0, z}, {length, 0.12f, 0.2f}, kWhite).NoShadow();
+        street.Add(building::Pavement({length, kFarPavementWidth}), {x, 0, kStreet.max.y + kFarPavementWidth / 2});
+    }
+    Place(root, street.Build(), {});
+
+    for (const Area& paved : {kForecourt, kYard}) Place(root, building::Pavement(paved.Size()), paved.Middle());
+    engine::AddWalkable(root, kForecourt.Size(), kForecourt.Middle());
+    // Guests cross the kerb to their coach; the player does not.
+    engine::AddBarrier(root, {kForecourt.Size().x, 2, 0.3f}, {kForecourt.Middle().x, 0, kForecourt.max.y});
+    for (const auto& [place, color] : {std::pair(kArrivalCoach, kTeal), std::pair(kDepartureCoach, kCoral)}) {
+        Place(root, vehicles::Coach(color), place, -90);
+        engine::AddWalkable(root, {1.6f, 3.6f}, place - Vec3(0, 0, 0.8f));
+    }
+    Place(root, vehicles::Car(vehicles::CarStyle::Taxi, kYellow), {12.0f, 0, kArrivalCoach.z - 0.2f}, -90);
+}
+
+void BuildForecourt(Object& root) {
+    const float front = kLobby.max.y + 0.65f;
+    PlaceSolid(root, garden::Hedge(3.2f), {-4.3f, 0, front});
+    PlaceSolid(root, garden::Hedge(3.2f), {4.3f, 0, front});
+    PlaceSolid(root, garden::FlowerBed({3.0f, 0.9f}, kPink), {7.8f, 0, front});
+    PlaceSolid(root, garden::FlowerBed({3.0f, 0.9f}, kYellow), {11.2f, 0, front});
+    for (float x : {-9.4f, 9.2f}) PlaceSolid(root, garden::StreetLamp(), {x, 0, kForecourt.max.y - 0.5f});
+    PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kOrange), {-12.0f, 0, 11.0f});
+    PlaceSolid(root, garden::Hedge(kForecourt.Size().y), {kForecourt.max.x, 0, kForecourt.Middle().z}, 90);
+
+    const float behindYard = kStore.min.x - kYard.min.x;
+    PlaceSolid(root, garden::Hedge(behindYard), {kYard.min.x + behindYard / 2, 0, kYard.min.y});
+    Place(root, garden::Tree(garden::TreeStyle::Blossom), {-13.2f, 0, 2.6f});
+    const float besideLane = kForecourt.max.y - kYard.min.y;
+    engine::AddBarrier(root, {0.3f, 2, besideLane}, {kLane.max.x, 0, kYard.min.y + besideLane / 2});
+    Place(root, garden::Fountain(), {16.0f, 0, 5.0f});
+}
+
+Model Garage() {
+    constexpr float kDepth = 1.6f;
+    const float slope = std::tan(glm::radians(kRampDegrees));
+    const Vec2 ramp = kRamp.Size();
+    const Vec3 middle = kRamp.Middle();
+    ModelBuilder garage;
+    garage.Quad(middle - Vec3(0, slope * ramp.y / 2 + 0.03f, 0), {ramp.x, ramp.y * 1.02f}, kAsphalt)
+        .Turn(-kRampDegrees, 0, 0);
+    for (float z : {5.0f, 6.0f}) {
+        garage.Prism({kLaneMiddle, (z - kRamp.max.y) * slope, z}, {0.9f, 0.55f, 0.02f}, kYellow)
+            .Turn(-90 - kRampDegrees, 0, 0)
+            .NoShadow();
+    }
+    for (float side : kSides) {
+        garage.Box(middle + Vec3(side * ramp.x / 2, 0.2f - kDepth / 2, 0), {0.24f, kDepth, ramp.y}, kPavement);
+    }
+
+    // The hall is solid and dark, so that cars vanish into it.
+    const float length = kGarageFront + 0.2f;
+    const Vec3 hall{kLaneMiddle, 0, kGarageFront - length / 2};
+    garage.Box(hall + Vec3(0, -0.5f, -0.25f), {ramp.x - 0.1f, 2.2f, length - 0.5f}, Surface::Glowing(kInk)).Bevel(0);
+    for (float side : kSides) garage.Box(hall + Vec3(side * ramp.x / 2, 0.3f, 0.1f), {0.4f, 0.8f, length - 0.2f}, kSky);
+    garage.Box(hall + Vec3(0, 0.75f, 0.15f), {ramp.x + 0.6f, 0.3f, length - 0.2f}, kWhite).Bevel(0.08f);
+    garage.Quad(hall + Vec3(0, 0.906f, 0.1f), {ramp.x + 0.2f, length - 0.7f}, kGrass);
+    for (float side : kSides)
+        garage.Add(garden::Bush(side < 0 ? kPink : kYellow), hall + Vec3(side * 0.8f, 0.9f, -0.7f));
+    garage.Box({kLaneMiddle, 1.3f, kGarageFront - 0.1f}, {2.3f, 0.9f, 0.16f}, kRoyal).Bevel(0.07f);
+    return garage.Build();
+}
+
+void PlantGardens(Object& root) {
+    using enum garden::TreeStyle;
+    const std::array large{garden::Tree(Round), garden::Tree(Blossom), garden::Tree(Fruit), garden::Tree(Round),
+                           garden::Tree(Pine),  garden::Bush(),        garden::Bush(kPink)};
+    const std::array small{garden::Tuft(kWhite), garden::Tuft(kPink), garden::Tuft(kYellow), garden::Rock()};
+    const Area taken[] = {
+        kWings, {kRamp.min, {17.0f, kStreet.min.y}}, kLane, {kStreet.min, kStreet.max + Vec2(0, 2.6f)}};
+    const auto isLawn = [&](Vec3 at, float margin) {
+        return std::ranges::none_of(taken, [&](const Area& area) { return area.Holds(at, margin); });
+    };
+
+    // The garden is the same in every game, so it has dice of its own.
+    engine::RandomStream dice(11);
+    constexpr float kPitch = 3.1f;
+    for (float x = -32.4f; x <= 33; x += kPitch) {
+        for (float z = -66; z <= 26; z += kPitch) {
+            const Vec3 at{x + dice.Range(-0.7f, 0.7f), 0, z + dice.Range(-0.7f, 0.7f)};
+            if (dice.Value() < 0.75f && isLawn(at, 1.3f)) Place(root, dice.Pick(large), at, dice.Range(-40.0f, 40.0f));
+            const Vec3 between = at + Vec3(1.5f, 0, 1.3f);
+            if (isLawn(between, 0.5f)) Place(root, dice.Pick(small), between);
+        }
+    }
+}
+
+}  // namespace
+
+void BuildGrounds(Object& root) {
+    LayLawns(root);
+    LayStreet(root);
+    BuildForecourt(root);
+    Place(root, Garage(), {});
+    PlantGardens(root);
+}
+
+}  // namespace content::hotelscene
