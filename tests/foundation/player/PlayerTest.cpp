@@ -1,0 +1,77 @@
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/ModeTest.h"
+#include "foundation/core/Keys.h"
+
+namespace foundation {
+namespace {
+
+using engine::Canvas;
+using engine::Vec2;
+using engine::Vec3;
+using enum engine::InputEvent::Kind;
+
+constexpr Vec2 kFinger{100, 300};
+
+using PlayerTest = ModeTest;
+
+TEST_F(PlayerTest, AnyDragRunsAtFullSpeedAndAbilitiesAddUp) {
+    bus::Send(keys::Ab_Movement_speed, 20);
+    bus::Send(keys::Ab_Movement_speed, 10);
+    avatar->withBox = true;
+    Pointer(Press, kFinger);
+    Pointer(Move, kFinger + Vec2(3, 0));
+    Step(59);
+    EXPECT_THAT(avatar->Position(), IsAt({-5.5f * 1.3f, 0, 0}));
+    EXPECT_THAT(avatar->Self().Forward(), IsAt({-1, 0, 0}));
+    EXPECT_TRUE(avatar->anim->GetBool("Run") && avatar->runAudio->IsPlaying());
+    EXPECT_EQ(avatar->anim->GetFloat("WithBox"), 0.5f);
+
+    Pointer(Release, kFinger);
+    EXPECT_FALSE(avatar->isMove || avatar->anim->GetBool("Run") || avatar->runAudio->IsPlaying());
+}
+
+TEST_F(PlayerTest, TheKnobHasAReachAndTheBaseTrailsUnlessFixed) {
+    Joystick& stick = *avatar->joystick;
+    const Vec3 pressed = Canvas::FromScreen(kFinger);
+    for (const bool fixed : {false, true}) {
+        stick.fixedJoystick = fixed;
+        Pointer(Press, kFinger);
+        Pointer(Move, Canvas::ToScreen(Vec2(pressed) + Vec2(400, 0)));
+        EXPECT_THAT(stick.center->Position(), IsAt(pressed + Vec3(fixed ? 0 : 300, 0, 0)));
+        EXPECT_THAT(stick.knob->Position(), IsAt(stick.center->Position() + Vec3(100, 0, 0)));
+        Pointer(Release, kFinger);
+    }
+}
+
+TEST_F(PlayerTest, AStoppedAvatarIgnoresDragsAndForgetsTheOldOne) {
+    Pointer(Press, kFinger);
+    Pointer(Move, kFinger + Vec2(0, 50));
+    bus::Send(keys::PlayerStopMove);
+    const Vec3 stopped = avatar->Position();
+    Pointer(Release, kFinger);
+    Pointer(Press, kFinger * 2.0f);
+    Pointer(Move, kFinger * 2.5f);
+
+    bus::Send(keys::PlayerCanMove);
+    Step(10);
+    EXPECT_THAT(avatar->Position(), IsAt(stopped));
+    Pointer(Move, kFinger * 2.5f + Vec2(0, -5));
+    EXPECT_EQ(avatar->joystick->direction, Vec2(0, -1));
+}
+
+TEST_F(PlayerTest, TheCameraVisitsASpotAndComesBackAtItsUsualHeight) {
+    CameraFollow& camera = *CameraFollow::Instance();
+    const Vec3 home = camera.Position();
+    bus::Send(keys::SetCamFollow, engine::Object::Create("Spot", {10, 0, -5}));
+    bus::Send(keys::SetCamDelay, avatar->Self());
+    camera.height = 6;
+    Run(1.45f);
+    EXPECT_THAT(camera.Position(), IsNear(home + Vec3(10, -5, -5), 0.01f));
+    Run(1.5f);
+    EXPECT_THAT(camera.Position(), IsNear(home, 0.01f));
+}
+
+}  // namespace
+}  // namespace foundation

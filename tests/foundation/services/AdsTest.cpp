@@ -1,0 +1,141 @@
+#include "foundation/ModeTest.h"
+#include "foundation/services/AdCard.h"
+#include "foundation/services/AdMobManager.h"
+#include "foundation/services/RemoteConfigManager.h"
+#include "foundation/services/RewardedAd.h"
+#include "online/Services.h"
+#include "online/local/HouseAds.h"
+
+namespace foundation {
+namespace {
+
+using namespace content::widgets;
+using engine::Time;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class AdsTest : public ModeTest {
+protected:
+    static online::HouseAds& House() { return dynamic_cast<online::HouseAds&>(*online::Services::Get().ads); }
+    static UIInterManager& Countdown() { return *UIInterManager::Instance(); }
+    static bool IsCounting() { return Countdown().uiInter->ActiveSelf(); }
+
+    bool Ask(std::string name) {
+        return ShowRewardedAd(*mode, [this, name] { paid += name; });
+    }
+    void CloseCard() {
+        AdCard::Instance()->closeButton->clicked.Emit();
+        Step(4);
+    }
+
+    std::string paid;
+};
+
+TEST_F(AdsTest, ARewardGoesOnlyToTheRequestThatShowedItsAd) {
+    Ask("skipped");
+    Run(2.5f);
+    CloseCard();
+
+    House().failShows = true;
+    Ask("failed");
+    Step(4);
+    House().failShows = false;
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Rewarded ad failed to open full screen content with error : ")));
+
+    EXPECT_TRUE(Ask("watched"));
+    EXPECT_FALSE(Ask("meanwhile"));
+    Run(2.9f);
+    EXPECT_EQ(paid, "");
+    Run(10);
+    EXPECT_EQ(paid, "watched");
+}
+
+TEST_F(AdsTest, TheCallBackFormPaysATenthOfASecondLater) {
+    ShowRewardedAdCallBack(*mode, [this] { paid += "once"; });
+    Step(2);
+    while (AdCard::IsShowing()) Step();
+    Step(5);
+    EXPECT_EQ(paid, "");
+    Step(3);
+    EXPECT_EQ(paid, "once");
+}
+
+TEST_F(AdsTest, AnAdStopsTheClockEvenAcrossASceneLoadAndPaysNobodyWhoIsGone) {
+    Time::SetScale(1.5f);
+    Ask("first");
+    Run(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    CloseCard();
+    EXPECT_EQ(Time::Scale(), 1.5f);
+
+    Ask("gone");
+    Run(1);
+    Travel("Bare");
+    EXPECT_EQ(Time::Scale(), 0);
+    Run(3);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(paid, "");
+}
+
+TEST_F(AdsTest, FailedLoadsAreLoggedAndTheGameGoesOnWithoutAds) {
+    Launch([] { House().failLoads = true; });
+    EXPECT_FALSE(Ask("never"));
+    AdMobManager::Instance()->ShowInterstitialAd();
+    EXPECT_THAT(TakeErrors(), ElementsAre("interstitial ad failed to load an ad with error : no fill",
+                                          "Rewarded ad failed to load an ad with error : no fill",
+                                          "Interstitial ad is not ready yet."));
+}
+
+TEST_F(AdsTest, OnlyButtonsThatAskForItHideWhileAdsAreOff) {
+    RemoteConfigManager::Instance()->isUseAds = false;
+    for (const bool hides : {false, true}) {
+        Object* button = nullptr;
+        engine::Build([&] {
+            button = &AddButton(*screen, "Offer", At(0, 0), "").Self();
+            button->Add<RewardedAdButton>().hideWithoutAds = hides;
+        });
+        EXPECT_EQ(button->ActiveSelf(), !hides);
+    }
+}
+
+TEST_F(AdsTest, TheCountdownHoldsThePlayerAndEndsInAnInterstitial) {
+    Run(179.8f);
+    EXPECT_FALSE(IsCounting());
+    Run(0.2f);
+    for (const char* shown : {"2", "1", "0"}) {
+        EXPECT_EQ(Countdown().timerText->Value(), shown);
+        EXPECT_TRUE(IsCounting() && avatar->IsStopped());
+        Run(1);
+    }
+    EXPECT_FALSE(IsCounting() || avatar->IsStopped());
+    EXPECT_EQ(mode->interstitials, 1);
+
+    CloseCard();
+    EXPECT_TRUE(AdCard::IsShowing());
+    Run(1);
+    CloseCard();
+    EXPECT_FALSE(AdCard::IsShowing());
+}
+
+TEST_F(AdsTest, TheCountdownWaitsForPanelsBeginnersAndTheRemoteFlag) {
+    const std::pair<bool*, bool> reasons[] = {{&Countdown().isActiveOtherUI, true},
+                                              {&mode->allowsInterstitials, false},
+                                              {&RemoteConfigManager::Instance()->isUseAds, false}};
+    Run(179);
+    for (const auto& [flag, value] : reasons) {
+        *flag = value;
+        Run(2);
+        EXPECT_FALSE(IsCounting());
+        *flag = !value;
+    }
+    Run(1);
+    ASSERT_TRUE(IsCounting());
+
+    // A panel that opens now doesn't stop it, and keeps its hold on the avatar afterwards.
+    Countdown().isActiveOtherUI = true;
+    Run(3);
+    EXPECT_TRUE(AdCard::IsShowing() && avatar->IsStopped());
+}
+
+}  // namespace
+}  // namespace foundation
