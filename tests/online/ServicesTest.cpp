@@ -38,7 +38,8 @@ TEST_F(ServicesTest, AnalyticsKeepTheNewestEventsWithinTheirLimit) {
     EXPECT_LE(std::filesystem::file_size(path), 500u);
     EXPECT_LE(std::filesystem::file_size(path + ".old"), 500u);
     EXPECT_THAT(engine::files::Read(path),
-                testing::EndsWith(R"({"event":"level_up","parameters":{"level":99,"by":"a\nb"}})" "\n"));
+                testing::EndsWith(R"({"event":"level_up","parameters":{"level":99,"by":"a\nb"}})"
+                                  "\n"));
 }
 
 }  // namespace

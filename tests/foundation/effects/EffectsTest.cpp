@@ -52,8 +52,9 @@ TEST_F(EffectsTest, ASpawnerReusesOnlyWhatWasGivenBack) {
 
 TEST_F(EffectsTest, EverySharedEffectGivesItselfBack) {
     std::vector<Ref<Object>> shown;
-    for (const auto effect : {&FXManager::heartFX, &FXManager::sleepFX, &FXManager::cleanFX, &FXManager::starFX,
-                              &FXManager::characterFX, &FXManager::updateFX, &FXManager::waterFx, &FXManager::paperWorkPool}) {
+    for (const auto effect :
+         {&FXManager::heartFX, &FXManager::sleepFX, &FXManager::cleanFX, &FXManager::starFX, &FXManager::characterFX,
+          &FXManager::updateFX, &FXManager::waterFx, &FXManager::paperWorkPool}) {
         shown.emplace_back(FXManager::Show(effect, {}));
     }
     Step(10);

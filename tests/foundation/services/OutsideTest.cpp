@@ -63,7 +63,8 @@ TEST_F(OutsideTest, ALostConnectionStopsTheGameUntilARetrySucceeds) {
 TEST_F(OutsideTest, MessagesAreLoggedAndTheKeptLogStaysBounded) {
     struct Chatty : DesktopMessaging {
         void Listen(Reply<>, Reply<PushMessage> received) override {
-            for (int i = 0; i < 400; ++i) received({.notification = {{"Hi", "News"}}, .data = {{"n", std::to_string(i)}}});
+            for (int i = 0; i < 400; ++i)
+                received({.notification = {{"Hi", "News"}}, .data = {{"n", std::to_string(i)}}});
         }
         void Subscribe(const std::string&, Reply<StepResult> done) override {
             done({StepResult::State::Failed, {{"NoToken", "not registered"}}});
