@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/art/characters/Look.h"
+#include "content/art/widgets/Labels.h"
+
+namespace content::hints {
+
+struct Speech {
+    /// Pops in whenever it is shown.
+    engine::Object& root;
+    engine::Object& bubble;
+    engine::Text& text;
+};
+/// A figure who says something in a bubble beside them, 1000 by 300. It lets the pointer through.
+Speech AddSpeech(engine::Object& parent, std::string name, const engine::Place& place, const Look& speaker,
+                 std::string_view words = {});
+
+}  // namespace content::hints

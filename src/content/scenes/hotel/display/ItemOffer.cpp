@@ -1,0 +1,25 @@
+#include "content/art/hotel/Pickups.h"
+#include "content/art/widgets/Widgets.h"
+#include "content/scenes/hotel/display/Parts.h"
+#include "hotel/display/Offers.h"
+
+namespace content::hotelscene {
+
+using namespace widgets;
+
+void BuildItemOffer(const Display& display) {
+    Object& root = AddGroup(display.panels, "UIRewardPopupItem");
+    const Popup popup = AddPopup(root, "ItemOffer", "Lucky find!", {860, 1060}, Tone::Pink);
+    popup.close.Self().SetActive(false);
+
+    auto& panel = root.Add<hotel::UIRewardPopupItem>();
+    panel.backGround = popup.container;
+    panel.imageItem = AddPrize(popup.body, Top(0, -220, 330, 330), {});
+    panel.bagPicture = Sprite::Thumbnail(pickups::MoneyBag());
+    panel.textName = AddLabel(popup.body, Top(0, -470, 700, 100), "", 76).Colored(kHighlight).Named("Name");
+    AddNote(popup.body, Top(0, -570, 720, 70), "Watch a short video and it's yours.", 40).Named("Pitch");
+    panel.buttonAds = AddButton(popup.body, "Ads", Bottom(0, 185, 460, 144), "<ad>Get it", Tone::Blue);
+    panel.buttonNoThank = AddTextButton(popup.body, "NoThanks", Bottom(0, 45), "No, thanks");
+}
+
+}  // namespace content::hotelscene

@@ -1,0 +1,116 @@
+#include "content/art/characters/Looks.h"
+#include "content/art/hints/Hands.h"
+#include "content/art/hints/Speech.h"
+#include "content/art/widgets/Widgets.h"
+#include "content/scenes/hotel/HotelWorld.h"
+#include "content/scenes/hotel/display/Parts.h"
+#include "content/scenes/shared/GuidanceArrows.h"
+#include "foundation/core/Keys.h"
+#include "hotel/cash/MoneyCollector.h"
+#include "hotel/desk/DeskManager.h"
+#include "hotel/display/CanvasUiManager.h"
+#include "hotel/display/UIMessager.h"
+#include "hotel/pads/ZonePads.h"
+#include "hotel/rooms/RoomCtrl.h"
+#include "hotel/rooms/ZoneCtrl.h"
+#include "hotel/tutorial/Concierge.h"
+#include "hotel/tutorial/Dialogue.h"
+#include "hotel/tutorial/ListHandTut1.h"
+#include "hotel/tutorial/ToiletLesson.h"
+#include "hotel/tutorial/TutZone1.h"
+#include "hotel/tutorial/TutorialSteps.h"
+
+namespace content::hotelscene {
+namespace {
+
+using namespace widgets;
+using hotel::DialogueKind;
+
+const Place kSpeechPlace = Bottom(0, 230);
+
+Object& AddDialogues(Object& screen) {
+    struct Panel {
+        const char* name;
+        DialogueKind kind;
+        const char* line;
+    };
+    // The first three are the hint for a beginner without cash, and go away by themselves.
+    static constexpr Panel kPanels[] = {
+        {keys::step::kGoToMoneyCollector, DialogueKind::Welcome1, "Oh no, you're out of cash!"},
+        {keys::step::kWelcome, DialogueKind::Welcome1, "Check more guests in at the desk to earn some."},
+        {keys::step::kGoToBuyPointRoom3Part2, DialogueKind::Welcome1,
+         "There's cash waiting by the desk. Go and get it!"},
+        {keys::step::kGoReceptionDesk, DialogueKind::GotoReceptionDesk, "Spotless! More guests are at the desk."},
+        {keys::step::kGoToBuyPoint, DialogueKind::GoToBuyPoint, "We're full. Let's open another room!"},
+        {keys::step::kGoToBuyPointRoom3, DialogueKind::GoToBuyPointRoom3, "The queue is growing. One more room!"},
+    };
+
+    Object& holder = AddGroup(screen, "TutorialPanels");
+    holder.Add<hotel::TutorialUICtrl>();
+    for (const Panel& panel : kPanels) {
+        const hints::Speech speech = hints::AddSpeech(holder, panel.name, kSpeechPlace, looks::Receptionist(2));
+        auto& dialogue = speech.root.Add<hotel::Dialogue>();
+        dialogue.kind = panel.kind;
+        dialogue.text = speech.text;
+        dialogue.lines = {panel.line};
+        dialogue.speed = 0.015f;
+        if (panel.kind != DialogueKind::Welcome1) {
+            dialogue.button = AddButton(speech.bubble, "Go", TopRight(-170, 40, 260, 112), "Go<arrow>");
+        }
+    }
+    return holder;
+}
+
+void AddConcierge(Object& screen, const Object& dialogues) {
+    Object& root = AddGroup(screen, "Concierge");
+    const hints::Speech speech = hints::AddSpeech(root, "Advice", kSpeechPlace, looks::Receptionist(2));
+    auto& concierge = root.Add<hotel::Concierge>();
+    concierge.speech = speech.root;
+    concierge.text = speech.text;
+    concierge.givesWayTo = {screen.GetInChildren<hotel::UIMessager>()->background};
+    for (Object* dialogue : dialogues.Children()) concierge.givesWayTo.emplace_back(dialogue);
+}
+
+void AddHands(Object& screen) {
+    using Hands = hotel::ListHandTut1;
+    Object& hands = AddGroup(screen, "Hands");
+    hands.Add<Hands>();
+    const std::pair<const char*, Vec2> strokes[] = {
+        {Hands::kHandTopDown, {0, -300}},   {Hands::kHandDownTop, {0, 300}},      {Hands::kHandCross, {220, 220}},
+        {Hands::kHandHorizontal, {300, 0}}, {Hands::kHandCrTopDown, {220, -220}},
+    };
+    for (const auto& [name, stroke] : strokes) hints::AddDraggingHand(hands, name, At(0, -300), stroke);
+}
+
+void AddSteps(Object& tutorials, const HotelWorld& world) {
+    const auto rooms = hotel::FindParts<hotel::RoomCtrl>(world.firstZone);
+    const auto padOf = [&](int room) -> Object& {
+        return hotel::FindPart<hotel::RoomBuyPoint>(*rooms.at(room))->Self();
+    };
+
+    auto& steps = tutorials.Add<hotel::TutorialSteps>();
+    // The tour teaches the same, and lets the desk pay meanwhile.
+    steps.isTuTorial = false;
+    steps.roomCtrl = rooms.front();
+    steps.toutorialObject = {
+        world.deskPlace, rooms.front()->Self(), world.deskPlace, padOf(1), padOf(2), world.desk.moneyCollector->Self(),
+        padOf(2)};
+}
+
+}  // namespace
+
+void BuildTutorials(const Display& display, const HotelWorld& world) {
+    AddGuidanceArrows(world.effects);
+    AddConcierge(display.screen, AddDialogues(display.screen));
+    AddHands(display.screen);
+    display.hud.dragToMoveWindow = hints::AddSteeringHand(display.screen, "DragToMove", Bottom(0, 560));
+
+    Object& tutorials = Object::Create("Tutorials");
+    tutorials.Add<hotel::TutZone1>().deskPlace = world.deskPlace;
+    auto& lesson = tutorials.Add<hotel::ToiletLesson>();
+    lesson.receivePaper = world.paperPlace;
+    lesson.toilet = world.toiletPlace;
+    AddSteps(tutorials, world);
+}
+
+}  // namespace content::hotelscene

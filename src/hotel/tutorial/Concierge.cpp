@@ -1,0 +1,102 @@
+#include "hotel/tutorial/Concierge.h"
+
+#include <algorithm>
+
+#include "engine/scene/Find.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "foundation/guidance/DestinationArrowCtrl.h"
+#include "foundation/player/Avatar.h"
+#include "hotel/cash/MoneyCollector.h"
+#include "hotel/cleaning/CleanerCtrl.h"
+#include "hotel/desk/DeskManager.h"
+#include "hotel/pads/ZonePads.h"
+#include "hotel/rooms/RoomCtrl.h"
+#include "hotel/rooms/ZoneCtrl.h"
+#include "hotel/state/GameManager.h"
+#include "hotel/state/HotelCtrl.h"
+#include "hotel/toilets/RollStack.h"
+#include "hotel/toilets/ToiletController.h"
+#include "hotel/tutorial/ToiletLesson.h"
+#include "hotel/tutorial/TutZone1.h"
+
+namespace hotel {
+namespace {
+
+constexpr float kPatienceSeconds = 2.5f;
+
+const ZoneCtrl& FirstZone() { return *HotelCtrl::Instance()->listZones.front(); }
+
+bool IsAtDesk(Vec3 position) { return engine::FlatDistance(position, TutZone1::Instance()->deskPlace->Position()) < 1; }
+
+bool CanAfford(const Pad& pad) { return pad.IsOnSale() && pad.PurchaseAmount() <= GameManager::Instance()->Cash(); }
+
+}  // namespace
+
+void Concierge::OnFindReferences() { rolls = engine::Find<ReceiveToiletPaper>(engine::Search::IncludeInactive); }
+
+void Concierge::OnUpdate() {
+    const auto avatar = foundation::Avatar::Current();
+    idleSeconds = avatar->isMove || avatar->IsStopped() ? 0 : idleSeconds + engine::Time::Delta();
+
+    const std::string_view advice = Advice();
+    // Hidden first, so that new words pop in.
+    if (advice != text->Value()) speech->SetActive(false);
+    text->Set(advice);
+    speech->SetActive(!advice.empty());
+}
+
+std::string_view Concierge::Advice() const {
+    if (std::ranges::any_of(givesWayTo, [](const auto& other) { return other->ActiveSelf(); })) return {};
+    if (FirstZone().rooms.front()->isTutorial)
+        return "Your first guests! They pay at the desk, and tip after a good sleep.";
+    if (foundation::Avatar::Current()->IsStopped()) return {};
+    if (FirstZone().toiletController->IsOpened()) return PaperAdvice();
+    if (GameManager::Instance()->levelExp > GameManager::kStaffLevel) return {};
+    if (const std::string_view tour = TourAdvice(); !tour.empty()) return tour;
+    return idleSeconds >= kPatienceSeconds ? IdleAdvice() : "";
+}
+
+std::string_view Concierge::PaperAdvice() const {
+    if (ToiletLesson::IsDue()) return "The washroom needs paper. Fetch a roll from the store!";
+    if (rolls->Count() > 0 && engine::Prefs::GetInt("TutToilet") == 0)
+        return "Now take it to the washroom. Follow the arrow!";
+    return {};
+}
+
+std::string_view Concierge::TourAdvice() const {
+    const bool isFirstRound = !TutZone1::Instance()->IsDone();
+    if (isFirstRound && FirstZone().rooms.front()->IsDirty())
+        return "What a mess! Stand on the three marked spots to clean up.";
+
+    const auto& markers = foundation::DestinationArrowManager::Instance()->destinationArrowCtrls;
+    if (markers.empty()) return {};
+    if (!IsAtDesk(markers.back()->Position()))
+        return "Guests are waiting! Stand still on the pad to open another room.";
+    return isFirstRound ? "Welcome to your hotel! Stand behind the desk to check guests in."
+                        : "Well done! Now go back to the desk for the next guests.";
+}
+
+std::string_view Concierge::IdleAdvice() const {
+    const ZoneCtrl& zone = FirstZone();
+    const auto anyRoom = [&](auto test) {
+        return std::ranges::any_of(zone.rooms, [&](const auto& room) { return test(*room); });
+    };
+
+    if (anyRoom([](const RoomCtrl& room) { return CanAfford(*room.buyPoint); }))
+        return "You can afford another room. Stand on its pad!";
+    if (CanAfford(*zone.cleanerCtrl->buyPoint)) return "Hire a cleaner! The pad is at the end of the corridor.";
+    if (CanAfford(*zone.toiletController->buyPoint)) return "Open a washroom! The pad is at the end of the corridor.";
+
+    const bool hasVacancy = anyRoom([](const RoomCtrl& room) { return room.IsOpened() && !room.isRoomBusy; });
+    if (hasVacancy)
+        return IsAtDesk(foundation::Avatar::Current()->Position()) ? ""
+                                                                   : "A room is free. Check guests in at the desk!";
+    if (HotelCtrl::Instance()->deskManager->moneyCollector->SumMoney() > 0)
+        return "Walk over the cash by the desk to pick it up.";
+    if (anyRoom([](const RoomCtrl& room) { return room.IsDirty(); }))
+        return "No room is free. Clean one that guests have left!";
+    return "Every room is taken. Guests leave tips by their doors.";
+}
+
+}  // namespace hotel
