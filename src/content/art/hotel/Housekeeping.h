@@ -22,6 +22,9 @@ Model PaperShelf();
 Model Bin();
 Model WashingMachine();
 Model CleaningCart(Color color);
+Model WetFloorSign();
+/// Marks a place to stand.
+Model FloorRing(float radius, Color color);
 
 /// One leaf of a door, hinged at x = 0 and reaching toward +x.
 Model DoorLeaf(float width, float height, Paint paint);

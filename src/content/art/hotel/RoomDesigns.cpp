@@ -5,6 +5,7 @@
 #include "content/art/effects/Effects.h"
 #include "content/art/hotel/Beds.h"
 #include "content/art/hotel/RoomLayout.h"
+#include "content/art/hotel/Themes.h"
 #include "content/art/scenery/Building.h"
 #include "content/art/scenery/Furniture.h"
 #include "content/art/scenery/Garden.h"
@@ -139,7 +140,7 @@ Trimmings TrimmingsOf(Design design, Hue hue) {
 /// Wallpaper with its skirting, to stand against a wall that runs along x.
 Model Lining(float length, float height, const Finish& finish) {
     ModelBuilder lining;
-    lining.Box({0, (height - 0.08f) / 2, 0}, {length, height - 0.08f, 0.05f}, finish.wallpaper).Bevel(0).NoShadow();
+    lining.Box({0, (height - 0.08f) / 2, 0}, {length, height - 0.08f, 0.05f}, themes::Wallpaper(finish.wallpaper)).Bevel(0).NoShadow();
     lining.Box({0, 0.09f, 0}, {length, 0.18f, 0.1f}, finish.trim).Bevel(0).NoShadow();
     return lining.Build();
 }

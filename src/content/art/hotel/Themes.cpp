@@ -26,9 +26,9 @@ constexpr Surface Plain(Color color) { return Surface::Plain(color); }
 
 }  // namespace
 
-Decor LobbyDecor(int level) {
+std::span<const Decor> LobbyDecors() {
     static constexpr Decor kDecors[] = {
-        {building::kCheckerFloor, Plain(kCarpet), Plain(Hex(0xffd9b0))},
+        {building::kCheckerFloor, Plain(kCarpet), Surface::Stripes(Hex(0x8fdcd8), Hex(0xaee9e4))},
         {Surface::Diamonds(Hex(0xfff6ea), Hex(0xd3ebf7)), Plain(kRoyal), Surface::Stripes(kSky, Hex(0xd2f0fa))},
         {Surface::Planks(Hex(0xf8dcae), Hex(0xe6bd88), 0.5f), Plain(Hex(0x22a884)),
          Surface::Dots(kMint, kWhite, 0.35f)},
@@ -40,7 +40,7 @@ Decor LobbyDecor(int level) {
          Surface::Tiles(Hex(0x8fe0dc), kWhite, 0.4f)},
         {Surface::Diamonds(Hex(0xf4f4ff), Hex(0xc5cbec)), Plain(kNavy), Surface::Dots(kRoyal, kGold, 0.35f)},
     };
-    return kDecors[static_cast<std::size_t>(level / 2) % std::size(kDecors)];
+    return kDecors;
 }
 
 Wing WingOf(int zone) {
@@ -117,7 +117,7 @@ Wing WingOf(int zone) {
                 showpieces::Crown(),
                 showpieces::Trophy()};
         default:
-            return {"Classic",           "🛎",       LobbyDecor(1), kGold, {kPinks, kBlues, kPurples, kOranges},
+            return {"Classic",           "🛎",       LobbyDecors().front(), kGold, {kPinks, kBlues, kPurples, kOranges},
                     showpieces::Piano(), PottedPlant()};
     }
 }

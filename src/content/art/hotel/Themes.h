@@ -1,19 +1,29 @@
 #pragma once
 
+#include <span>
+
 #include "content/art/Modelling.h"
 
 /// What makes each part of the hotel look like itself.
 namespace content::themes {
+
+/// Walls face away from the sun, so their paper shines a little to keep its colour.
+constexpr Surface Wallpaper(Surface paper) {
+    paper.glow = 0.4f;
+    return paper;
+}
 
 /// The floor, carpet and walls of a hall.
 struct Decor {
     Surface floor;
     Surface carpet;
     Surface wall;
+
+    constexpr Decor(Surface floor, Surface carpet, Surface paper) : floor(floor), carpet(carpet), wall(Wallpaper(paper)) {}
 };
 
-/// The lobby and the first wing are redecorated at every even hotel level.
-Decor LobbyDecor(int level);
+/// The lobby and the first wing are redecorated at every even hotel level, in this order.
+std::span<const Decor> LobbyDecors();
 
 struct Wing {
     const char* name;

@@ -69,11 +69,12 @@ inline constexpr std::array<Vec3, 3> kZoneBagPlaces{{{2.3f, 0, -1.4f}, {0, 0, -8
 
 // From the middle of a room or washroom whose door is toward -x: see `room::OnSide`.
 
-inline constexpr Vec3 kRoomPad{-0.6f, 0, 0.35f};
+inline constexpr Vec3 kRoomPad{-0.8f, 0, 0.5f};
 /// These lie in the corridor, where the player can reach them while the room is taken.
 inline constexpr Vec3 kRoomUpgradePad{-3.2f, 0, -0.5f};
 inline constexpr Vec3 kRoomCash{-2.72f, 0, -1.8f};
 inline constexpr Vec3 kRoomWaitPoint{-2.75f, 0, 2.1f};
+inline constexpr Vec3 kRoomSign{-2.68f, 0, -0.35f};
 
 inline constexpr float kCubicleWidth = 1.45f;
 inline constexpr float kCubicleDepth = 2.0f;

@@ -1,5 +1,4 @@
 #include "content/art/hotel/Housekeeping.h"
-#include "content/art/hotel/Worksite.h"
 #include "content/art/scenery/Furniture.h"
 #include "content/art/scenery/Garden.h"
 #include "content/art/scenery/Place.h"
@@ -60,7 +59,7 @@ void BuildTravelHall(Object& root, const HallPaints& paints) {
     Place(root, furniture::Picture(kSky), {kMapPad.x, 0.8f, kBackFace});
 }
 
-void BuildStore(Object& root, const HallPaints& paints) {
+void BuildStoreRoom(Object& root, const HallPaints& paints) {
     const Vec2 min = kStore.min;
     const Vec2 max = kStore.max;
     PlaceGround(root, building::Floor(kStore.Size(), Surface::Tiles(Color::Hex(0xdff0fa), Color::Hex(0xbfd9ec), 0.75f)),
@@ -81,7 +80,7 @@ void BuildStore(Object& root, const HallPaints& paints) {
 void BuildFrontHalls(Object& root, const HallPaints& paints) {
     BuildLobby(root, paints);
     BuildTravelHall(root, paints);
-    BuildStore(root, paints);
+    BuildStoreRoom(root, paints);
 }
 
 }  // namespace content::hotelscene

@@ -1,3 +1,4 @@
+#include "content/art/widgets/WorldSigns.h"
 #include "content/scenes/hotel/Grounds.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include "content/art/scenery/Furniture.h"
 #include "content/art/scenery/Garden.h"
 #include "content/art/scenery/Place.h"
+#include "content/art/widgets/WorldSigns.h"
 #include "content/scenes/hotel/FloorPlan.h"
 #include "engine/navigation/WalkableArea.h"
 #include "engine/physics/Collider.h"
@@ -60,14 +62,37 @@ void LayStreet(Object& root) {
     Place(root, vehicles::Car(vehicles::CarStyle::Taxi, kYellow), {12.0f, 0, kArrivalCoach.z - 0.2f}, -90);
 }
 
+Model CafeTable(Color color) {
+    ModelBuilder cafe;
+    cafe.Add(furniture::RoundTable(0.45f, kWhite));
+    for (float side : kSides) cafe.Add(furniture::Chair(color), {side * 0.8f, 0, 0}, -side * 90);
+    cafe.Cylinder({0, 1.0f, 0}, 0.035f, 1.6f, kWhite);
+    cafe.Cone({0, 1.85f, 0}, 0.85f, 0.4f, Surface::Stripes(color, kWhite, 0.24f));
+    cafe.Sphere({0, 2.06f, 0}, 0.07f, kGold);
+    return cafe.Build();
+}
+
+/// The hotel's name, on a low board in the hedge beside the entrance.
+void PlaceNameBoard(Object& root, Vec3 position) {
+    ModelBuilder board;
+    board.Box({0, 0, 0}, {2.5f, 0.8f, 0.12f}, kGold).Bevel(0.06f);
+    board.Box({0, 0, 0.03f}, {2.34f, 0.64f, 0.12f}, kWine).Bevel(0.03f);
+    Object& object = Place(root, board.Build(), position);
+    object.SetLocalEuler({-35, 0, 0});
+    widgets::AddLabel(widgets::AddWallCanvas(object, "Lettering", {0, 0, 0.11f}, {230, 64}), widgets::Stretch(), "<star>HOTEL<star>", 44);
+}
+
 void BuildForecourt(Object& root) {
     const float front = kLobby.max.y + 0.65f;
     PlaceSolid(root, garden::Hedge(3.2f), {-4.3f, 0, front});
     PlaceSolid(root, garden::Hedge(3.2f), {4.3f, 0, front});
     PlaceSolid(root, garden::FlowerBed({3.0f, 0.9f}, kPink), {7.8f, 0, front});
     PlaceSolid(root, garden::FlowerBed({3.0f, 0.9f}, kYellow), {11.2f, 0, front});
-    for (float x : {-9.4f, 9.2f}) PlaceSolid(root, garden::StreetLamp(), {x, 0, kForecourt.max.y - 0.5f});
-    PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kOrange), {-12.0f, 0, 11.0f});
+    for (float x : {-9.4f, 3.2f}) PlaceSolid(root, garden::StreetLamp(), {x, 0, kForecourt.max.y - 0.5f});
+    PlaceNameBoard(root, {-4.2f, 0.55f, front + 0.5f});
+    PlaceSolid(root, garden::FlowerBed({3.4f, 0.9f}, kPurple), {-12.3f, 0, kForecourt.max.y - 0.7f});
+    PlaceSolid(root, CafeTable(kCoral), {8.0f, 0, 11.5f});
+    PlaceSolid(root, CafeTable(kTeal), {11.0f, 0, 11.5f});
     PlaceSolid(root, garden::Hedge(kForecourt.Size().y), {kForecourt.max.x, 0, kForecourt.Middle().z}, 90);
 
     const float behindYard = kStore.min.x - kYard.min.x;

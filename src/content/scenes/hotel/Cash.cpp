@@ -1,0 +1,60 @@
+#include "content/scenes/hotel/Cash.h"
+
+#include "content/art/scenery/Valuables.h"
+#include "content/art/widgets/Widgets.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
+#include "foundation/effects/Effects.h"
+#include "hotel/cash/Money.h"
+#include "hotel/cash/MoneyCollector.h"
+
+namespace content::hotelscene {
+using engine::Object;
+using engine::Template;
+using valuables::kBillSize;
+
+namespace {
+
+void ShowBill(Object& bill) {
+    static const Model model = valuables::CashBill();
+    bill.Add<engine::ModelRenderer>(model).Moving();
+}
+
+void FurnishPileBill(Object& bill) {
+    ShowBill(bill);
+    bill.Add<hotel::Money>();
+}
+
+}  // namespace
+
+hotel::MoneyCollector& AddCashPile(Object& parent, Vec3 position, PileSize size) {
+    Object& object = parent.AddChild("Cash", position);
+    const Vec3 extent = kBillSize * Vec3(size.columns, 0, size.rows);
+    engine::AddTrigger(object, extent + engine::kUp);
+
+    auto& pile = object.Add<hotel::MoneyCollector>();
+    pile.moneyPrefab = {"Bill", FurnishPileBill};
+    pile.height = size.height;
+    pile.limitMoney = size.limit;
+    pile.moneyTargets.clear();
+    for (int row = 0; row < size.rows; ++row) {
+        for (int column = 0; column < size.columns; ++column) {
+            pile.moneyTargets.push_back(kBillSize * (Vec3(column, 0, row) + 0.5f) - extent / 2.0f);
+        }
+    }
+    return pile;
+}
+
+Template SpentBill() { return {"SpentBill", ShowBill}; }
+
+Template AmountLabel() {
+    return {"AmountLabel", [](Object& label) {
+                constexpr float kSeconds = 1.1f;
+                Object& canvas = widgets::AddFloatingCanvas(label, "Sign", {0, 1.3f, 0});
+                auto& text = widgets::AddLabel(canvas, widgets::Sized(300, 80), "", 60).Colored(palette::kCash.Lighter(0.35f));
+                widgets::Bob(widgets::PopIn(text.Self()), {0, 90}, 2.4f * kSeconds);
+                label.Add<foundation::TimeToDeactive>().lifeTime = kSeconds;
+            }};
+}
+
+}  // namespace content::hotelscene

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// The scene "Game".
+void BuildHotel();
+
+}  // namespace content
