@@ -107,7 +107,8 @@ Model CleaningCart(Color color) {
 Model WetFloorSign() {
     ModelBuilder sign;
     sign.Shade({0, 0, 0}, {0.3f, 0.25f}, 0.2f);
-    for (float side : kSides) sign.Box({0, 0.28f, side * 0.08f}, {0.38f, 0.58f, 0.04f}, kYellow).Taper(0.75f).Turn(-side * 15, 0, 0);
+    for (float side : kSides)
+        sign.Box({0, 0.28f, side * 0.08f}, {0.38f, 0.58f, 0.04f}, kYellow).Taper(0.75f).Turn(-side * 15, 0, 0);
     sign.Capsule({0, 0.28f, 0.1f}, {0, 0.42f, 0.06f}, 0.03f, kInk);
     sign.Sphere({0, 0.17f, 0.13f}, 0.035f, kInk);
     return sign.Build();

@@ -22,7 +22,9 @@ constexpr float kDoorHeight = 0.8f;
 constexpr float kCleanSeconds = 0.6f;
 constexpr float kCheckInSeconds = 1.2f;
 
-Animator& Animate(Object& object, Shared controller) { return object.Add<Animator>().SetController(std::move(controller)); }
+Animator& Animate(Object& object, Shared controller) {
+    return object.Add<Animator>().SetController(std::move(controller));
+}
 
 void AddMovingPart(Object& parent, std::string name, Model model, Vec3 position, float yaw = 0) {
     parent.AddChild(std::move(name), position, yaw).Add<ModelRenderer>(std::move(model)).Moving();
@@ -50,7 +52,8 @@ Shared SwingsOnce() {
 }
 
 Clip Becomes(bool dirty) {
-    const std::vector<engine::ClipKey> bounce{{0, {1.1f, 0.8f, 1.1f}}, {0.12f, {0.96f, 1.12f, 0.96f}}, {0.26f, Vec3(1)}};
+    const std::vector<engine::ClipKey> bounce{
+        {0, {1.1f, 0.8f, 1.1f}}, {0.12f, {0.96f, 1.12f, 0.96f}}, {0.26f, Vec3(1)}};
     return Clip::Once(0.26f).Scale(dirty ? "Messy" : "Tidy", bounce).Drive([dirty](Object& thing, float) {
         thing.Child("Tidy").SetActive(!dirty);
         thing.Child("Messy").SetActive(dirty);
@@ -70,7 +73,9 @@ Shared GetsDirty() {
 }
 
 Clip Fills(engine::Ref<engine::Image> dial, float seconds, std::string event) {
-    return Clip::Once(seconds).Drive([dial](Object&, float phase) { dial->fillAmount = phase; }).EventAtEnd(std::move(event));
+    return Clip::Once(seconds)
+        .Drive([dial](Object&, float phase) { dial->fillAmount = phase; })
+        .EventAtEnd(std::move(event));
 }
 
 }  // namespace

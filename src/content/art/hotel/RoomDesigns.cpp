@@ -140,7 +140,9 @@ Trimmings TrimmingsOf(Design design, Hue hue) {
 /// Wallpaper with its skirting, to stand against a wall that runs along x.
 Model Lining(float length, float height, const Finish& finish) {
     ModelBuilder lining;
-    lining.Box({0, (height - 0.08f) / 2, 0}, {length, height - 0.08f, 0.05f}, themes::Wallpaper(finish.wallpaper)).Bevel(0).NoShadow();
+    lining.Box({0, (height - 0.08f) / 2, 0}, {length, height - 0.08f, 0.05f}, themes::Wallpaper(finish.wallpaper))
+        .Bevel(0)
+        .NoShadow();
     lining.Box({0, 0.09f, 0}, {length, 0.18f, 0.1f}, finish.trim).Bevel(0).NoShadow();
     return lining.Build();
 }

@@ -117,8 +117,9 @@ Wing WingOf(int zone) {
                 showpieces::Crown(),
                 showpieces::Trophy()};
         default:
-            return {"Classic",           "🛎",       LobbyDecors().front(), kGold, {kPinks, kBlues, kPurples, kOranges},
-                    showpieces::Piano(), PottedPlant()};
+            return {
+                "Classic",           "🛎",       LobbyDecors().front(), kGold, {kPinks, kBlues, kPurples, kOranges},
+                showpieces::Piano(), PottedPlant()};
     }
 }
 

@@ -19,7 +19,8 @@ struct Decor {
     Surface carpet;
     Surface wall;
 
-    constexpr Decor(Surface floor, Surface carpet, Surface paper) : floor(floor), carpet(carpet), wall(Wallpaper(paper)) {}
+    constexpr Decor(Surface floor, Surface carpet, Surface paper)
+        : floor(floor), carpet(carpet), wall(Wallpaper(paper)) {}
 };
 
 /// The lobby and the first wing are redecorated at every even hotel level, in this order.

@@ -38,7 +38,7 @@ void BuildTraffic(Object& opened, hotel::ParkingManager& parking) {
     using enum vehicles::CarStyle;
     using namespace palette;
     opened.AddChild("CarSpawner", kCarStart, 180).Add<hotel::CarSpawner>().cars = {
-        Motorist(Hatchback, kRed), Motorist(Hatchback, kBlue),  Motorist(Taxi, kYellow),      Motorist(Van, kGreen),
+        Motorist(Hatchback, kRed), Motorist(Hatchback, kBlue),   Motorist(Taxi, kYellow),       Motorist(Van, kGreen),
         Motorist(Van, kPurple),    Motorist(Convertible, kPink), Motorist(Convertible, kOrange)};
     for (const Vec3& place : kCarQueue) parking.carPoints.push_back(opened.AddChild("CarPoint", place, 180));
     parking.endPos = opened.AddChild("EndPos", kCarEnd);

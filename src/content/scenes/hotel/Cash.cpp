@@ -51,7 +51,8 @@ Template AmountLabel() {
     return {"AmountLabel", [](Object& label) {
                 constexpr float kSeconds = 1.1f;
                 Object& canvas = widgets::AddFloatingCanvas(label, "Sign", {0, 1.3f, 0});
-                auto& text = widgets::AddLabel(canvas, widgets::Sized(300, 80), "", 60).Colored(palette::kCash.Lighter(0.35f));
+                auto& text =
+                    widgets::AddLabel(canvas, widgets::Sized(300, 80), "", 60).Colored(palette::kCash.Lighter(0.35f));
                 widgets::Bob(widgets::PopIn(text.Self()), {0, 90}, 2.4f * kSeconds);
                 label.Add<foundation::TimeToDeactive>().lifeTime = kSeconds;
             }};

@@ -1,5 +1,5 @@
-#include "content/art/widgets/WorldSigns.h"
 #include "content/scenes/hotel/Grounds.h"
+#include "content/art/widgets/WorldSigns.h"
 
 #include <algorithm>
 
@@ -79,7 +79,8 @@ void PlaceNameBoard(Object& root, Vec3 position) {
     board.Box({0, 0, 0.03f}, {2.34f, 0.64f, 0.12f}, kWine).Bevel(0.03f);
     Object& object = Place(root, board.Build(), position);
     object.SetLocalEuler({-35, 0, 0});
-    widgets::AddLabel(widgets::AddWallCanvas(object, "Lettering", {0, 0, 0.11f}, {230, 64}), widgets::Stretch(), "<star>HOTEL<star>", 44);
+    widgets::AddLabel(widgets::AddWallCanvas(object, "Lettering", {0, 0, 0.11f}, {230, 64}), widgets::Stretch(),
+                      "<star>HOTEL<star>", 44);
 }
 
 void BuildForecourt(Object& root) {

@@ -33,7 +33,8 @@ void BuildSofas(Object& lounge, hotel::LobbyManager& lobby) {
     for (const Vec3& place : plan::kSofas) {
         Object& sofa = PlaceSolid(lounge, sofas.sofaData.back(), place);
         sofas.sofas.push_back(sofa.Require<ModelRenderer>());
-        for (float side : kSides) lobby.waitingPoints.push_back(sofa.AddChild("Seat", {side * 0.45f, 0, 0.85f}).Add<WaitingPoint>());
+        for (float side : kSides)
+            lobby.waitingPoints.push_back(sofa.AddChild("Seat", {side * 0.45f, 0, 0.85f}).Add<WaitingPoint>());
     }
 }
 
@@ -70,7 +71,8 @@ hotel::LobbyManager& BuildLounge(Object& root) {
     Object& lounge = root.AddChild("Lounge");
     auto& lobby = lounge.Add<hotel::LobbyManager>();
     lobby.adsGiftMoneyBag = {"MoneyBag", FurnishBag};
-    for (const Vec3& place : plan::kLobbyBagPlaces) lobby.listSpawnPosGifts.push_back(lounge.AddChild("BagPlace", place).Add<WaitingPoint>());
+    for (const Vec3& place : plan::kLobbyBagPlaces)
+        lobby.listSpawnPosGifts.push_back(lounge.AddChild("BagPlace", place).Add<WaitingPoint>());
     BuildSofas(lounge, lobby);
     ShowRides(lounge);
     return lobby;

@@ -60,7 +60,8 @@ Object& FurnishUpgradePad(hotel::Upgrade& pad, Sprite icon, float side) {
     const PricedFace face = AddPricedFace(pad, std::move(icon), side, Tone::Blue);
     Object& ground = *face.priceRow.Parent();
     Bob(AddIcon(ground, At(56, 22, 62, 62), icons::Upgrade()).Self(), {0, 10});
-    for (float x : {-50.0f, 0.0f, 50.0f}) pad.stars.push_back(AddIcon(ground, Top(x, -4, 52, 52), icons::Star()).Self());
+    for (float x : {-50.0f, 0.0f, 50.0f})
+        pad.stars.push_back(AddIcon(ground, Top(x, -4, 52, 52), icons::Star()).Self());
     return face.parts.root;
 }
 

@@ -140,7 +140,8 @@ hotel::CustomerSpawner& BuildGuestFlow(Object& root) {
     spawner.femaleCustomer = Guests(looks::FemaleGuests());
     spawner.exitPoint = exit;
     spawner.spawnCount = plan::kQueueLength;
-    for (int i = 0; i < plan::kQueueLength; ++i) spawner.cuePoints.push_back(root.AddChild("CuePoint", plan::QueuePlace(i), 180));
+    for (int i = 0; i < plan::kQueueLength; ++i)
+        spawner.cuePoints.push_back(root.AddChild("CuePoint", plan::QueuePlace(i), 180));
     return spawner;
 }
 

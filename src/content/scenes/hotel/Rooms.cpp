@@ -50,7 +50,8 @@ void AddChore(Object& interior, const Chore& chore, const room::Interior& looks,
     const auto dial = widgets::AddFloatingDial(spot, "Timer", {0, 1.35f, -0.7f}, icons::Emoji(chore.emoji), 0.8f);
 
     auto& indicator = spot.Add<hotel::CleanIndicator>();
-    indicator.dirtyObject = mechanisms::DirtyThing(interior.AddChild(chore.name, OnSide(chore.place, side)), looks.*chore.looks);
+    indicator.dirtyObject =
+        mechanisms::DirtyThing(interior.AddChild(chore.name, OnSide(chore.place, side)), looks.*chore.looks);
     indicator.cleanTimerAnim = mechanisms::CleaningTimer(dial.root, dial.fill);
 }
 
@@ -120,7 +121,8 @@ void BuildRoom(Object& rooms, const themes::Wing& wing, int zone, int id) {
     };
     if (zone == 0) {
         for (const Chore& chore : kChores) {
-            ctrl.circles.push_back(PlaceHidden(opened, housekeeping::FloorRing(0.56f, palette::kYellow), OnSide(chore.spot, side)));
+            ctrl.circles.push_back(
+                PlaceHidden(opened, housekeeping::FloorRing(0.56f, palette::kYellow), OnSide(chore.spot, side)));
         }
     }
 

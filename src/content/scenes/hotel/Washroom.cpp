@@ -32,7 +32,9 @@ Model Tiling(palette::Hue hue) {
     const float height = room::kBackWallHeight - 0.08f;
     ModelBuilder tiling;
     tiling.Add(building::Floor(room::kSize, Surface::Checker(palette::kWhite, hue.pale.Lighter(0.3f), 0.5f)));
-    tiling.Box({0, height / 2, kBack + 0.02f}, {room::kInside.x, height, 0.05f}, themes::Wallpaper(Surface::Tiles(hue.pale, palette::kWhite, 0.3f)))
+    tiling
+        .Box({0, height / 2, kBack + 0.02f}, {room::kInside.x, height, 0.05f},
+             themes::Wallpaper(Surface::Tiles(hue.pale, palette::kWhite, 0.3f)))
         .Bevel(0)
         .NoShadow();
     tiling.Add(building::Rug({1.0f, 0.6f}, hue.strong), At(kBasin) + Vec3(0, 0, 0.8f));
@@ -48,7 +50,8 @@ hotel::PaperReceiver& BuildPaperHolder(Object& opened, float x) {
 
     auto& holder = object.Add<hotel::PaperReceiver>();
     holder.paperPosition = stand;
-    holder.outOfPaperSigns = {ring, widgets::AddIconBubble(object, "OutOfPaper", {0, 0.9f, -1.2f}, icons::Emoji("🧻")).root};
+    holder.outOfPaperSigns = {
+        ring, widgets::AddIconBubble(object, "OutOfPaper", {0, 0.9f, -1.2f}, icons::Emoji("🧻")).root};
     Object& roll = Place(stand, housekeeping::PaperRoll(), {});
     roll.Require<engine::ModelRenderer>().Moving();
     ShowWhile(roll, [holder = engine::Ref<hotel::PaperReceiver>(holder)] { return holder->IsPaper(); });

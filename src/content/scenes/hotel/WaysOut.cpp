@@ -24,7 +24,9 @@ void BuildCasinoPad(Object& opened) {
     auto& pad = object.Add<hotel::BuyPointPlayCasino>();
     pad.fillAmount = object.AddChild("Marker");
     pad.point2 = engine::kUp;
-    object.Add<Readout>([marker = pad.fillAmount, fill = Ref<engine::Image>(face.fill)] { fill->fillAmount = marker->LocalPosition().y; });
+    object.Add<Readout>([marker = pad.fillAmount, fill = Ref<engine::Image>(face.fill)] {
+        fill->fillAmount = marker->LocalPosition().y;
+    });
 }
 
 }  // namespace
@@ -32,7 +34,8 @@ void BuildCasinoPad(Object& opened) {
 WaysOut BuildWaysOut(Object& root) {
     Object& hall = root.AddChild("WaysOut");
     for (float side : kSides) {
-        PlaceSolid(hall, pickups::SlotMachine(side < 0 ? palette::kPurple : palette::kRed), kCasinoPad + Vec3(side * 0.55f, 0, -1.4f));
+        PlaceSolid(hall, pickups::SlotMachine(side < 0 ? palette::kPurple : palette::kRed),
+                   kCasinoPad + Vec3(side * 0.55f, 0, -1.4f));
     }
 
     Object& closed = hall.AddChild("Closed");

@@ -65,7 +65,8 @@ std::vector<Zone> BuildZones(Object& root, const HallPaints& lobbyPaints, hotel:
             lobby.listSpawnPosGifts.push_back(opened.AddChild("BagPlace", place).Add<foundation::WaitingPoint>());
         }
 
-        hotel::BuyPoint* pad = id == 0 ? nullptr : &BuildZonePad(zones.at(std::size_t(ZoneBefore(id))).opened, id, wing, opened);
+        hotel::BuyPoint* pad =
+            id == 0 ? nullptr : &BuildZonePad(zones.at(std::size_t(ZoneBefore(id))).opened, id, wing, opened);
         zones.push_back({ctrl, opened, washroom, pad});
     }
     return zones;
