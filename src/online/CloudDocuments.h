@@ -13,12 +13,12 @@ struct Snapshot {
     std::optional<std::string> json = {};
 };
 
-/// A database of JSON documents, each named by a collection and an id.
+/// This device's JSON documents, each named by a collection and an id.
 class CloudDocuments {
 public:
     virtual ~CloudDocuments() = default;
 
-    /// Replaces the whole document.
+    /// Replaces the whole document. Of the writes that are still waiting, only the newest is sent and answered.
     virtual void Set(const std::string& collection, const std::string& id, std::string json, Reply<Outcome> done) = 0;
     virtual void Get(const std::string& collection, const std::string& id, Reply<Snapshot> done) = 0;
 };

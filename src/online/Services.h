@@ -6,6 +6,8 @@
 #include "online/Ads.h"
 #include "online/Analytics.h"
 #include "online/CloudDocuments.h"
+#include "online/Leaderboard.h"
+#include "online/Lobby.h"
 #include "online/Messaging.h"
 #include "online/Probe.h"
 #include "online/RemoteConfig.h"
@@ -13,6 +15,7 @@
 
 namespace online {
 
+class Channel;
 class Mailbox;
 
 /// The outside services of this run, and the point in each step at which their replies arrive. They start out local,
@@ -31,11 +34,18 @@ public:
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<RemoteConfig> remoteConfig;
     std::unique_ptr<CloudDocuments> documents;
+    std::unique_ptr<Leaderboard> leaderboard;
+    engine::Ref<Lobby> lobby;
     std::unique_ptr<Messaging> messaging;
     std::unique_ptr<Review> review;
     std::unique_ptr<Probe> probe;
 
+    /// What the configuration, the documents, the leaderboard and the lobby talk to.
+    std::shared_ptr<Channel> store;
+
 private:
+    void UseStore(std::shared_ptr<Channel> channel);
+
     // Before all gameplay, which so sees a reply's effects in the step in which it arrives.
     int Order() const override { return -1000; }
     void OnUpdate() override;

@@ -6,12 +6,24 @@
 #include "engine/timing/Time.h"
 
 namespace engine {
+namespace {
+
+constexpr DateTime kUnixEpoch{1970, 1, 1};
+
+}  // namespace
 
 DateTime Clock::Now() {
     if (const auto& start = Get().simulatedStart) return start->AddSeconds(static_cast<int64_t>(Time::RealNow()));
-    const std::time_t now = std::time(nullptr);
+    return FromUnix(UnixNow());
+}
+
+int64_t Clock::UnixNow() { return IsSimulated() ? Now().SecondsSince(kUnixEpoch) : std::time(nullptr); }
+
+DateTime Clock::FromUnix(int64_t seconds) {
+    if (IsSimulated()) return kUnixEpoch.AddSeconds(seconds);
+    const std::time_t moment = seconds;
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&moment, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
             local.tm_hour,        local.tm_min,     std::min(local.tm_sec, 59)};
 }

@@ -1,4 +1,3 @@
-#include "engine/storage/Files.h"
 #include "foundation/ModeTest.h"
 #include "foundation/services/DataManager.h"
 #include "foundation/services/FirebaseManager.h"
@@ -7,7 +6,6 @@
 #include "foundation/services/RewardedAd.h"
 #include "online/Services.h"
 #include "online/local/Desktop.h"
-#include "online/local/LocalDocuments.h"
 
 namespace foundation {
 namespace {
@@ -79,17 +77,22 @@ TEST_F(OutsideTest, MessagesAreLoggedAndTheKeptLogStaysBounded) {
 }
 
 TEST_F(OutsideTest, TheCloudCopyFollowsChangesOnlyWhileConnectedAndCanBeReadBack) {
-    const std::string path = dataDir.Path() + "/Cloud.json";
+    const auto stored = [this](const std::string& id) {
+        std::optional<std::string> json;
+        const auto keep = [&](const Snapshot& snapshot) { json = snapshot.json; };
+        Services::Get().documents->Get("UserData", id, {&Services::Get(), keep});
+        Step();
+        return json.value_or("none");
+    };
     DataManager::Instance()->AddCash(20);
-    Step();
-    EXPECT_FALSE(engine::files::Exists(path));
+    EXPECT_EQ(stored("local"), "none");
 
     DataManager::Instance()->isConnected = true;
     DataManager::Instance()->DeductCash(30);
     DataManager::Instance()->AddLevel(4);
     Step();
     EXPECT_EQ(DataManager::Instance()->Status(), "Save Completed");
-    EXPECT_EQ(engine::files::Read(path), R"({"UserData":{"local":{"cash":-10,"exp":0,"hotels":{},"level":4}}})");
+    EXPECT_EQ(stored("local"), R"({"cash":-10,"exp":0,"hotels":{},"level":4})");
 
     Launch();
     DataManager& data = *DataManager::Instance();
@@ -101,9 +104,9 @@ TEST_F(OutsideTest, TheCloudCopyFollowsChangesOnlyWhileConnectedAndCanBeReadBack
     data.userId = "newcomer";
     data.LoadData({{"Hotel", {.zones = {{"Zone0", {.rooms = {{"Room3", {.id = 3}}}}}}}}}, [](const cloud::User&) {});
     Step(2);
-    EXPECT_THAT(engine::files::Read(path), HasSubstr(R"("rooms":{"Room3":{"id":3,)"));
+    EXPECT_THAT(stored("newcomer"), HasSubstr(R"("rooms":{"Room3":{"id":3,)"));
 
-    Services::Get().documents = std::make_unique<LocalDocuments>(dataDir.Path() + "/missing/Cloud.json");
+    data.user.hotels[std::string(100'000, 'x')] = {};
     data.AddExp(1);
     Step();
     EXPECT_EQ(data.Status(), "Error Save");
