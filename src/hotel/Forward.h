@@ -86,6 +86,9 @@ Refs<T> FindParts(const Component& owner) {
     return owner.Self().GetAllInChildren<T>(engine::Search::IncludeInactive);
 }
 
+/// A radius or a speed, raised by an ability's percentage.
+inline float WithBonus(float base, int percent) { return base + base * static_cast<float>(percent) / 100; }
+
 /// Shows or hides an object that the scene may have left out.
 inline void SetShown(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);

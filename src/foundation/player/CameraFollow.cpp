@@ -2,26 +2,37 @@
 
 #include "engine/render/Camera.h"
 #include "foundation/core/Keys.h"
+#include "foundation/player/Avatar.h"
 
 namespace foundation {
-namespace {
-
-constexpr float kHandBackSeconds = 1.5f;
-
-}  // namespace
 
 void CameraFollow::OnEnable() {
     bus::ListenWhileEnabled(keys::SetCamFollow, this, &CameraFollow::SetCamTarget);
     bus::ListenWhileEnabled(keys::SetCamDelay, this, &CameraFollow::SetCamDelay);
 }
 
-void CameraFollow::SetCamPosition(engine::Ref<engine::Object> target) {
+void CameraFollow::SetCamTarget(engine::Ref<engine::Object> target) {
+    glance.Stop();
     camTarget = target;
+}
+
+void CameraFollow::SetCamPosition(engine::Ref<engine::Object> target) {
+    SetCamTarget(target);
     height = kUsualHeight;
 }
 
-engine::Routine CameraFollow::HandBack(engine::Ref<engine::Object> target) {
-    co_await engine::Seconds(kHandBackSeconds);
+void CameraFollow::Glance(engine::Ref<engine::Object> place, float seconds) {
+    SetCamTarget(place);
+    if (const auto avatar = Avatar::Current()) glance = Start(HandBack(avatar->Self(), seconds));
+}
+
+engine::Routine CameraVisit(engine::Ref<engine::Object> place, float seconds) {
+    CameraFollow::Instance()->Glance(place, seconds);
+    co_await engine::Seconds(seconds);
+}
+
+engine::Routine CameraFollow::HandBack(engine::Ref<engine::Object> target, float seconds) {
+    co_await engine::Seconds(seconds);
     SetCamPosition(target);
 }
 

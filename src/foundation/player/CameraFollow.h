@@ -10,6 +10,7 @@ namespace foundation {
 class CameraFollow : public Singleton<CameraFollow> {
 public:
     static constexpr float kUsualHeight = 11;
+    static constexpr float kGlanceSeconds = 1.5f;
 
     engine::Ref<engine::Object> camTarget;
     /// How far it stays behind the target along -z. The view is toward -z, so this is negative.
@@ -22,11 +23,14 @@ public:
     /// Bit n stands for layer n.
     std::uint32_t layersToHide = 0;
 
-    void SetCamTarget(engine::Ref<engine::Object> target) { camTarget = target; }
+    /// Also ends a glance.
+    void SetCamTarget(engine::Ref<engine::Object> target);
     /// Also returns to the usual height.
     void SetCamPosition(engine::Ref<engine::Object> target);
     /// Stays with the present target for 1.5 s more, and then turns to this one at the usual height.
-    void SetCamDelay(engine::Ref<engine::Object> target) { Start(HandBack(target)); }
+    void SetCamDelay(engine::Ref<engine::Object> target) { Start(HandBack(target, kGlanceSeconds)); }
+    /// Shows a place for a while and then returns to the avatar, unless it has been given another target by then.
+    void Glance(engine::Ref<engine::Object> place, float seconds = kGlanceSeconds);
     /// Jumps to where it would come to rest.
     void SnapToTarget();
 
@@ -37,10 +41,17 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override { SnapToTarget(); }
     void OnLateUpdate() override;
-    engine::Routine HandBack(engine::Ref<engine::Object> target);
+    engine::Routine HandBack(engine::Ref<engine::Object> target, float seconds);
     engine::Vec3 RestingPlace() const;
 
     engine::Vec3 velocity;
+    engine::RoutineHandle glance;
 };
+
+/// One stop of a camera tour: glances at the place and waits that long. The camera comes back after the last stop, even
+/// if the routine that leads the tour is stopped.
+///
+///     for (const auto& pad : pads) co_await CameraVisit(pad, 0.75f);
+engine::Routine CameraVisit(engine::Ref<engine::Object> place, float seconds = CameraFollow::kGlanceSeconds);
 
 }  // namespace foundation

@@ -135,7 +135,16 @@ void SharedSave::SaveDateTimeLogin(const engine::DateTime& nextReset) {
     SaveDateTime();
 }
 
-void SharedSave::SaveGameUserHotel() { Write(userFile, userJson); }
+SharedSave::Batch::~Batch() {
+    --writer.openBatches;
+    if (writer.isUserWriteDue) writer.SaveGameUserHotel();
+}
+
+void SharedSave::SaveGameUserHotel() {
+    isUserWriteDue = openBatches > 0;
+    if (!isUserWriteDue) Write(userFile, userJson);
+}
+
 void SharedSave::SaveGachaES() { Write(gachaFile, gachaJson); }
 void SharedSave::SaveDateTime() { Write(dailyQuestFile, dailyQuestManagerJson); }
 

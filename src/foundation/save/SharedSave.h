@@ -21,6 +21,19 @@ namespace foundation {
 /// running mode's as `SharedSave::Current()`.
 class SharedSave : public engine::Component, public Role<SharedSave> {
 public:
+    /// Makes one change of several: while it lives the user record is not written, and at its end it is, once. So a
+    /// payment and what it buys reach the file together or not at all. Batches may nest.
+    class Batch {
+    public:
+        explicit Batch(SharedSave& writer) : writer(writer) { ++writer.openBatches; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SharedSave& writer;
+    };
+
     // Readers and panels use these in place, for as long as the scene lasts.
     UserJson userJson;
     DailyQuestManagerJson dailyQuestManagerJson;
@@ -74,6 +87,8 @@ protected:
 private:
     void Write(const RecordFile& file, engine::RecordView record) const;
 
+    int openBatches = 0;
+    bool isUserWriteDue = false;
     RecordFile userFile{UserJson::kFileName};
     RecordFile dailyQuestFile{DailyQuestManagerJson::kFileName};
     RecordFile gachaFile{GachaJson::kFileName};

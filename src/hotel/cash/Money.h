@@ -9,14 +9,15 @@ class Money : public Component {
 public:
     float moveSpeed = 10.0f;
 
-    /// Flies to the pile and takes its place on a stack.
-    void GotoMoneyCollecter(Vec3 pile, Vec3 stackPlace);
-    /// Flies to the pile, whose stacks are full, and is gone.
-    void VanishInto(Vec3 pile);
+    /// Flies to its place on a stack.
+    void GotoMoneyCollecter(Vec3 stackPlace) { Start(FlyTo(stackPlace)); }
+    /// Flies into a pile whose stacks are full, and is gone.
+    void VanishInto(Vec3 pile) { Start(FlyAndVanish(pile)); }
     void GotoPlayer(Object& player);
 
 private:
-    Routine Land(Vec3 pile, Vec3 stackPlace, bool stays);
+    Routine FlyTo(Vec3 place);
+    Routine FlyAndVanish(Vec3 place);
     Routine FlyToPlayer(Ref<Object> player);
 };
 

@@ -38,7 +38,7 @@ private:
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-    void SpawnMoney(Vec3 position);
+    Money& SpawnMoney(Vec3 position);
     void GiveTo(Object& player);
 
     /// Oldest first.

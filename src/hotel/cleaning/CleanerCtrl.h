@@ -32,7 +32,7 @@ public:
     bool IsHired() const { return cleanerJsonProfile->isUnlocked != 0; }
 
     void SetValue(const std::vector<foundation::CleanerJson>& cleanerJsons);
-    /// It has been hired.
+    /// Tells the upgrade pads whether it is hired.
     void Unlock();
     /// Takes the look and the speed of its level.
     void SetMeshCleaner();

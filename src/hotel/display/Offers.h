@@ -42,7 +42,6 @@ public:
 private:
     void OnCreate() override;
 
-    void ShowRWAds();
     void Grant();
     void NoThankAds();
 

@@ -37,6 +37,7 @@ private:
     Routine WaitForPartner();
     Routine WalkTo(Ref<Object> place);
     void SetOffFor(Vec3 point);
+    void StandAt(const Object& place);
     void ChangeFace(Face face) const;
     Customer& Partner() const;
 

@@ -17,6 +17,8 @@ public:
     /// The place that it has taken, if any.
     Ref<foundation::WaitingPoint> spawnPoint;
 
+    bool IsBag() const { return idItem < 0; }
+
 private:
     void OnEnable() override;
     void OnDisable() override;

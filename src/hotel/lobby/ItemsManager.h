@@ -34,12 +34,13 @@ private:
     void OnFirstFrame() override;
     void OnUpdate() override;
 
-    void DeActiveItem();
+    /// Empty for none.
+    void SetItem(Ref<const ItemController> item);
 
     Refs<ItemController> itemControllers;
     Ref<ReceiveToiletPaper> receiveToiletPaper;
     Vec3 paperPos;
-    Ref<ItemController> itemGot;
+    Ref<const ItemController> itemGot;
     float timerToDeactive = 0;
 };
 

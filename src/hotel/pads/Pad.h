@@ -34,6 +34,8 @@ protected:
     virtual void UnlockObject() = 0;
 
 private:
+    void OnDisable() override { StopSpend(); }
+
     void Spend();
     void SetPriceLeft(int price);
 
@@ -43,5 +45,8 @@ private:
 
 /// How much a tick takes from a pad that starts at `price`.
 int SliceFor(int price);
+
+/// The burst over something that has just been bought or upgraded.
+void ShowUnlockBurst(const Object& subject);
 
 }  // namespace hotel

@@ -8,8 +8,7 @@
 
 namespace foundation {
 struct HotelJson;
-struct User;
-}  // namespace foundation
+}
 
 namespace hotel {
 
@@ -82,9 +81,7 @@ private:
     void ShowBalances() const;
     void CheckExpNeedToUp();
     void AddLevelExp();
-    void OpenFeatures() const;
-    void SaveLevelExp() const;
-    Routine LevelUpActive();
+    Routine LevelUpActive(int level);
 
     bool isSet = false;
     bool checkChangeMaterial = true;

@@ -4,15 +4,7 @@
 
 #include "foundation/save/HotelJson.h"
 
-namespace foundation {
-class SaveGame;
-}
-
 namespace hotel {
-
-/// The scene's writer, and the id under which it keeps this hotel.
-foundation::SaveGame& Writer();
-int HotelId();
 
 /// A component's view of its own entry in the user record, which is the only place where levels and ownership are kept.
 /// It is changed through the writer. Until it is bound it reads as a blank entry, in which nothing is owned.

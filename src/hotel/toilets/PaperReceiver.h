@@ -5,8 +5,6 @@
 
 namespace hotel {
 
-class RollStack;
-
 /// The paper holder of one toilet, under its area. Its object stands where a carrier can walk, and carries a trigger.
 class PaperReceiver : public Component {
 public:
@@ -32,7 +30,6 @@ private:
     void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
     void OnTriggerStay(Collider& other) override;
 
-    bool TakeRollFrom(RollStack& stack);
     void Restock();
     void SetCalling(bool calling);
 

@@ -16,7 +16,7 @@ public:
     /// Any of these closes the introduction that is showing.
     Refs<engine::Button> closeButtons;
 
-    void TutSkin();
+    void TutSkin() { Present(objTutSkin); }
     void TutCompass() { Present(objTutCompass); }
     void TutMap() { Present(objTutMap); }
     void Close();

@@ -14,7 +14,7 @@ public:
     /// How long the player may idle before the camera reminds them of the task.
     float timeDelay = 5.0f;
 
-    /// Whether the tour's first pad has been paid, now or in an earlier session.
+    /// Whether the tour's first pad has been paid, now or on an earlier day.
     bool IsDone() const { return tut; }
 
     // The chapters, at which the step list can enter too. Each leads on to the next.

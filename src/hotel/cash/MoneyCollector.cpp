@@ -1,0 +1,76 @@
+#include "hotel/cash/MoneyCollector.h"
+
+#include <utility>
+
+#include "engine/physics/Collider.h"
+#include "engine/ui/Text.h"
+#include "foundation/audio/AudioTypeHash.h"
+#include "foundation/core/ObjectPooling.h"
+#include "foundation/core/Tags.h"
+#include "hotel/cash/Money.h"
+#include "hotel/state/GameManager.h"
+
+namespace hotel {
+namespace {
+
+constexpr float kBillThickness = 0.15f;
+constexpr int kMostBillsInFlight = 16;
+
+}  // namespace
+
+void MoneyCollector::AddMoney(Vec3 position, int moneyEarn) {
+    const int accepted = std::min(moneyEarn, limitMoney - sumMoney);
+    if (accepted <= 0) return;
+    sumMoney += accepted;
+
+    const int stacks = static_cast<int>(moneyTargets.size());
+    for (int left = accepted; left > 0; left -= dividend) {
+        const int lying = static_cast<int>(spawnedMoney.size());
+        const int layer = lying / stacks;
+        const float level = kBillThickness * static_cast<float>(layer);
+        if (level >= height) return SpawnMoney(position).VanishInto(Position());
+
+        Money& bill = SpawnMoney(position);
+        spawnedMoney.emplace_back(bill);
+        if (!checkPlayerIsTrigger) {
+            bill.GotoMoneyCollecter(Self().ToWorld(moneyTargets[lying % stacks] + level * engine::kUp));
+        }
+    }
+}
+
+Money& MoneyCollector::SpawnMoney(Vec3 position) {
+    return moneyPrefab.Instantiate({.position = Self().ToLocal(position), .parent = &Self()}).Require<Money>();
+}
+
+void MoneyCollector::SpawnAmountCash(int amountCash) {
+    if (!obj) return;
+    Object& label = foundation::ObjectPooling::Instance()->GetGameObject(obj, Position());
+    label.GetInChildren<engine::Text>(engine::Search::IncludeInactive)->Set(fmt::format("+ {}", amountCash));
+    label.SetActive(true);
+}
+
+void MoneyCollector::OnTriggerStay(Collider& other) {
+    if (!other.HasTag(tags::kMagnet)) return;
+    checkPlayerIsTrigger = true;
+    if (sumMoney > 0) GiveTo(other.Self());
+}
+
+void MoneyCollector::OnTriggerExit(Collider& other) {
+    if (other.HasTag(tags::kMagnet)) checkPlayerIsTrigger = false;
+}
+
+void MoneyCollector::GiveTo(Object& player) {
+    GameManager::Instance()->AddMoney(std::exchange(sumMoney, 0));
+    const Refs<Money> bills = std::exchange(spawnedMoney, {});
+    for (int i = 0; i < std::ssize(bills); ++i) {
+        if (i < std::ssize(bills) - kMostBillsInFlight) {
+            bills[i]->Self().Destroy();
+        } else {
+            bills[i]->GotoPlayer(player);
+        }
+    }
+    foundation::PlaySfx(foundation::AudioTypeHash::MoneyCollect);
+    collected.Emit();
+}
+
+}  // namespace hotel

@@ -1,0 +1,58 @@
+#include "hotel/cleaning/CleanIndicator.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "foundation/audio/AudioTypeHash.h"
+#include "foundation/core/Keys.h"
+#include "foundation/core/Tags.h"
+#include "foundation/effects/FXManager.h"
+#include "hotel/rooms/RoomCtrl.h"
+
+namespace hotel {
+
+void PlayerClean::OnCreate() {
+    ABTimerClean(0);
+    AbRadiusClean(0);
+}
+
+void PlayerClean::OnEnable() {
+    bus::ListenWhileEnabled(keys::Ab_Increase_the_cleaning_speed, this, &PlayerClean::ABTimerClean);
+    bus::ListenWhileEnabled(keys::Ab_Increase_the_cleaning_radius, this, &PlayerClean::AbRadiusClean);
+}
+
+void PlayerClean::ABTimerClean(int bonus) { timerClean = WithBonus(timerCurrent, bonus); }
+
+void PlayerClean::AbRadiusClean(int bonus) { Self().Require<Collider>().SetRadius(WithBonus(currentRadius, bonus)); }
+
+void CleanIndicator::OnFindReferences() { cleanTimerAnim->Listen("CleanDone", this, &CleanIndicator::CleanDone); }
+
+void CleanIndicator::SetDirty(bool dirty) {
+    dirtyObject->SetBool("IsDirty", dirty);
+    Self().SetActive(dirty);
+    SetCleaner(nullptr);
+    if (!dirty) cleanTimerAnim->Rewind();
+}
+
+void CleanIndicator::OnTriggerStay(Collider& other) {
+    if (cleaner) return;
+    if (auto* arrived = other.Self().Get<CleanManager>()) SetCleaner(arrived);
+}
+
+void CleanIndicator::OnTriggerExit(Collider& other) {
+    if (cleaner && &other.Self() == &cleaner->Self()) SetCleaner(nullptr);
+}
+
+void CleanIndicator::SetCleaner(Ref<CleanManager> arrived) {
+    cleaner = arrived;
+    cleanTimerAnim->SetEnabled(static_cast<bool>(cleaner));
+    if (cleaner) cleanTimerAnim->SetFloat("speedClean", cleaner->timerClean);
+}
+
+void CleanIndicator::CleanDone() {
+    if (cleaner && cleaner->Self().HasTag(tags::kCleanRd)) foundation::PlaySfx(foundation::AudioTypeHash::Pickup);
+    foundation::FXManager::Show(&foundation::FXManager::cleanFX, Position());
+    SetDirty(false);
+    Self().GetInParents<RoomCtrl>()->Cleaned(*this);
+}
+
+}  // namespace hotel

@@ -1,0 +1,25 @@
+#include "hotel/display/GemButton.h"
+
+#include "engine/ui/Rect.h"
+#include "foundation/ui/PopupManager.h"
+#include "hotel/state/GameManager.h"
+#include "hotel/state/Writer.h"
+
+namespace hotel {
+
+bool GemButton::IsAffordable() const { return GameManager::Instance()->collectedGem >= gemAmount; }
+
+void GemButton::OnUpdate() { Self().Require<engine::Rect>().greyed = !IsAffordable(); }
+
+void GemButton::OnClick() {
+    using foundation::PopupManager;
+    if (!IsAffordable()) {
+        PopupManager::Show(&PopupManager::uiGemOfferManager);
+        return;
+    }
+    const SaveBatch batch(Writer());
+    GameManager::Instance()->LessGem(gemAmount);
+    paid.Emit();
+}
+
+}  // namespace hotel

@@ -1,0 +1,90 @@
+#include "hotel/display/UILevelUp.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/audio/AudioTypeHash.h"
+#include "foundation/services/RewardedAd.h"
+#include "hotel/display/CanvasUiManager.h"
+#include "hotel/display/UIManager.h"
+#include "hotel/state/GameManager.h"
+#include "hotel/state/Writer.h"
+#include "hotel/tables/ExpSO.h"
+#include "hotel/tutorial/Introductions.h"
+
+namespace hotel {
+namespace {
+
+/// From this level on, only every second new carpet is worth a picture.
+constexpr int kFirstJadedLevel = 16;
+
+void ShowPicture(const Ref<engine::Image>& image, const engine::Sprite& sprite) {
+    if (!image) return;
+    image->sprite = sprite;
+    image->Self().Parent()->SetActive(static_cast<bool>(sprite));
+}
+
+}  // namespace
+
+void UILevelUp::OnCreate() {
+    buttonNoThank->clicked.Connect(*this, [this] { Claim(false); });
+    buttonGet->clicked.Connect(*this, [this] { foundation::ShowRewardedAd(*this, [this] { Claim(true); }); });
+}
+
+void UILevelUp::Announce(int level) {
+    levels.push_back(level);
+    if (levels.size() == 1) SetImage(level);
+}
+
+void UILevelUp::SetImage(int level) {
+    const ExpProfile& row = ExpSO::Load().Row(level);
+    textStart->Set(level);
+    textCash->Set(fmt::format("+{}", row.cashRW));
+    textGem->Set(fmt::format("+{}", row.gemRW));
+    textCarrot->Set(fmt::format("+{}", row.coinUpgradeAbilityRW));
+
+    const bool hasCarpet = row.carpetSprite && !carpetSprites.empty() && level % (level < kFirstJadedLevel ? 2 : 4) == 0;
+    ShowPicture(imageCarpet, hasCarpet ? carpetSprites[*row.carpetSprite % carpetSprites.size()] : engine::Sprite());
+    ShowPicture(imageItem, row.itemImage ? engine::Sprite::Emoji(*row.itemImage) : engine::Sprite());
+    buttonGet->Self().SetActive(foundation::IsUseAds());
+
+    Open();
+    foundation::PlaySfx(foundation::AudioTypeHash::Complete);
+}
+
+void UILevelUp::Claim(bool doubled) {
+    if (levels.empty()) return;
+    const int level = levels.front();
+    levels.erase(levels.begin());
+
+    const SaveBatch batch(Writer());
+    const ExpProfile& row = ExpSO::Load().Row(level);
+    const int times = doubled ? 2 : 1;
+    GameManager& game = *GameManager::Instance();
+    game.AddMoney(times * row.cashRW);
+    game.AddGem(times * row.gemRW);
+    game.AddCoinUpgradeAbility(times * row.coinUpgradeAbilityRW);
+    game.SetCheckChangeMaterial(true);
+
+    // First, so that the avatar isn't freed beneath what opens next.
+    Close();
+    Introduce(level, doubled);
+    if (!levels.empty()) SetImage(levels.front());
+}
+
+void UILevelUp::Introduce(int level, bool doubled) const {
+    const CanvasUiManager& display = *CanvasUiManager::Instance();
+    const auto introductions = Introductions::Instance();
+    if (level == GameManager::kStaffLevel) {
+        display.OpenSkinIcon();
+        if (introductions) introductions->TutSkin();
+    } else if (level == GameManager::kCompassLevel) {
+        display.OpenCompass();
+        if (doubled) display.DeActiveCompassLock();
+        if (introductions) introductions->TutCompass();
+    } else if (!doubled && display.IsSpinReady()) {
+        display.uiManager->OpenUILuckyWheel();
+    }
+}
+
+}  // namespace hotel

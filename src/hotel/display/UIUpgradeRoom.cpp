@@ -1,0 +1,89 @@
+#include "hotel/display/UIUpgradeRoom.h"
+
+#include <utility>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/core/ModeDisplay.h"
+#include "foundation/player/CameraFollow.h"
+#include "foundation/services/RewardedAd.h"
+#include "hotel/display/GemButton.h"
+#include "hotel/pads/Pad.h"
+#include "hotel/rooms/RoomCtrl.h"
+#include "hotel/rooms/ZoneCtrl.h"
+#include "hotel/state/GameManager.h"
+#include "hotel/state/Writer.h"
+#include "hotel/tables/ZoneProfile.h"
+
+namespace hotel {
+
+void TakeDesign(RoomCtrl& room, int design) {
+    const SaveBatch batch(Writer());
+    room.SetInteriorSets(design);
+    Writer().SaveIdRoom(HotelId(), room.zoneCtrl->id, room.id, design);
+    GameManager::Instance()->AddExp(room.Design().exp);
+    foundation::CameraFollow::Instance()->Glance(room.Self());
+    ShowUnlockBurst(room.Self());
+}
+
+void UIRoomUpgradeCtrl::SetId(UIUpgradeRoom& picker, int index) {
+    id = index;
+    const auto take = [owner = Ref<UIUpgradeRoom>(picker), index] { owner->Take(index); };
+    if (buttonGet) buttonGet->clicked.Connect(picker, take);
+    if (buttonGem) buttonGem->paid.Connect(picker, take);
+    if (buttonAds) buttonAds->clicked.Connect(picker, [this, take] { foundation::ShowRewardedAd(*this, take); });
+    if (buttonTry) buttonTry->clicked.Connect(picker, [&picker, index] { picker.Try(index); });
+}
+
+void UIRoomUpgradeCtrl::SetLevelRoom(const RoomCtrl& room) {
+    const std::vector<LevelRoom>& designs = room.Profile().listRoom;
+    Self().SetActive(id < std::ssize(designs));
+    if (!Self().ActiveSelf()) return;
+
+    const LevelRoom& design = designs[id];
+    imageRoom->sprite = room.designOf(room.Level(), id).sprite;
+    textStart->Set(fmt::format("+{}", design.exp));
+    textMoney->Set(fmt::format("x{}", design.money));
+    if (textGem) textGem->Set(fmt::format("-{}", design.gemChoose));
+
+    if (buttonGet) buttonGet->Self().SetActive(design.IsFree());
+    if (buttonAds) buttonAds->Self().SetActive(design.isAds && foundation::IsUseAds());
+    if (buttonGem) {
+        buttonGem->gemAmount = design.gemChoose;
+        buttonGem->Self().SetActive(!design.IsFree() && !design.isAds);
+    }
+}
+
+void UIUpgradeRoom::OnFindReferences() {
+    cards = FindParts<UIRoomUpgradeCtrl>(*this);
+    for (int i = 0; i < std::ssize(cards); ++i) cards[i]->SetId(*this, i);
+}
+
+void UIUpgradeRoom::SetRoomProfile(RoomCtrl& upgraded) {
+    room = upgraded;
+    for (const auto& card : cards) card->SetLevelRoom(upgraded);
+    Open();
+}
+
+void UIUpgradeRoom::Try(int design) {
+    if (room) room->SetInteriorSets(design);
+}
+
+void UIUpgradeRoom::Take(int design) {
+    if (!room) return;
+    Close();
+    TakeDesign(*std::exchange(room, nullptr), design);
+}
+
+void UIUpgradeRoom::Open() {
+    UICtrl::Open();
+    foundation::ModeDisplay::Current()->ShowSideButtons(false);
+}
+
+void UIUpgradeRoom::Close() {
+    UICtrl::Close();
+    foundation::ModeDisplay::Current()->ShowSideButtons(true);
+}
+
+}  // namespace hotel

@@ -1,0 +1,232 @@
+#include "hotel/state/GameManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <utility>
+
+#include "engine/platform/Application.h"
+#include "engine/storage/Prefs.h"
+#include "engine/timing/Random.h"
+#include "engine/ui/TextInput.h"
+#include "foundation/core/Keys.h"
+#include "foundation/services/DataManager.h"
+#include "foundation/services/ReviewClient.h"
+#include "hotel/display/CanvasUiManager.h"
+#include "hotel/display/UIManager.h"
+#include "hotel/state/HotelDecor.h"
+#include "hotel/state/Writer.h"
+#include "hotel/tables/ExpSO.h"
+#include "online/Analytics.h"
+
+namespace hotel {
+namespace {
+
+using engine::Prefs;
+using foundation::DataManager;
+
+constexpr int kExpBeforeReview = 24;
+constexpr int kLastReportedLevel = 30;
+constexpr float kLevelUpDelay = 1.5f;
+
+/// Adds a signed amount to a balance, which stays between 0 and the largest number.
+void Change(int& balance, int amount) {
+    balance = static_cast<int>(std::clamp<int64_t>(int64_t{balance} + amount, 0, INT_MAX));
+}
+
+/// A player who has not chosen a name gets a number.
+std::string LoadPlayerName() {
+    std::string name = Prefs::GetString("PlayerName", "Player");
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    if (std::ranges::equal(name, std::string_view("player"), {}, lower)) {
+        name += std::to_string(engine::Random::Range(100000, 999999));
+        Prefs::SaveString("PlayerName", name);
+    }
+    return name;
+}
+
+void OfferFirstStaff() {
+    bus::Send(keys::ActiveBuyPointToilet, 0);
+    bus::Send(keys::ActiveBuyPointReceptionist);
+    bus::Send(keys::UnlockBuyPointReceptionist);
+}
+
+void SetSofaMesh(int level) {
+    if (const auto sofas = SofaManager::Instance()) sofas->SetSofaMesh(level);
+}
+
+}  // namespace
+
+void GameManager::OnCreateInstance() { SetPlayerName(LoadPlayerName()); }
+
+void GameManager::OnEnable() {
+    bus::ListenWhileEnabled(keys::SaveCash, this, &GameManager::AddMoney);
+    bus::ListenWhileEnabled(keys::SaveGem, this, &GameManager::AddGem);
+    bus::ListenWhileEnabled(keys::SaveLevelExp, this, &GameManager::CheatExp);
+    bus::ListenWhileEnabled(keys::AddCoinAmount, this, &GameManager::AddCoinUpgradeAbility);
+    bus::ListenWhileEnabled(keys::AddOrDeducGachaAmount, this, &GameManager::AddGachaTickets);
+    bus::ListenWhileEnabled(keys::SetCoinAmount, this, [this](int coins) {
+        coinUpgradeAbilityAmount = coins;
+        ShowBalances();
+    });
+    bus::ListenWhileEnabled(keys::SetManyGachaCoin, this, [this](int tickets) {
+        gachaAmount = tickets;
+        ShowBalances();
+    });
+    bus::ListenWhileEnabled(keys::AddCashByNameSpace, this, [this](const std::string& space, int amount) {
+        if (space == nameSpace) AddMoney(amount);
+    });
+    bus::ListenWhileEnabled(keys::AddGemByNameSpace, this, [this](const std::string& space, int amount) {
+        if (space == nameSpace) AddGem(amount);
+    });
+}
+
+void GameManager::OnFirstFrame() {
+    engine::Application::KeepScreenAwake(true);
+    engine::Application::SetTargetFrameRate(60);
+    SetShown(buttonCheat, cheat);
+    online::LogEvent("start_level", {{"level", levelExp}});
+    // Before they are announced, so that an early reward doesn't overwrite what is saved.
+    coinUpgradeAbilityAmount = Writer().userJson.coinUpgradeAbility;
+    gachaAmount = Writer().gachaJson.amountGachaCoin;
+}
+
+void GameManager::OnUpdate() {
+    if (!isSet || !std::exchange(checkChangeMaterial, false)) return;
+    if (const auto decor = HotelDecor::Instance()) decor->ChangeMaterial(levelExp);
+}
+
+const ExpProfile& GameManager::CurrentExpProfile() const { return ExpSO::Load().Row(levelExp); }
+
+void GameManager::SetValueJson(const foundation::HotelJson& hotelJson) {
+    totalCollectedMoney = hotelJson.totalCashAmount;
+    collectedGem = hotelJson.gemAmount;
+
+    const ExpSO& levels = ExpSO::Load();
+    const std::optional<int> earned = levels.LevelFor(hotelJson.expAmount);
+    isMaxLevel = !earned;
+    const int level = earned.value_or(std::max(hotelJson.level, levels.TopLevel() - 1));
+    if (earned && level != hotelJson.level) Writer().SaveLevelHotel(hotelJson.id, level);
+    SetValue(hotelJson.cashAmount, level, hotelJson.expAmount);
+}
+
+void GameManager::SetValue(int cash, int level, int exp) {
+    collectedMoney = cash;
+    levelExp = std::clamp(level, 1, ExpSO::Load().TopLevel());
+    collectedExp = exp;
+    isSet = true;
+
+    SetSofaMesh(levelExp);
+    if (levelExp >= kStaffLevel) OfferFirstStaff();
+    ShowBalances();
+}
+
+void GameManager::ShowBalances() const {
+    const auto display = CanvasUiManager::Instance();
+    if (!display) return;
+    display->SetMoneyText(collectedMoney);
+    display->SetGemText(collectedGem);
+    display->SetGachaAmount(gachaAmount);
+    display->SetAmountCarrot(coinUpgradeAbilityAmount);
+}
+
+void GameManager::AddMoney(int amount) {
+    if (!isSet) return;
+    const SaveBatch batch(Writer());
+    Change(collectedMoney, amount);
+    Change(totalCollectedMoney, amount);
+    Writer().SaveCash(HotelId(), collectedMoney);
+    Writer().SaveTotalCash(HotelId(), totalCollectedMoney);
+    DataManager::Instance()->AddCash(amount);
+    bus::Send(keys::NameDailyTask, keys::task::kCollectMoney, amount);
+    ShowBalances();
+}
+
+void GameManager::LessMoney(int amount) {
+    Change(collectedMoney, -amount);
+    Writer().SaveCash(HotelId(), collectedMoney);
+    DataManager::Instance()->DeductCash(amount);
+    ShowBalances();
+}
+
+void GameManager::AddGem(int amount) {
+    if (!isSet) return;
+    Change(collectedGem, amount);
+    Writer().SaveGem(HotelId(), collectedGem);
+    ShowBalances();
+}
+
+void GameManager::LessGem(int amount) { AddGem(-amount); }
+
+void GameManager::AddCoinUpgradeAbility(int amount) {
+    Change(coinUpgradeAbilityAmount, amount);
+    Writer().SaveCoinUpgradeAbility(coinUpgradeAbilityAmount);
+    bus::Send(keys::SetValueAbility, Writer().userJson.levelAbility, coinUpgradeAbilityAmount);
+    ShowBalances();
+}
+
+void GameManager::AddGachaTickets(int amount) {
+    Change(gachaAmount, amount);
+    Writer().SaveGachaAmount(gachaAmount);
+    ShowBalances();
+}
+
+void GameManager::AddExp(int exp) {
+    if (exp <= 0) return;
+    const SaveBatch batch(Writer());
+    Change(collectedExp, exp);
+    if (collectedExp > kExpBeforeReview && Prefs::GetInt("ReviewAppComplete") == 0) {
+        foundation::ReviewClient::Instance()->RequestReview();
+        Prefs::SaveInt("ReviewAppComplete", 1);
+    }
+    DataManager::Instance()->AddExp(exp);
+    Writer().SaveExp(HotelId(), collectedExp);
+    CheckExpNeedToUp();
+    if (const auto display = CanvasUiManager::Instance()) display->SpawnStars(exp);
+}
+
+void GameManager::CheckExpNeedToUp() {
+    if (collectedExp < CurrentExpProfile().expNeedToUp) return;
+    if (levelExp == ExpSO::Load().TopLevel()) {
+        isMaxLevel = true;
+        return;
+    }
+    AddLevelExp();
+    if (CurrentExpProfile().carpetSprite) Start(LevelUpActive(levelExp));
+}
+
+void GameManager::AddLevelExp() {
+    ++levelExp;
+    SetSofaMesh(levelExp);
+    if (levelExp == kStaffLevel) OfferFirstStaff();
+    if (const auto display = CanvasUiManager::Instance()) {
+        if (levelExp == kStaffLevel) display->OpenIconLeaderBoard();
+        if (levelExp == kCompassLevel) display->OpenSpinIcon();
+        if (levelExp == kDailyTaskLevel) display->OpenDailyTask();
+    }
+    bus::Send(keys::CheckEnoughToExpand);
+    DataManager::Instance()->AddLevel(levelExp);
+    Writer().SaveLevelHotel(HotelId(), levelExp);
+}
+
+Routine GameManager::LevelUpActive(int level) {
+    co_await engine::RealSeconds(kLevelUpDelay);
+    if (const auto panels = UIManager::Current()) panels->SetValueUILevelUp(level);
+    if (level <= kLastReportedLevel) {
+        online::LogEvent("level_up", {{"level", level}});
+        online::LogEvent(fmt::format("up_level_{}", level));
+    }
+}
+
+void GameManager::CheatExp() {
+    if (levelExp == ExpSO::Load().TopLevel()) return;
+    AddLevelExp();
+    SetCheckChangeMaterial(true);
+}
+
+void GameManager::SetPlayerName(std::string name) {
+    userName = std::move(name);
+    if (userNameTxt) userNameTxt->Set(userName);
+}
+
+}  // namespace hotel
