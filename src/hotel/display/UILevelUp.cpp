@@ -43,7 +43,8 @@ void UILevelUp::SetImage(int level) {
     textGem->Set(fmt::format("+{}", row.gemRW));
     textCarrot->Set(fmt::format("+{}", row.coinUpgradeAbilityRW));
 
-    const bool hasCarpet = row.carpetSprite && !carpetSprites.empty() && level % (level < kFirstJadedLevel ? 2 : 4) == 0;
+    const bool hasCarpet =
+        row.carpetSprite && !carpetSprites.empty() && level % (level < kFirstJadedLevel ? 2 : 4) == 0;
     ShowPicture(imageCarpet, hasCarpet ? carpetSprites[*row.carpetSprite % carpetSprites.size()] : engine::Sprite());
     ShowPicture(imageItem, row.itemImage ? engine::Sprite::Emoji(*row.itemImage) : engine::Sprite());
     buttonGet->Self().SetActive(foundation::IsUseAds());

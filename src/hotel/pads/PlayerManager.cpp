@@ -85,7 +85,8 @@ void PlayerManager::SpendAnimation() {
 
     const Vec3 tumble{Random::Range(-90.0f, 90.0f), Random::Range(-180.0f, 180.0f), Random::Range(-90.0f, 90.0f)};
     Play(tween::Rotate(bill, tumble, 0.7f));
-    Play(tween::Move(bill, Position() + kUp + 0.6f * forward, 0.2f).Then(tween::Move(bill, targetObj->Position(), 0.5f)));
+    Play(tween::Move(bill, Position() + kUp + 0.6f * forward, 0.2f)
+             .Then(tween::Move(bill, targetObj->Position(), 0.5f)));
 }
 
 }  // namespace hotel

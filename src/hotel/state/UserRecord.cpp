@@ -13,8 +13,13 @@ using foundation::LobbyJson;
 using foundation::ZoneJson;
 
 constexpr const char* kTutorialSteps[] = {
-    "Welcome",           "Clean",           "GoToReceptionDesk",      "GoToBuyPoint",
-    "GoToBuyPointRoom3", "GoToMoneyCollector", "GoToBuyPointRoom3Part2",
+    "Welcome",
+    "Clean",
+    "GoToReceptionDesk",
+    "GoToBuyPoint",
+    "GoToBuyPointRoom3",
+    "GoToMoneyCollector",
+    "GoToBuyPointRoom3Part2",
 };
 
 void Clamp(int& value, int low, int high) { value = std::clamp(value, low, high); }
@@ -93,7 +98,8 @@ void RepairHotel(HotelJson& hotel, const HotelJson& fresh) {
 foundation::UserJson InitSave(const HotelJson& hotel, int skinCount) {
     foundation::UserJson user;
     for (const char* step : kTutorialSteps) user.AddToutorial(static_cast<int>(user.toutorials.size()), step);
-    while (std::ssize(user.hotelList) < hotel.id) user.hotelList.push_back({.id = static_cast<int>(user.hotelList.size())});
+    while (std::ssize(user.hotelList) < hotel.id)
+        user.hotelList.push_back({.id = static_cast<int>(user.hotelList.size())});
     user.hotelList.push_back(hotel);
     user.AddSkinToJson(skinCount);
     return user;

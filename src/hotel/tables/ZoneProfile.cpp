@@ -22,7 +22,9 @@ void CleanerProfile::Check(engine::FieldVisitor& check) const {
     check.That(price > 0, "price", "must be above 0");
 }
 
-const std::vector<ZoneProfile>& ZoneProfile::LoadAll() { return engine::Table<std::vector<ZoneProfile>>("hotel/zones"); }
+const std::vector<ZoneProfile>& ZoneProfile::LoadAll() {
+    return engine::Table<std::vector<ZoneProfile>>("hotel/zones");
+}
 
 const RoomSO& ZoneProfile::Room(int idRoom) const {
     return roomSOs.at(std::min(idRoom, static_cast<int>(roomSOs.size()) - 1));
