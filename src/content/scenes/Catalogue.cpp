@@ -1,6 +1,6 @@
 #include "content/scenes/Catalogue.h"
 
-#include "content/scenes/lobby/Lobby.h"
+#include "content/scenes/hotel/HotelScene.h"
 #include "content/scenes/startup/Startup.h"
 
 namespace content {
@@ -8,7 +8,7 @@ namespace content {
 // The indexes are part of the game: the map carousel and the music go by them.
 std::vector<engine::SceneInfo> SceneCatalogue() {
     return {
-        {0, "Game", "MyAssets/Scene/Game", BuildLobby},
+        {0, "Game", "MyAssets/Scene/Game", BuildHotel},
 
         {4, "Startup", "", BuildStartup},
     };

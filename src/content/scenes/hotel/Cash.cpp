@@ -15,8 +15,15 @@ using valuables::kBillSize;
 
 namespace {
 
+/// Thick enough to close the gaps between a pile's layers.
+Model Wad() {
+    ModelBuilder wad;
+    wad.Add(valuables::CashBill(), {}, {}, {1, 1.35f, 1});
+    return wad.Build();
+}
+
 void ShowBill(Object& bill) {
-    static const Model model = valuables::CashBill();
+    static const Model model = Wad();
     bill.Add<engine::ModelRenderer>(model).Moving();
 }
 
