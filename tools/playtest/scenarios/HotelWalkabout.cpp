@@ -5,7 +5,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Find.h"
 #include "foundation/player/Avatar.h"
-#include "hotel/cash/MoneyCollector.h"
+#include "hotel/cleaning/CleanIndicator.h"
 #include "hotel/guests/Customer.h"
 #include "hotel/lobby/LobbyManager.h"
 #include "hotel/rooms/RoomCtrl.h"
@@ -43,6 +43,11 @@ void CheckTheWalls(Bot& bot, int openZones) {
     for (const Vec3& outside : {Vec3(0, 0, 17), plan::kCarQueue[1], Vec3(17, 0, 10), Vec3(-13.2f, 0, 1)}) {
         bot.Expect(!CanWalkTo(bot, outside), "the player is kept off the road and the lawns");
     }
+    for (const auto& room : FindAll<hotel::RoomCtrl>()) {
+        for (const auto& spot : room->Spots()) {
+            bot.Expect(CanWalkTo(bot, spot->Position()), "a way to " + spot->Self().Path());
+        }
+    }
     GoTo(bot, plan::ZoneOrigin(plan::ZoneBefore(openZones)) + plan::ZonePad(openZones));
     bot.Milestone("a building site");
     bot.Quit();
@@ -56,18 +61,21 @@ public:
             for (const auto& point : room->roomBedPoint) places["Sleep"].push_back(point);
         }
         for (const auto& toilet : FindAll<hotel::ToiletPoint>()) places["Pee"].push_back(toilet->Self());
-        for (const auto& seat : bot.See<hotel::LobbyManager>()->waitingPoints) places["SittingWC"].push_back(seat->Self());
+        for (const auto& seat : bot.See<hotel::LobbyManager>()->waitingPoints)
+            places["SittingWC"].push_back(seat->Self());
     }
 
     void Look() {
         for (const auto& guest : FindAll<hotel::Customer>()) {
-            bot.Expect(engine::Navigation::NearestPoint(guest->Position(), 0.5f).has_value(), "guests keep to the floor");
+            bot.Expect(engine::Navigation::NearestPoint(guest->Position(), 0.5f).has_value(),
+                       "guests keep to the floor");
             const auto posed = places.find(guest->anim->StateName());
             if (posed == places.end()) continue;
             const auto place = std::ranges::find_if(posed->second, [&](const Ref<Object>& at) {
                 return engine::FlatDistance(at->Position(), guest->Position()) < 0.2f;
             });
-            bot.Expect(place != posed->second.end(), fmt::format("a guest in the pose {} is at its place", posed->first));
+            bot.Expect(place != posed->second.end(),
+                       fmt::format("a guest in the pose {} is at its place", posed->first));
             if (glm::dot((*place)->Forward(), guest->Self().Forward()) > 0.99f) used[posed->first].insert(place->Get());
         }
     }
@@ -94,14 +102,14 @@ void WalkTheFullHotel(Bot& bot) {
         GoTo(bot, InCorridor(zone, 2) + Vec3(0, 0, 4));
         bot.Milestone(fmt::format("zone {}", zone));
     }
-    for (const auto& [name, place] : {std::pair("store", plan::kPaperPoint), std::pair("car park", plan::kGateControl + Vec3(0, 0, 1.5f)),
-                                      std::pair("street", Vec3(2, 0, 11.5f)), std::pair("travel hall", plan::kTravelHall.Middle())}) {
+    for (const auto& [name, place] :
+         {std::pair("store", plan::kPaperPoint), std::pair("car park", plan::kGateControl + Vec3(0, 0, 1.5f)),
+          std::pair("street", Vec3(2, 0, 11.5f)), std::pair("travel hall", plan::kTravelHall.Middle())}) {
         GoTo(bot, place);
         bot.Milestone(name);
     }
     bot.aroundStep = nullptr;
 
-    for (const auto& pile : FindAll<hotel::MoneyCollector>()) bot.Expect(CanWalkTo(bot, pile->Self()), pile->Self().Path());
     bot.ExpectEqual(guests.Used("SittingWC"), 4u, "the seats sat on");
     bot.Say(fmt::format("{} places in bed and {} toilets were used", guests.Used("Sleep"), guests.Used("Pee")));
     bot.Expect(guests.Used("Sleep") >= 24 && guests.Used("Pee") >= 4, "guests sleep and use toilets in several zones");
@@ -113,12 +121,14 @@ void Play(Bot& bot) {
 }
 
 void Tour(Bot& bot) {
-    for (const Vec3& stop : {plan::kDeskCash, InCorridor(1, 1), InCorridor(0, 2), InCorridor(3, 1), plan::kPlayerStart, plan::kParkingCash}) {
+    for (const Vec3& stop : {plan::kDeskCash, InCorridor(1, 1), InCorridor(0, 2), InCorridor(3, 1), plan::kPlayerStart,
+                             plan::kParkingCash}) {
         GoTo(bot, stop);
     }
 }
 
-const Register<Scenario> kWalkabout("hotel-walkabout", {"The walls hold, every zone can be walked, and guests use the furniture", Play});
+const Register<Scenario> kWalkabout("hotel-walkabout",
+                                    {"The walls hold, every zone can be walked, and guests use the furniture", Play});
 const Register<Stage> kStage("Game", {[](Bot& bot) { PrepareBuiltHotel(bot); }, [](Bot& bot) { bot.Wait(90); }, Tour});
 
 }  // namespace
