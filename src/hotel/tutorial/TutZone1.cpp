@@ -127,6 +127,7 @@ void TutZone1::OnCheckIn(Multiple& couple, RoomCtrl& room) {
 }
 
 Routine TutZone1::CleanRoom(Ref<RoomCtrl> room) {
+    room->isTutorial = false;
     engine::Time::SetScale(1);
     foundation::FreeAvatar();
     CameraFollow::Instance()->Glance(room->Self());

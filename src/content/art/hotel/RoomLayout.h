@@ -21,7 +21,7 @@ inline constexpr Vec3 kBed{0, 0, -1.17f};
 inline constexpr Vec3 kNightstand{1.5f, 0, -1.9f};
 inline constexpr Vec3 kWindow{-1.52f, 0, -kInside.y / 2 + 0.05f};
 /// The corner that holds a design's own piece of furniture.
-inline constexpr Vec3 kCorner{1.62f, 0, 1.0f};
+inline constexpr Vec3 kCorner{1.62f, 0, 1.6f};
 inline constexpr float kCornerWidth = 0.85f;
 
 /// Where a guest stands before climbing into bed; the partner stands at the mirrored place.

@@ -21,23 +21,26 @@ Sprite GoldArrow(float degrees) {
         {{shape.Gradient(Color::Hex(0xffee58), Color::Hex(0xffb020)).Bordered(5, kInk), {}, {100, 100}, degrees}});
 }
 
-Object& AddRing(Object& marker, float diameter) {
-    const float units = diameter * 100;
-    Object& canvas = AddFloorCanvas(marker, "Ring", {0, 0.01f, 0}, Vec2(units));
-    Object& ring = Pulse(AddImage(canvas, "Edge", Stretch(), Sprite::Ring(18, kInk.WithAlpha(0.55f))).Self(), 1.14f);
+/// A ring on the ground under a bouncing arrow. A spot's is small and low, to stay clear of the spot's own timer.
+Object& AddStyle(Object& parent, bool isSpot) {
+    Object& style = parent.AddChild("Style");
+    Object& floor = AddFloorCanvas(style, "Ring", {0, 0.01f, 0}, Vec2(isSpot ? 110 : 160));
+    Object& ring = Pulse(AddImage(floor, "Edge", Stretch(), Sprite::Ring(18, kInk.WithAlpha(0.55f))).Self(), 1.14f);
     AddImage(ring, "Band", Stretch(3), Sprite::Ring(12, kHighlight));
-    return canvas;
+
+    const float side = isSpot ? 72 : 115;
+    Object& arrow = AddFloatingCanvas(style, "Arrow", {0, isSpot ? 0.55f : 1.9f, 0});
+    Bob(AddIcon(arrow, Sized(side, side), GoldArrow(180)).Self(), {0, side * 0.3f}, 0.8f);
+    return style;
 }
 
 void FurnishMarker(Object& marker) {
     auto& ctrl = marker.Add<foundation::DestinationArrowCtrl>();
     engine::AddRoundTrigger(marker, 0.35f);
+    ctrl.arrow = marker.AddChild("Positions");
     for (int style = 0; style < kMarkerStyles; ++style) {
-        ctrl.potisions.emplace_back(AddRing(marker, style == foundation::guidance::kSpotStyle ? 1.1f : 1.6f));
+        ctrl.potisions.emplace_back(AddStyle(*ctrl.arrow, style == foundation::guidance::kSpotStyle));
     }
-    Object& arrow = AddFloatingCanvas(marker, "Arrow", {0, 1.7f, 0});
-    Bob(AddIcon(arrow, Sized(115, 115), GoldArrow(180)).Self(), {0, 36}, 0.8f);
-    ctrl.arrow = arrow;
 }
 
 void FurnishDirection(Object& direction) {
