@@ -96,10 +96,10 @@ void WalkTheFullHotel(Bot& bot) {
         step();
         if (engine::Time::Frame() % 30 == 0) guests.Look();
     };
-    bot.Wait(45);
+    bot.Wait(100);
     bot.Milestone("lobby");
     for (int zone = 0; zone < plan::kZoneCount; ++zone) {
-        GoTo(bot, InCorridor(zone, 2) + Vec3(0, 0, 4));
+        GoTo(bot, InCorridor(zone, 2) + Vec3(0, 0, 2.5f));
         bot.Milestone(fmt::format("zone {}", zone));
     }
     for (const auto& [name, place] :

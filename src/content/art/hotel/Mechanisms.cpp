@@ -20,7 +20,8 @@ using Shared = std::shared_ptr<const AnimatorController>;
 
 constexpr float kDoorHeight = 0.8f;
 constexpr float kCleanSeconds = 0.6f;
-constexpr float kCheckInSeconds = 1.2f;
+/// The desk fills rooms in order, so it must outpace nine cleaners for the last zone to see any guests.
+constexpr float kCheckInSeconds = 0.9f;
 
 Animator& Animate(Object& object, Shared controller) {
     return object.Add<Animator>().SetController(std::move(controller));

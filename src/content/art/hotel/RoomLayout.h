@@ -22,13 +22,13 @@ inline constexpr Vec3 kNightstand{1.5f, 0, -1.9f};
 inline constexpr Vec3 kWindow{-1.52f, 0, -kInside.y / 2 + 0.05f};
 /// The corner that holds a design's own piece of furniture.
 inline constexpr Vec3 kCorner{1.62f, 0, 1.6f};
-inline constexpr float kCornerWidth = 0.85f;
+inline constexpr float kCornerWidth = 0.6f;
 
 /// Where a guest stands before climbing into bed; the partner stands at the mirrored place.
 inline constexpr Vec3 kBedPoint{0.42f, 0, 0.36f};
 inline constexpr Vec3 kBedSpot{0, 0, 0.55f};
-inline constexpr Vec3 kNightstandSpot{1.5f, 0, -0.95f};
-inline constexpr Vec3 kWindowSpot{-1.5f, 0, -1.3f};
+inline constexpr Vec3 kNightstandSpot{1.47f, 0, -0.95f};
+inline constexpr Vec3 kWindowSpot{-1.47f, 0, -1.3f};
 
 /// `side` is 1 for a room on the +x side of its corridor and -1 for one opposite.
 constexpr Vec3 OnSide(Vec3 place, float side) { return {place.x * side, place.y, place.z}; }

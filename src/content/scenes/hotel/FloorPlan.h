@@ -49,10 +49,9 @@ constexpr int ZoneBefore(int zone) { return zone % 3 == 0 ? zone - 3 : zone - zo
 constexpr Vec3 ZoneGate(int zone) {
     return {-ZoneColumn(zone) * kZoneHalfWidth, 0, zone % 3 == 0 ? 0 : -kHallWidth / 2};
 }
-/// In the zone before it.
+/// In the zone before it, and clear of the strip that the wall in front of a gallery hides.
 constexpr Vec3 ZonePad(int zone) {
-    return zone % 3 == 0 ? Vec3(0, 0, -kZoneDepth + 1.4f)
-                         : Vec3(ZoneColumn(zone) * (kZoneHalfWidth - 1.5f), 0, -kHallWidth / 2);
+    return zone % 3 == 0 ? Vec3(0, 0, -kZoneDepth + 1.4f) : Vec3(ZoneColumn(zone) * (kZoneHalfWidth - 1.5f), 0, -1.95f);
 }
 
 /// The middle of the room-sized cell in row 0, 1 or 2 on one side of the corridor.

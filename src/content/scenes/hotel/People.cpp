@@ -40,7 +40,7 @@ constexpr float kGuestSpeed = 3.2f;
 constexpr float kMagnetRadius = 1.1f;
 constexpr float kCleaningRadius = 0.75f;
 /// Against the player's 0.5.
-constexpr float kCleanerPace = 0.35f;
+constexpr float kCleanerPace = 0.26f;
 constexpr int kPlayerRolls = 3;
 constexpr int kSpareRolls = 5;
 constexpr int kLoaderRolls = 3;

@@ -93,8 +93,8 @@ void Furnish(Object& root, int zone, const themes::Wing& wing) {
         PlaceSolid(root, wing.ornament, {side * 2.3f, 0, wallFace + 0.35f});
         Place(root, furniture::Picture(wing.rooms[side > 0 ? 0 : 1].pale, {0.8f, 0.45f}),
               {side * 3.6f, 0.5f, wallFace});
-        if (!OpensAtTheBack(zone)) PlaceSolid(root, wing.ornament, {side * 0.85f, 0, -kZoneDepth + 0.6f});
     }
+    if (!OpensAtTheBack(zone)) PlaceSolid(root, wing.ornament, {0, 0, -kZoneDepth + 0.6f});
     if (const float column = ZoneColumn(zone); column != 0) {
         const Vec3 nook{column * 4.4f, 0, wallFace + 0.55f};
         PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Cosy, wing.rooms[0].strong), nook);

@@ -32,7 +32,7 @@ hotel::BuyPoint& BuildZonePad(Object& zoneBefore, int id, const themes::Wing& wi
     using engine::place::At;
     auto& pad = zoneBefore.AddChild("ZonePoint" + std::to_string(id), ZonePad(id)).Add<hotel::ZoneBuyPoint>();
     pad.icon = icons::Emoji(wing.emblem);
-    Object& lock = *FurnishBuyPad(pad, pad.icon, 1.9f).Self().Parent();
+    Object& lock = *FurnishBuyPad(pad, pad.icon, 1.75f).Self().Parent();
     widgets::AddIcon(lock, At(-34, -52, 58, 58), icons::Star());
     pad.textLock = widgets::AddLabel(lock, At(32, -52, 72, 60), "", 54);
 
