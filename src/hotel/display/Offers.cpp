@@ -48,6 +48,7 @@ void UIRewardPopupItem::OnCreate() {
 
 void UIRewardPopupItem::Offer(ItemPicker& pickup) {
     item = pickup;
+    std::string benefit = "A bag full of cash, yours for a video!";
     if (pickup.IsBag()) {
         textName->Set(fmt::format("+{}", CashInBag()));
         imageItem->sprite = bagPicture;
@@ -55,7 +56,9 @@ void UIRewardPopupItem::Offer(ItemPicker& pickup) {
         const ItemController& ride = ItemsManager::Instance()->Item(pickup.idItem);
         textName->Set(ride.Self().name);
         imageItem->sprite = ride.picture;
+        benefit = fmt::format("Move 50% faster for {:g} minutes!", ride.timeToUse / 60);
     }
+    if (textBenefit) textBenefit->Set(benefit);
     buttonAds->Self().SetActive(foundation::IsUseAds());
     Open();
 }

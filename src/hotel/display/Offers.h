@@ -32,6 +32,8 @@ class UIRewardPopupItem : public foundation::UICtrl {
 public:
     /// The item's name, or "+" and the bag's cash.
     Ref<engine::Text> textName;
+    /// Optional: what it is good for.
+    Ref<engine::Text> textBenefit;
     Ref<engine::Image> imageItem;
     engine::Sprite bagPicture;
     Ref<engine::Button> buttonAds;

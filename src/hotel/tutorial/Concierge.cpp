@@ -10,6 +10,8 @@
 #include "hotel/cash/MoneyCollector.h"
 #include "hotel/cleaning/CleanerCtrl.h"
 #include "hotel/desk/DeskManager.h"
+#include "hotel/desk/ReceptionistCtrl.h"
+#include "hotel/pads/LobbyPads.h"
 #include "hotel/pads/ZonePads.h"
 #include "hotel/rooms/RoomCtrl.h"
 #include "hotel/rooms/ZoneCtrl.h"
@@ -26,6 +28,10 @@ namespace {
 constexpr float kPatienceSeconds = 2.5f;
 
 const ZoneCtrl& FirstZone() { return *HotelCtrl::Instance()->listZones.front(); }
+
+const BuyPoint& ReceptionistPad() {
+    return *HotelCtrl::Instance()->deskManager->receptionistCtrlList.front()->buyPoint;
+}
 
 bool IsAtDesk(Vec3 position) { return engine::FlatDistance(position, TutZone1::Instance()->deskPlace->Position()) < 1; }
 
@@ -51,13 +57,15 @@ std::string_view Concierge::Advice() const {
     if (FirstZone().rooms.front()->isTutorial)
         return "Your first guests! They pay at the desk, and tip after a good sleep.";
     if (foundation::Avatar::Current()->IsStopped()) return {};
-    if (FirstZone().toiletController->IsOpened()) return PaperAdvice();
-    if (GameManager::Instance()->levelExp > GameManager::kStaffLevel) return {};
+    if (const std::string_view paper = PaperAdvice(); !paper.empty()) return paper;
+    // Whoever has come this far knows the trade.
+    if (GameManager::Instance()->levelExp > GameManager::kStaffLevel || ReceptionistPad().IsOwned()) return {};
     if (const std::string_view tour = TourAdvice(); !tour.empty()) return tour;
     return idleSeconds >= kPatienceSeconds ? IdleAdvice() : "";
 }
 
 std::string_view Concierge::PaperAdvice() const {
+    if (!FirstZone().toiletController->IsOpened()) return {};
     if (ToiletLesson::IsDue()) return "The washroom needs paper. Fetch a roll from the store!";
     if (rolls->Count() > 0 && engine::Prefs::GetInt("TutToilet") == 0)
         return "Now take it to the washroom. Follow the arrow!";
@@ -67,7 +75,7 @@ std::string_view Concierge::PaperAdvice() const {
 std::string_view Concierge::TourAdvice() const {
     const bool isFirstRound = !TutZone1::Instance()->IsDone();
     if (isFirstRound && FirstZone().rooms.front()->IsDirty())
-        return "What a mess! Stand on the three marked spots to clean up.";
+        return "What a mess! Stand on each marked spot to clean it.";
 
     const auto& markers = foundation::DestinationArrowManager::Instance()->destinationArrowCtrls;
     if (markers.empty()) return {};
@@ -87,6 +95,8 @@ std::string_view Concierge::IdleAdvice() const {
         return "You can afford another room. Stand on its pad!";
     if (CanAfford(*zone.cleanerCtrl->buyPoint)) return "Hire a cleaner! The pad is at the end of the corridor.";
     if (CanAfford(*zone.toiletController->buyPoint)) return "Open a washroom! The pad is at the end of the corridor.";
+
+    if (CanAfford(ReceptionistPad())) return "Hire a receptionist! The pad is beside the desk.";
 
     const bool hasVacancy = anyRoom([](const RoomCtrl& room) { return room.IsOpened() && !room.isRoomBusy; });
     if (hasVacancy)

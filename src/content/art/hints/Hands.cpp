@@ -49,7 +49,7 @@ Object& AddSteeringHand(Object& parent, std::string name, const Place& place) {
 
 Object& AddTappingHand(Object& parent, std::string name, const Place& place) {
     Object& hint = AddGroup(parent, std::move(name), place);
-    Pulse(AddImage(hint, "Ring", Sized(200, 200), Sprite::Ring(10, kHighlight)).Self(), 1.15f, 0.8f);
+    Pulse(AddImage(hint, "Ring", Sized(168, 168), Sprite::Ring(10, kHighlight)).Self(), 1.08f, 0.8f);
     Bob(AddFinger(hint, {20, -30}), {14, -34}, 0.8f);
     return hint;
 }

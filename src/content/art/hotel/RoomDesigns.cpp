@@ -224,7 +224,7 @@ Interior Furnish(Design design, Hue hue, float side) {
 Model Preview(Design design, Hue hue) {
     const Interior interior = Furnish(design, hue, 1);
     ModelBuilder preview;
-    preview.Box({0, -0.11f, 0}, {kSize.x + 0.1f, 0.2f, kSize.y + 0.1f}, kWhite);
+    preview.Box({0, -0.16f, 0}, {kSize.x + 0.1f, 0.2f, kSize.y + 0.1f}, kWhite);
     preview.Add(interior.shell);
     preview.Add(interior.bed.tidy, kBed);
     preview.Add(interior.nightstand.tidy, kNightstand);

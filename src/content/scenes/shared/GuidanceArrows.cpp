@@ -24,7 +24,7 @@ Sprite GoldArrow(float degrees) {
 /// A ring on the ground under a bouncing arrow. A spot's is small and low, to stay clear of the spot's own timer.
 Object& AddStyle(Object& parent, bool isSpot) {
     Object& style = parent.AddChild("Style");
-    Object& floor = AddFloorCanvas(style, "Ring", {0, 0.01f, 0}, Vec2(isSpot ? 110 : 160));
+    Object& floor = AddFloorCanvas(style, "Ring", {0, 0.01f, 0}, Vec2(isSpot ? 110 : 225));
     Object& ring = Pulse(AddImage(floor, "Edge", Stretch(), Sprite::Ring(18, kInk.WithAlpha(0.55f))).Self(), 1.14f);
     AddImage(ring, "Band", Stretch(3), Sprite::Ring(12, kHighlight));
 

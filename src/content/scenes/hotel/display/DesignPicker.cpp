@@ -14,7 +14,9 @@ hotel::UIRoomUpgradeCtrl& AddDesignCard(Object& row, const char* name, Tone tone
     Object& card = AddCard(row, name, Sized(316, 590), tone);
     auto& design = card.Add<hotel::UIRoomUpgradeCtrl>();
     AddLabel(card, Top(0, -44, 280, 56), name, 42);
-    design.imageRoom = AddImage(card, "RoomImage", Top(0, -212, 292, 292), {});
+    const Shades shades = ShadesOf(tone);
+    AddImage(card, "Mount", Top(0, -216, 288, 270), Sprite::Box(26).Gradient(shades.light, shades.main));
+    design.imageRoom = AddImage(card, "RoomImage", Top(0, -216, 276, 276), {});
     design.buttonTry = design.imageRoom->Self().Add<Button>();
     design.textStart = AddCounter(card, "Star", Top(-68, -392, 122, 52), icons::Star()).value;
     design.textMoney = AddCounter(card, "Money", Top(82, -392, 122, 52), icons::Cash()).value;
@@ -35,7 +37,7 @@ void BuildDesignPicker(const Display& display) {
     Object& row = AddRow(sheet, At(0, 12), 14);
 
     hotel::UIRoomUpgradeCtrl& classic = AddDesignCard(row, "Classic", Tone::Green);
-    classic.buttonGet = AddButton(classic.Self(), "Get", kChooseButton, "<tick>Free");
+    classic.buttonGet = AddButton(classic.Self(), "Get", kChooseButton, "🎁 Free");
 
     hotel::UIRoomUpgradeCtrl& deluxe = AddDesignCard(row, "Deluxe", Tone::Purple);
     Button& gems = AddButton(deluxe.Self(), "Gems", kChooseButton, "", Tone::Purple);

@@ -32,12 +32,14 @@ Object& AddIntroduction(hotel::Introductions& introductions, std::string name, B
     root.SetActive(false);
     FadeIn(AddDimmer(root, 0.6f).Self());
     hints::AddSpeech(root, "Speech", At(0, -120), looks::Receptionist(2), words);
-    introductions.closeButtons.emplace_back(AddButton(root, "GotIt", At(0, -360), "<tick>Got it"));
+    introductions.closeButtons.emplace_back(AddButton(root, "GotIt", At(0, -360), "👍 Got it"));
 
     Object& standIn = AddGroup(root, "StandIn", At(0, 0));
     const Sprite icon = opener.Self().Child("Icon").Require<Image>().sprite;
     introductions.closeButtons.emplace_back(AddSideButton(standIn, "Feature", {}, icon, tone).button);
-    hints::AddTappingHand(standIn, "Hand", At(0, 0));
+    // It reaches in from the middle of the screen.
+    const float tilt = opener.Position().x < 0 ? 35.0f : -50.0f;
+    hints::AddTappingHand(standIn, "Hand", At(0, 0)).SetLocalEuler({0, 0, tilt});
     standIn.Add<StandIn>(opener);
     return root;
 }

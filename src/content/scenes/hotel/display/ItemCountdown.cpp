@@ -7,14 +7,14 @@ namespace content::hotelscene {
 using namespace widgets;
 
 void BuildItemCountdown(const Display& display) {
-    Object& root = AddGroup(display.screen, "ItemTimer", TopLeft(350, -200, 230, 64));
+    Object& root = AddGroup(display.screen, "ItemTimer", TopLeft(335, -196, 230, 64));
     Object& pill = PopIn(AddImage(root, "Countdown", Stretch(), PillFace()).Self());
     pill.SetActive(false);
 
     auto& timer = root.Add<hotel::ItemTimerUIController>();
     timer.background = pill;
     timer.timerText = AddLabel(pill, Stretch(72, 0, 18, 0), "", 44);
-    timer.clock = AddDial(pill, "Clock", Left(14, 0, 100, 100), icons::Emoji("🛹"), Tone::Orange).fill;
+    timer.clock = AddDial(pill, "Clock", Left(14, 0, 100, 100), icons::Emoji("⚡"), Tone::Orange).fill;
 }
 
 }  // namespace content::hotelscene

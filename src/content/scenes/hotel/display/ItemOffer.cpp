@@ -17,7 +17,7 @@ void BuildItemOffer(const Display& display) {
     panel.imageItem = AddPrize(popup.body, Top(0, -220, 330, 330), {});
     panel.bagPicture = Sprite::Thumbnail(pickups::MoneyBag());
     panel.textName = AddLabel(popup.body, Top(0, -470, 700, 100), "", 76).Colored(kHighlight).Named("Name");
-    AddNote(popup.body, Top(0, -570, 720, 70), "Watch a short video and it's yours.", 40).Named("Pitch");
+    panel.textBenefit = AddNote(popup.body, Top(0, -570, 720, 70), "", 42).Named("Benefit");
     panel.buttonAds = AddButton(popup.body, "Ads", Bottom(0, 185, 460, 144), "<ad>Get it", Tone::Blue);
     panel.buttonNoThank = AddTextButton(popup.body, "NoThanks", Bottom(0, 45), "No, thanks");
 }

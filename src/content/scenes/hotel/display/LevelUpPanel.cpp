@@ -21,7 +21,7 @@ Sprite Swatch(const hotel::HotelDecor::Look& look) {
 }
 
 Image& AddNovelty(Object& row, const char* name, std::string_view heading) {
-    Object& card = AddCard(row, name, Sized(270, 270), Tone::Yellow);
+    Object& card = AddCard(row, name, Sized(270, 270), Tone::Purple, true);
     Image& picture = AddIcon(card, Stretch(36, 44, 36, 36), {});
     AddTag(card, Top(0, 0, 230, 58), heading);
     return picture;
@@ -62,7 +62,7 @@ void BuildLevelUpPanel(const Display& display) {
     panel.textCarrot = AddReward(rewards, "Coins", icons::Coin(), Tone::Yellow);
 
     Object& choices = AddRow(column, {}, 30);
-    panel.buttonNoThank = AddButton(choices, "Claim", Sized(400, 150), "<tick>Claim");
+    panel.buttonNoThank = AddButton(choices, "Claim", Sized(400, 150), "🎁 Claim");
     panel.buttonGet = AddButton(choices, "Double", Sized(400, 150), "<ad>Claim x2", Tone::Blue);
     Pulse(panel.buttonGet->Self(), 1.04f);
 }

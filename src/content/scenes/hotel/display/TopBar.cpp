@@ -15,6 +15,8 @@ void BuildTopBar(const Display& display, const HotelWorld& world) {
     hud.uiTop = top;
 
     const LevelBar level = AddLevelBar(top, "Experience", TopLeft(250, -88, 370, 72));
+    // A single point must show beside the star.
+    level.bar.fill.Area().SetPlace(Stretch(44, 8, 8, 8));
     auto& experience = level.bar.root.Add<hotel::ExpUI>();
     experience.imageExp = level.bar.fill;
     experience.textAmountExp = level.bar.caption;
