@@ -5,8 +5,6 @@
 #include "hotel/cash/MoneyCollector.h"
 #include "hotel/cleaning/CleanIndicator.h"
 #include "hotel/desk/DeskManager.h"
-#include "hotel/display/UIManager.h"
-#include "hotel/display/UIUpgradeRoom.h"
 #include "hotel/pads/Pad.h"
 #include "hotel/rooms/RoomCtrl.h"
 #include "hotel/state/GameManager.h"
@@ -14,7 +12,6 @@
 #include "hotel/toilets/LoaderCtrl.h"
 #include "hotel/toilets/PaperReceiver.h"
 #include "hotel/toilets/RollStack.h"
-#include "hotel/tutorial/Introductions.h"
 #include "hotel/tutorial/TutZone1.h"
 #include "playtest/Ads.h"
 #include "playtest/Controls.h"
@@ -27,6 +24,8 @@ using namespace hotel;
 
 constexpr auto kEverywhere = engine::Search::IncludeInactive;
 constexpr float kPatience = 60;
+/// The buttons that close a panel at no cost.
+constexpr std::string_view kWaysOut[] = {"Close", "NoThanks", "GotIt", "Claim", "Get"};
 /// Longer than the camera takes to show an upgrade, after which its pad may be back.
 constexpr float kLongestShow = 6;
 
@@ -189,13 +188,8 @@ bool Hotelier::ClosePanel() {
         if (CanTap(*button)) TapButton(bot, button);
         return true;
     };
-    const auto picker = UIManager::Current()->uiUpgradeRoom;
-    if (picker->isOpen && CanTap(*picker->cards.front()->buttonGet)) return tap(picker->cards.front()->buttonGet);
-
-    const auto& introductionButtons = Introductions::Instance()->closeButtons;
     for (const auto& button : TappableButtons()) {
-        const std::string& name = button->Self().name;
-        if (name == "NoThanks" || name == "Close" || std::ranges::count(introductionButtons, button) > 0) return tap(button);
+        if (std::ranges::count(kWaysOut, button->Self().name) > 0) return tap(button);
     }
     return false;
 }

@@ -1,0 +1,119 @@
+#include "HotelTest.h"
+#include "hotel/cleaning/CleanerCtrl.h"
+#include "hotel/display/UILevelUp.h"
+#include "hotel/pads/LobbyPads.h"
+#include "hotel/pads/OfferedUpgrade.h"
+#include "hotel/pads/ZonePads.h"
+#include "hotel/parking/ParkingManager.h"
+#include "hotel/state/HotelDecor.h"
+#include "hotel/tables/ExpSO.h"
+#include "hotel/tables/LobbyProfile.h"
+#include "hotel/toilets/ToiletController.h"
+#include "playtest/Controls.h"
+
+namespace hotel {
+namespace {
+
+using Progress = HotelTest;
+
+TEST_F(Progress, ACrashInMidPaymentLosesNothing) {
+    Enter([](Record& record) {
+        record.cashAmount = 1000;
+        record.zones[0].rooms[1].purchareAmount = 800;
+    });
+    StandOn(*Room(1).buyPoint);
+    bot.Wait(0.5f);
+    const int left = Room(1).buyPoint->PurchaseAmount();
+    ASSERT_TRUE(left > 0 && left < 800);
+
+    Crash();
+    EXPECT_EQ(Room(1).buyPoint->PurchaseAmount(), left);
+    EXPECT_EQ(Game().Cash(), 200 + left);
+}
+
+TEST_F(Progress, APadWithNothingLeftToPayUnlocksWithoutCashAndTheCameraReturns) {
+    Enter([](Record& record) { record.cashAmount = record.zones[0].rooms[1].purchareAmount = 0; });
+    StandOn(*Room(1).buyPoint);
+    bot.Step(3);
+    EXPECT_TRUE(Room(1).IsOpened());
+    EXPECT_TRUE(Room(2).buyPoint->IsOnSale());
+    EXPECT_FALSE(IsCameraOnPlayer());
+    bot.Wait(1.6f);
+    EXPECT_TRUE(IsCameraOnPlayer());
+}
+
+TEST_F(Progress, OpenRoomShowsOnlyAnUnboughtRoomOfItsZone) {
+    Enter();
+    bus::Send(keys::OpenRoom, 0, 0);
+    bus::Send(keys::OpenRoom, 0, 2);
+    EXPECT_FALSE(Room(0).buyPoint->Self().ActiveSelf());
+    EXPECT_TRUE(Room(2).buyPoint->Self().ActiveSelf());
+    EXPECT_FALSE(Room(2, 1).buyPoint->Self().ActiveSelf());
+}
+
+TEST_F(Progress, TheLevelFollowsFromTheExperienceAndBringsItsPadsAndDecor) {
+    Enter([](Record& record) { record.expAmount = 25; });
+    EXPECT_EQ(Game().levelExp, 3);
+    EXPECT_EQ(Hotel().hotelJson->level, 3);
+    EXPECT_TRUE(bot.See<ReceptionistBuyPoint>()->IsOnSale());
+    EXPECT_TRUE(Zone(0).toiletController->buyPoint->IsOnSale());
+    const auto decor = HotelDecor::Instance();
+    EXPECT_EQ(decor->carpetMaterial.Get(), decor->looks.at(1).carpet);
+}
+
+TEST_F(Progress, EachGainRaisesOneLevelAndEachLevelPaysOnce) {
+    Enter([](Record& record) { record.expAmount = 30; });
+    Game().AddExp(25);
+    EXPECT_EQ(Game().levelExp, 5);
+    Game().AddExp(1);
+    EXPECT_EQ(Game().levelExp, 6);
+
+    bot.Wait(2.5f);
+    const auto panel = bot.See<UILevelUp>();
+    for (int claim = 0; claim < 3; ++claim) panel->buttonNoThank->clicked.Emit();
+    EXPECT_FALSE(panel->isOpen);
+    EXPECT_EQ(Game().Cash(), 100 + ExpSO::Load().Row(5).cashRW + ExpSO::Load().Row(6).cashRW);
+}
+
+TEST_F(Progress, AnUpgradePadSellsOneLevelAtATime) {
+    Enter([](Record& record) {
+        record.cashAmount = 5000;
+        OpenZone(record.zones[0]);
+        record.zones[0].cleaners = {{.isUnlocked = 1, .manyLevelIsUpgradeCleaner = 2}};
+    });
+    const CleanerCtrl& cleaner = *Zone(0).cleanerCtrl;
+    const Ref<UpgradeCleaner> pad = cleaner.upgradeCleaner;
+    StandOn(*pad);
+    bot.Wait(8);
+    // It is back beneath a player who has not moved, and takes nothing.
+    EXPECT_EQ(cleaner.cleanerJsonProfile->level, 1);
+    EXPECT_EQ(Game().Cash(), 5000 - cleaner.Table().level[1].price);
+    EXPECT_TRUE(pad->IsOnSale());
+    EXPECT_EQ(pad->PurchaseAmount(), cleaner.Table().level[2].price);
+
+    StandOn(*pad);
+    bot.Wait(8);
+    EXPECT_EQ(cleaner.cleanerJsonProfile->level, 2);
+    EXPECT_FALSE(pad->Self().ActiveSelf());
+    EXPECT_TRUE(IsCameraOnPlayer());
+}
+
+TEST_F(Progress, TheCarParkComesBackAtItsLevelAndOffersNoMoreThanItsTable) {
+    Enter([](Record& record) {
+        foundation::ParkingJson& parking = record.lobbyJson.parkingJson;
+        parking.isOpened = parking.level = 1;
+        parking.purchareAmount = 0;
+    });
+    const ParkingManager& parking = *Hotel().parkingManager;
+    EXPECT_FALSE(parking.upgradeParking->IsOnSale());
+    EXPECT_FALSE(bot.See<ParkingManBuyPoint>()->IsOnSale()) << "zone 5 is closed";
+
+    for (int zone = 0; zone < 2; ++zone) bus::Send(keys::OpenUpgradeParking);
+    Crash();
+    EXPECT_EQ(Hotel().parkingManager->parkingJson->manyLevelUp, 1);
+    EXPECT_EQ(bot.See<UpgradeParking>()->PurchaseAmount(), LobbyProfile::Load().parkingSO.level[2].purchareAmount);
+}
+
+}  // namespace
+
+}  // namespace hotel

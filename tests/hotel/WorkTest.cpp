@@ -1,0 +1,126 @@
+#include "HotelTest.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "hotel/cash/Money.h"
+#include "hotel/cash/MoneyCollector.h"
+#include "hotel/cleaning/CleanIndicator.h"
+#include "hotel/cleaning/CleanerCtrl.h"
+#include "hotel/desk/DeskManager.h"
+#include "hotel/guests/Multiple.h"
+#include "hotel/lobby/ItemsManager.h"
+#include "hotel/pads/ZonePads.h"
+#include "hotel/toilets/LoaderCtrl.h"
+#include "hotel/toilets/PaperReceiver.h"
+#include "hotel/toilets/RollStack.h"
+#include "hotel/toilets/ToiletController.h"
+
+namespace hotel {
+namespace {
+
+using Work = HotelTest;
+
+int DirtySpots(const RoomCtrl& room) {
+    return static_cast<int>(std::ranges::count_if(room.Spots(), [](const auto& spot) { return spot->IsDirty(); }));
+}
+
+TEST_F(Work, APileStopsAtItsLimitAndLeavesNoBillBehind) {
+    Enter();
+    MoneyCollector& pile = *Hotel().deskManager->moneyCollector;
+    pile.limitMoney = 2005;
+    for (int payment : {35, 1900, 500, 10}) pile.AddMoney({}, payment);
+    EXPECT_EQ(pile.SumMoney(), 2005);
+
+    bot.Wait(1);
+    StandOn(pile);
+    bot.Wait(2);
+    EXPECT_EQ(Game().Cash(), 2105);
+    EXPECT_THAT(engine::FindAll<Money>(engine::Search::IncludeInactive), testing::IsEmpty());
+}
+
+TEST_F(Work, TheDeskLowersTheBarrierOfARoomThatItPassesOver) {
+    Enter([](Record& record) {
+        OpenZone(record.zones[0]);
+        HireReceptionist(record);
+    });
+    Room(0).isRoomBusy = true;
+    bot.WaitUntil("the second room is chosen", [] { return Room(1).IsBanned(); });
+    Room(0).isRoomBusy = false;
+    Hotel().deskManager->CheckRoomsAvailable();
+    EXPECT_TRUE(Room(0).IsBanned());
+    EXPECT_FALSE(Room(1).IsBanned());
+}
+
+TEST_F(Work, DisturbedGuestsGoHomeWithoutATip) {
+    Enter(HireReceptionist);
+    Ref<Multiple> couple;
+    Hotel().deskManager->checkingIn.Connect(Game(), [&](Multiple& arrived, RoomCtrl&) { couple = arrived; });
+    bot.WaitUntil("the guests are in bed", [] { return Room(0).lightOff->ActiveSelf(); });
+    Room(0).isGoOut = true;
+    bot.Wait(0.6f);
+    EXPECT_TRUE(Room(0).IsDirty());
+
+    bot.WaitUntil("they have left", [&] { return !couple; });
+    EXPECT_EQ(Room(0).moneyCollector->SumMoney(), 0);
+}
+
+TEST_F(Work, ARoomBoughtLaterTipsWithTheBonus) {
+    Enter();
+    bus::Send(keys::Ab_Increases_the_tip_income, 1000);
+    Room(1).buyPoint->Complete();
+    Room(1).ExitRoom();
+    EXPECT_GE(Room(1).moneyCollector->SumMoney(), 11 * Room(1).Profile().minMoneyDrop);
+}
+
+TEST_F(Work, ACleanerFinishesARoomThatIsRedesignedAroundIt) {
+    Enter([](Record& record) {
+        OpenZone(record.zones[0]);
+        HireCleaner(record.zones[0]);
+        record.zones[0].rooms[0].level = 2;
+    });
+    RoomCtrl& room = Room(0);
+    room.ExitRoom();
+    bot.WaitUntil("a spot is clean", [&] { return DirtySpots(room) == 2; });
+    bot.Wait(0.2f);
+    room.SetInteriorSets(1);
+    EXPECT_EQ(DirtySpots(room), 2);
+    bot.WaitUntil("the room is free", [&] { return room.IsFree(); });
+}
+
+TEST_F(Work, ALoaderThatArrivesEmptyHandedTriesAgain) {
+    Enter([](Record& record) {
+        record.zones[0].toiletJson.isUnlocked = 1;
+        record.lobbyJson.storageJson.loaders[0].isUnlock = 1;
+    });
+    const ToiletController& toilet = *Zone(0).toiletController;
+    PaperReceiver& holder = *toilet.toiletPoints.at(0)->paperReceiver;
+    for (int use = 0; use < toilet.Table().peePerPaper; ++use) holder.RePeeRemaining();
+    holder.CheckRoll();
+
+    const LoaderCtrl& loader = *Hotel().storageCtrl->loaderCtrls.at(0);
+    RollStack& rolls = *FindPart<RollStack>(loader);
+    bot.WaitUntil("it is nearly there", [&] { return engine::Distance(loader.Position(), holder.Position()) < 4; });
+    rolls.DeactivateToiletPaper();
+    bot.Wait(4);
+    EXPECT_FALSE(holder.IsPaper());
+    bot.WaitUntil("it has brought another roll", [&] { return holder.IsPaper(); }, 60);
+}
+
+TEST_F(Work, ASecondSpeedItemReplacesTheFirst) {
+    Enter();
+    ItemsManager& items = *ItemsManager::Instance();
+    const float onFoot = Player().speed;
+    for (int id : {0, 1}) {
+        items.ActiveItem(id);
+        bot.Step();
+        EXPECT_FLOAT_EQ(Player().speed, 1.5f * onFoot);
+    }
+    EXPECT_FALSE(items.Item(0).Self().ActiveSelf());
+
+    bot.Wait(items.Item(1).timeToUse + 0.1f);
+    EXPECT_FLOAT_EQ(Player().speed, onFoot);
+    EXPECT_FALSE(items.Item(1).Self().ActiveSelf());
+}
+
+}  // namespace
+
+}  // namespace hotel
