@@ -20,9 +20,9 @@ public:
     // The chapters, at which the step list can enter too. Each leads on to the next.
     /// The next check-in is the one that the camera follows to its room.
     void TutFirstGuests() { Begin(FirstGuests()); }
-    void TutClean(RoomCtrl& room) { Begin(CleanRoom(room)); }
+    void TutClean(Ref<RoomCtrl> room) { Begin(CleanRoom(room)); }
     /// Once this pad is paid, the player is led back to the desk.
-    void TutAwaitPad(BuyPoint& pad) { Begin(AwaitPad(pad)); }
+    void TutAwaitPad(Ref<BuyPoint> pad) { Begin(AwaitPad(pad)); }
 
 private:
     void OnFirstFrame() override;
