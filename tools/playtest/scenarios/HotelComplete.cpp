@@ -61,7 +61,6 @@ void Play(Bot& bot) {
     double longestWait = 0;
     while (const Ref<Pad> pad = hotelier->BuyNext()) {
         if (!purchases.empty()) longestWait = std::max(longestWait, bot.Seconds() - purchases.back());
-        if (getenv("TRACE")) bot.Say(fmt::format("{} wait {:.0f} total {} L{}", pad->Self().Path(), purchases.empty() ? 0 : bot.Seconds() - purchases.back(), GameManager::Instance()->totalCollectedMoney, GameManager::Instance()->levelExp));
         purchases.push_back(bot.Seconds());
         if (pad->Self().name.starts_with("ZonePoint")) bot.Milestone(pad->Self().name);
 

@@ -52,7 +52,7 @@ void LayStreet(Object& root) {
     Place(root, street.Build(), {});
 
     for (const Area& paved : {kForecourt, kYard}) Place(root, building::Pavement(paved.Size()), paved.Middle());
-    engine::AddWalkable(root, kForecourt.Size(), kForecourt.Middle());
+    for (const Area& paved : {kForecourt, kYard}) engine::AddWalkable(root, paved.Size(), paved.Middle());
     // Guests cross the kerb to their coach; the player does not.
     engine::AddBarrier(root, {kForecourt.Size().x, 2, 0.3f}, {kForecourt.Middle().x, 0, kForecourt.max.y});
     for (const auto& [place, color] : {std::pair(kArrivalCoach, kTeal), std::pair(kDepartureCoach, kCoral)}) {
