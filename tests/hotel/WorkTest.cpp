@@ -102,7 +102,8 @@ TEST_F(Work, ALoaderThatArrivesEmptyHandedTriesAgain) {
     rolls.DeactivateToiletPaper();
     bot.Wait(4);
     EXPECT_FALSE(holder.IsPaper());
-    bot.WaitUntil("it has brought another roll", [&] { return holder.IsPaper(); }, 60);
+    bot.WaitUntil(
+        "it has brought another roll", [&] { return holder.IsPaper(); }, 60);
 }
 
 TEST_F(Work, ASecondSpeedItemReplacesTheFirst) {

@@ -118,8 +118,9 @@ bool Hotelier::CollectCash(int wanted) {
 
 bool Hotelier::ServeDesk() {
     const auto isServed = [] {
-        return Hotel().deskManager->IsReceptionistOnDesk() ||
-               std::ranges::all_of(Hotel().rooms, [](const auto& room) { return !room->IsOpened() || room->isRoomBusy; });
+        return Hotel().deskManager->IsReceptionistOnDesk() || std::ranges::all_of(Hotel().rooms, [](const auto& room) {
+                   return !room->IsOpened() || room->isRoomBusy;
+               });
     };
     if (isServed()) return false;
     GoTo(*TutZone1::Instance()->deskPlace);
@@ -140,7 +141,8 @@ bool Hotelier::CleanRoom() {
 
 bool Hotelier::BringPaper() {
     if (Hotel().storageCtrl->loaderCtrls.front()->IsHired()) return false;
-    const auto holder = Nearest(holders, [](const PaperReceiver& each) { return each.IsRunning() && each.IsCalling(); });
+    const auto holder =
+        Nearest(holders, [](const PaperReceiver& each) { return each.IsRunning() && each.IsCalling(); });
     if (!holder) return false;
     if (rolls->Count() == 0) {
         GoTo(*ToiletPaperManager::Instance()->posToTakeToiletPaper);

@@ -20,7 +20,8 @@ std::string Describe(const Hotelier& hotelier) {
     const GameManager& game = *GameManager::Instance();
     std::string text = fmt::format("cash {}, gems {}, coins {}, experience {}, level {}\n", game.Cash(), game.Gems(),
                                    game.AbilityCoins(), game.collectedExp, game.levelExp);
-    for (const auto& pad : hotelier.PadsOnSale()) text += fmt::format("{} {}\n", pad->Self().Path(), pad->PurchaseAmount());
+    for (const auto& pad : hotelier.PadsOnSale())
+        text += fmt::format("{} {}\n", pad->Self().Path(), pad->PurchaseAmount());
     return text + engine::json::Write(*HotelCtrl::Instance()->hotelJson);
 }
 
@@ -42,7 +43,8 @@ void ExpectEverythingOwned(Bot& bot) {
     const HotelCtrl& hotel = *HotelCtrl::Instance();
     for (const auto& room : hotel.rooms) bot.ExpectEqual(room->Level(), room->Table().TopLevel(), room->Self().Path());
     for (const foundation::ZoneJson& zone : hotel.hotelJson->zones) {
-        bot.ExpectEqual(zone.cleaners.at(0).level, ZoneProfile::Load(zone.id).cleanerSO.TopLevel(), "a cleaner's level");
+        bot.ExpectEqual(zone.cleaners.at(0).level, ZoneProfile::Load(zone.id).cleanerSO.TopLevel(),
+                        "a cleaner's level");
     }
     const foundation::LobbyJson& lobby = hotel.hotelJson->lobbyJson;
     for (const foundation::LoaderJson& loader : lobby.storageJson.loaders) {

@@ -59,7 +59,8 @@ private:
     void Note(Component& subject, const std::string& state, bool holds) {
         const std::pair key(&subject, state);
         if (!holds) return void(since.erase(key));
-        const double seconds = bot.Seconds() - since.try_emplace(key, Spell{subject, bot.Seconds()}).first->second.start;
+        const double seconds =
+            bot.Seconds() - since.try_emplace(key, Spell{subject, bot.Seconds()}).first->second.start;
         longest[state] = std::max(longest[state], seconds);
         if (seconds > kStuckSeconds) bot.Fail(fmt::format("{} is stuck {}", subject.Self().Path(), state));
     }
