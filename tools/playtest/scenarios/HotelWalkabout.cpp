@@ -111,11 +111,32 @@ void WalkTheFullHotel(Bot& bot) {
     bot.aroundStep = nullptr;
 
     bot.ExpectEqual(guests.Used("SittingWC"), 4u, "the seats sat on");
-    bot.Say(fmt::format("{} places in bed and {} toilets were used", guests.Used("Sleep"), guests.Used("Pee")));
-    bot.Expect(guests.Used("Sleep") >= 24 && guests.Used("Pee") >= 4, "guests sleep and use toilets in several zones");
+    
+    bot.ExpectEqual(guests.Used("Sleep"), 2u * plan::kZoneCount * plan::kRoomsPerZone, "the places in bed slept in");
+    bot.Expect(guests.Used("Pee") >= plan::kZoneCount, "toilets are used all over the hotel");
+}
+
+/// Brushing past a taken room's door disturbs nobody; pushing at it doesn't open it, but drives the guests out.
+void KnockOnADoor(Bot& bot) {
+    PrepareBuiltHotel(bot, 1);
+    bot.LaunchInto("Game");
+    const auto room = bot.See<hotel::RoomCtrl>();
+    const Vec3 outside = room->Position() + content::room::kDoor - Vec3(0.6f, 0, 0);
+    GoTo(bot, outside + Vec3(0, 0, 1.3f));
+    bot.WaitUntil("guests sleep in the first room", [&] { return room->lightOff->ActiveSelf(); });
+    GoTo(bot, outside);
+    bot.Wait(1);
+    bot.Expect(!room->IsDirty(), "the guests sleep on");
+    bot.Swipe({300, 300}, {200, 300}, 0.2f);
+    bot.Expect(!room->IsPlayerIn(), "the door keeps the player out");
+    bot.WaitUntil("the guests get up", [&] { return room->IsDirty(); }, 1);
+    bot.Wait(0.5f);
+    bot.Milestone("angry guests");
+    bot.Quit();
 }
 
 void Play(Bot& bot) {
+    KnockOnADoor(bot);
     for (int openZones : {1, 4}) CheckTheWalls(bot, openZones);
     WalkTheFullHotel(bot);
 }

@@ -233,6 +233,18 @@ Clip Sleep(Vec3 bed) {
     });
 }
 
+Clip JumpIntoBed(Vec3 bed) {
+    return Clip::Once(0.4f).Bones([bed](Pose& pose) {
+        Recline(pose, bed, 82);
+        // Upright until well over the mattress, so that the body is never seen lying on air.
+        const float travelled = glm::smoothstep(0.0f, 0.75f, pose.phase);
+        const float arc = std::sin(engine::kPi * pose.phase);
+        pose[kBody].position = pose[kBody].position * travelled + engine::kUp * 0.75f * arc;
+        pose[kBody].rotation *= glm::smoothstep(0.5f, 1.0f, pose.phase);
+        for (float side : kSides) PoseArm(pose, side, 0, 110 * arc);
+    });
+}
+
 Clip Lie(Vec3 bed) {
     return Clip::Loop(3.0f).Bones([bed](Pose& pose) {
         Recline(pose, bed, 62);

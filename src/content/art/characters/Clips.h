@@ -3,7 +3,7 @@
 #include "content/art/characters/Anatomy.h"
 #include "engine/animation/Clip.h"
 
-/// Everything that a character can be seen doing. All of them loop. A clip with a place (`seat`, `bed`) moves the body
+/// Everything that a character can be seen doing. Nearly all loop. A clip with a place (`seat`, `bed`) moves the body
 /// there from where the character stands, so an agent can stop on free floor beside the furniture.
 namespace content::clips {
 
@@ -38,6 +38,8 @@ Clip Drink(Vec3 seat = kSeatBehind);
 /// middle of the head then lies 0.7 further back.
 inline constexpr Vec3 kBedBehind{0.0f, anatomy::kBedHeight, -1.35f};
 Clip Sleep(Vec3 bed = kBedBehind);
+/// Once: hops backward onto the bed and falls into the pillow.
+Clip JumpIntoBed(Vec3 bed = kBedBehind);
 /// Reclines with the hands behind the head.
 Clip Lie(Vec3 bed = kBedBehind);
 /// Crawls face forward in water whose surface is at `waterLevel`.

@@ -59,6 +59,9 @@ Shared HotelGuest(Vec3 bed, Vec3 seat) {
     guest->Bool("Walk").Bool("ToBed").Float("pee").Float("WalkBlend").Trigger("isSitting").Trigger("stopSitting");
     guest->AddState("Walk", clips::Walk());
     guest->AddState("Sleep", clips::Sleep(bed));
+    guest->AddState("JumpIntoBed", clips::JumpIntoBed(bed)).Held();
+    guest->From("JumpIntoBed", "Sleep").AtEnd().Fade(0.1f);
+    for (const char* standing : {"Idle", "Walk"}) guest->From(standing, "JumpIntoBed").When("ToBed").Fade(0.05f);
     guest->AddState("Pee", clips::Toilet());
     guest->AddState("SittingWC", clips::Sit(seat)).Held();
     // From any state, so that a "stopSitting" sent to a standing guest is used up and cannot cut a later rest short.

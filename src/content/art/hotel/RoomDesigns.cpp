@@ -233,7 +233,7 @@ Model Preview(Design design, Hue hue) {
 }
 
 Model Night(float side) {
-    const Color dusk = Color::Hex(0x2b2a78, 0.3f);
+    const Color dusk = Color::Hex(0x3535c8, 0.34f);
     ModelBuilder night;
     night.Quad({0, 0.06f, 0}, kInside, Surface::Glowing(dusk)).NoShadow();
     night

@@ -34,7 +34,7 @@ std::span<const Decor> LobbyDecors() {
          Surface::Dots(kMint, kWhite, 0.35f)},
         {Surface::Checker(Hex(0xfdf6ff), Hex(0xe6d9fa)), Plain(kPurple),
          Surface::Diamonds(kLilac, Hex(0xe2d6fc), 0.35f)},
-        {Surface::Tiles(Hex(0xfff4ee), Hex(0xf6c9c0), 1.5f), Plain(kPink), Surface::Stripes(kRose, kCream)},
+        {Surface::Checker(Hex(0xfffaf0), Hex(0xd6f3e2)), Plain(kPink), Surface::Stripes(kRose, kCream)},
         {Surface::Diamonds(kWhite, Hex(0xffe7a8), 1.2f), Plain(kWine), Surface::Stripes(kCream, kGold, 0.2f)},
         {Surface::Checker(Hex(0xf2fffb), Hex(0xc4eee6), 0.75f), Plain(kCoral),
          Surface::Tiles(Hex(0x8fe0dc), kWhite, 0.4f)},

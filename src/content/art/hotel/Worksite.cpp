@@ -8,7 +8,7 @@
 namespace content::worksite {
 using namespace palette;
 
-Model Outline(Vec2 size) {
+Model Outline(Vec2 size, Color color) {
     constexpr float kHeight = 0.04f;
     constexpr float kStroke = 0.08f;
     ModelBuilder outline;
@@ -21,7 +21,7 @@ Model Outline(Vec2 size) {
                 Vec2 dash{kStroke};
                 middle[axis] = (float(i) + 0.5f) * pitch - size[axis] / 2;
                 dash[axis] = pitch * 0.62f;
-                outline.Quad({middle.x, kHeight, middle.y}, dash, kWhite);
+                outline.Quad({middle.x, kHeight, middle.y}, dash, color);
             }
         }
     }
@@ -121,11 +121,18 @@ Model Digger() {
     return digger.Build();
 }
 
-Model UnfinishedRoom(Color paint, float side) {
+Model UnfinishedRoom(Hue hue, float side) {
+    const Color paint = hue.strong.Lighter(0.25f);
     using room::OnSide;
     ModelBuilder bare;
-    bare.Add(building::Floor(room::kSize, kBlueprint));
-    bare.Add(Outline({1.8f, 1.6f}), {0, 0, -1.3f});
+    bare.Add(building::Floor(room::kSize, Surface::Planks(Color::Hex(0xeee4de), Color::Hex(0xd9cbc8), 0.55f)));
+    bare.Add(Outline(room::kInside - 0.5f, hue.strong));
+    bare.Shade({0, 0, -1.45f}, {1.5f, 1.2f});
+    bare.Box({0, 0.22f, -1.45f}, {1.65f, 0.44f, 1.3f}, hue.pale.Lighter(0.45f)).Bevel(0.15f).Taper(0.88f);
+    bare.Box({0, 0.5f, -1.9f}, {1.5f, 0.7f, 0.36f}, hue.pale.Lighter(0.45f)).Bevel(0.16f).Taper(0.9f);
+    bare.Box({0, 0.225f, -1.35f}, {1.67f, 0.46f, 0.14f}, hue.strong).Taper(0.88f);
+    bare.Box({0, 0.225f, -1.4f}, {0.14f, 0.46f, 1.24f}, hue.strong).Taper(0.88f);
+    for (float loop : kSides) bare.Torus({loop * 0.16f, 0.52f, -1.35f}, 0.12f, 0.045f, hue.strong).Turn(0, 0, loop * 25);
     // A first few strokes of the colour that the room will have.
     for (float stroke : {0.0f, 1.0f, 2.0f}) {
         const float height = 0.95f - 0.2f * stroke;
@@ -135,7 +142,8 @@ Model UnfinishedRoom(Color paint, float side) {
     }
     bare.Add(Ladder(), OnSide({1.55f, 0, -1.65f}, side), side * -15);
     bare.Add(PaintTins(paint), OnSide({1.6f, 0, -0.7f}, side));
-    bare.Add(Crates(), OnSide({-1.1f, 0, -1.75f}, side));
+    bare.Add(Crates(), OnSide({-1.5f, 0, -1.75f}, side), 0, 0.8f);
+    bare.Capsule(OnSide({1.25f, 0.15f, 0.2f}, side), OnSide({1.6f, 0.15f, 1.2f}, side), 0.15f, hue.pale);
     return bare.Build();
 }
 

@@ -1,3 +1,4 @@
+#include "content/art/characters/Looks.h"
 #include "content/art/hotel/Mechanisms.h"
 #include "content/art/hotel/Vehicles.h"
 #include "content/art/hotel/Worksite.h"
@@ -8,6 +9,7 @@
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Pads.h"
 #include "content/scenes/hotel/People.h"
+#include "content/scenes/hotel/Signboard.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
@@ -57,24 +59,17 @@ void BuildGate(Object& opened, hotel::ParkingManager& parking) {
     PlaceSolid(opened, vehicles::GateConsole(), kGateControl + Vec3(0, 0, -1.3f));
 }
 
-/// The lettering on the board over the garage's mouth.
-Object& AddBoard(Object& parent) {
-    Object& board = widgets::AddWallCanvas(parent, "Board", {kLaneMiddle, 1.3f, kGarageFront}, {220, 80});
-    widgets::AddLabel(board, At(-78, 0, 60, 80), "P", 76);
-    return board;
-}
-
 void BuildSlotSign(Object& opened) {
-    const engine::Place figures = At(30, 0, 140, 80);
-    Object& board = AddBoard(opened);
+    const engine::Place figures = At(30, 0, 130, 70);
+    Object& board = PlaceSignboard(opened, kSlotSign, {2.1f, 0.8f}, palette::kNavy, 1.45f);
+    widgets::AddLabel(board, At(-70, 0, 56, 70), "P", 66);
     auto& sign = board.Add<hotel::ParkingCarSlot>();
-    sign.slottingText = widgets::AddLabel(board, figures, "", 66).Colored(palette::kLime);
-    sign.fullText = widgets::AddLabel(board, figures, "FULL", 60).Colored(palette::kCoral).Self();
+    sign.slottingText = widgets::AddLabel(board, figures, "", 60).Colored(palette::kLime);
+    sign.fullText = widgets::AddLabel(board, figures, "FULL", 54).Colored(palette::kCoral).Self();
 }
 
 Object& BuildRoadworks(Object& carPark) {
     Object& closed = carPark.AddChild("Closed");
-    widgets::AddLabel(AddBoard(closed), At(30, 0, 140, 80), "Soon", 56);
     Place(closed, worksite::Barrier(kLane.Size().x - 0.4f), kCarQueue[0]);
     for (float side : kSides) Place(closed, worksite::TrafficCone(), kCarQueue[0] + Vec3(side * 0.7f, 0, 1.0f));
     return closed;
@@ -92,15 +87,16 @@ hotel::BuyPoint& BuildCarPark(Object& root) {
     BuildGate(opened, parking);
     BuildSlotSign(opened);
     AddCashPile(opened, kParkingCash, {.columns = 2, .rows = 3, .height = 0.9f});
-    AddOfferedUpgradePad<hotel::UpgradeParking>(carPark, kParkingUpgradePad, "🚗");
+    const engine::Sprite car = PictureOf(vehicles::Car(vehicles::CarStyle::Hatchback, palette::kRed));
+    AddOfferedUpgradePad<hotel::UpgradeParking>(carPark, kParkingUpgradePad, car);
 
     Object& post = carPark.AddChild("ParkingManManager");
     post.Add<hotel::ParkingManManager>();
     Object& attendant = post.AddChild("ParkingMan", kGateControl, -30);
     FurnishAttendant(attendant);
-    AddBuyPad<hotel::ParkingManBuyPoint>(post, kAttendantPad, "👮", attendant);
+    AddBuyPad<hotel::ParkingManBuyPoint>(post, kAttendantPad, PictureOf(looks::ParkingAttendant()), attendant);
 
-    auto& pad = AddBuyPad<hotel::ParkingBuyPoint>(carPark, kGateControl, "🚗", opened, "Zone 3");
+    auto& pad = AddBuyPad<hotel::ParkingBuyPoint>(carPark, kGateControl, car, opened, "Zone 3");
     pad.objToHide = {BuildRoadworks(carPark)};
     return pad;
 }

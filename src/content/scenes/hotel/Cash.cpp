@@ -11,14 +11,17 @@
 namespace content::hotelscene {
 using engine::Object;
 using engine::Template;
-using valuables::kBillSize;
+
 
 namespace {
 
-/// Thick enough to close the gaps between a pile's layers.
+/// Fat wads, which also close the gaps between a pile's layers.
+constexpr float kWadScale = 1.33f;
+constexpr Vec3 kBillSize = valuables::kBillSize * kWadScale;
+
 Model Wad() {
     ModelBuilder wad;
-    wad.Add(valuables::CashBill(), {}, {}, {1, 1.35f, 1});
+    wad.Add(valuables::CashBill(), {}, 0, kWadScale);
     return wad.Build();
 }
 
@@ -57,9 +60,9 @@ Template SpentBill() { return {"SpentBill", ShowBill}; }
 Template AmountLabel() {
     return {"AmountLabel", [](Object& label) {
                 constexpr float kSeconds = 1.1f;
-                Object& canvas = widgets::AddFloatingCanvas(label, "Sign", {0, 1.3f, 0});
+                Object& canvas = widgets::AddFloatingCanvas(label, "Sign", {0, 1.7f, -0.4f});
                 auto& text =
-                    widgets::AddLabel(canvas, widgets::Sized(300, 80), "", 60).Colored(palette::kCash.Lighter(0.35f));
+                    widgets::AddLabel(canvas, widgets::Sized(300, 80), "", 60).Colored(palette::kYellow);
                 widgets::Bob(widgets::PopIn(text.Self()), {0, 90}, 2.4f * kSeconds);
                 label.Add<foundation::TimeToDeactive>().lifeTime = kSeconds;
             }};

@@ -68,12 +68,12 @@ inline constexpr std::array<Vec3, 3> kZoneBagPlaces{{{2.3f, 0, -1.4f}, {0, 0, -8
 
 // From the middle of a room or washroom whose door is toward -x: see `room::OnSide`.
 
-inline constexpr Vec3 kRoomPad{-0.8f, 0, 0.5f};
+inline constexpr Vec3 kRoomPad{-0.8f, 0, 0.35f};
+inline constexpr Vec3 kRoomWaitPoint{-0.9f, 0, 1.5f};
 /// These lie in the corridor, where the player can reach them while the room is taken.
 inline constexpr Vec3 kRoomUpgradePad{-3.2f, 0, -0.5f};
-inline constexpr Vec3 kRoomCash{-2.72f, 0, -1.8f};
-inline constexpr Vec3 kRoomWaitPoint{-2.75f, 0, 2.1f};
-inline constexpr Vec3 kRoomSign{-2.68f, 0, -0.35f};
+inline constexpr Vec3 kRoomCash{-2.98f, 0, -1.8f};
+inline constexpr Vec3 kRoomSign{-3.0f, 0, 1.7f};
 
 inline constexpr float kCubicleWidth = 1.45f;
 inline constexpr float kCubicleDepth = 2.0f;
@@ -85,7 +85,7 @@ inline constexpr std::array<Vec3, 3> kWashroomQueue{{{1.5f, 0, 1.25f}, {0.65f, 0
 inline constexpr Vec3 kCentrepiece{0.85f, 0, -1.05f};
 inline constexpr Vec3 kCleaningCart{-1.25f, 0, -1.85f};
 inline constexpr Vec3 kCleanerPost{-1.25f, 0, -1.0f};
-inline constexpr Vec3 kCleanerPad{-1.2f, 0, 0.5f};
+inline constexpr Vec3 kCleanerPad{-1.25f, 0, 0.25f};
 
 // The front of the house.
 
@@ -94,11 +94,12 @@ inline constexpr float kEntranceHalfWidth = 2.2f;
 inline constexpr Vec3 kPlayerStart{-2.2f, 0, 3.0f};
 inline constexpr Vec3 kDesk{0, 0, 1.55f};
 inline constexpr float kDeskWidth = 3.0f;
-inline constexpr Vec3 kDeskStaffSide{0, 0, 0.5f};
-inline constexpr Vec3 kDeskCash{3.1f, 0, 1.4f};
+inline constexpr Vec3 kDeskStaffSide{0, 0, 0.15f};
+inline constexpr Vec3 kReceptionist{0, 0, 0.55f};
+inline constexpr Vec3 kDeskCash{3.4f, 0, 1.55f};
 inline constexpr Vec3 kReceptionistPad{-3.1f, 0, 1.2f};
 inline constexpr int kQueueLength = 6;
-constexpr Vec3 QueuePlace(int index) { return {0, 0, 2.65f + 1.2f * float(index)}; }
+constexpr Vec3 QueuePlace(int index) { return {0, 0, 2.75f + 1.5f * float(index)}; }
 /// They face the camera, as a guest who sits down does.
 inline constexpr std::array<Vec3, 2> kSofas{{{3.7f, 0, 4.1f}, {-3.7f, 0, 4.1f}}};
 inline constexpr std::array<Vec3, 4> kLobbyBagPlaces{
@@ -138,6 +139,7 @@ inline constexpr std::array<Vec3, 2> kCarQueue{{{kLaneMiddle, 0, 8.6f}, {kLaneMi
 inline constexpr Vec3 kCarEnd{kLaneMiddle, -1.25f, 1.5f};
 inline constexpr Vec3 kGatePost{-14.35f, 0, 7.0f};
 inline constexpr Vec3 kGateControl{-13.2f, 0, 7.3f};
+inline constexpr Vec3 kSlotSign{-13.2f, 0, 5.35f};
 inline constexpr Vec3 kParkingCash{-11.0f, 0, 8.7f};
 inline constexpr Vec3 kParkingUpgradePad{-10.8f, 0, 6.4f};
 inline constexpr Vec3 kAttendantPad{-8.6f, 0, 6.4f};

@@ -27,6 +27,8 @@ void BuildLobby(Object& root, const HallPaints& paints) {
     PlaceGround(root, building::Floor(kLobby.Size(), paints.floor), kLobby.Middle());
     const float carpetLength = kForecourt.max.y - 0.2f - kDesk.z;
     Place(root, building::Carpet({2.1f, carpetLength}, paints.carpet), {0, 0, kDesk.z + carpetLength / 2});
+    Place(root, building::Rug({kDeskWidth + 0.9f, 2.7f}, kRoyal), kDesk - Vec3(0, 0, 0.8f));
+    Place(root, building::Rug({2.6f, 1.8f}, kGold), kDeskCash);
     PlaceSolid(root, furniture::ReceptionDesk(kDeskWidth), kDesk);
     for (float side : kSides) {
         const float edge = side * kLobby.max.x;

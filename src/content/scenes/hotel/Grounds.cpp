@@ -9,6 +9,7 @@
 #include "content/art/scenery/Place.h"
 #include "content/art/widgets/WorldSigns.h"
 #include "content/scenes/hotel/FloorPlan.h"
+#include "content/scenes/hotel/Signboard.h"
 #include "engine/navigation/WalkableArea.h"
 #include "engine/physics/Collider.h"
 #include "engine/timing/Random.h"
@@ -40,8 +41,9 @@ void LayStreet(Object& root) {
     const float middle = kStreet.Middle().z;
     street.Quad({0, -0.025f, middle}, across, kAsphalt);
     street.Quad(kLane.Middle() + Vec3(0, -0.03f, 0), kLane.Size(), kAsphalt);
-    for (float x = kStreet.min.x; x < kStreet.max.x; x += 2.5f)
-        street.Quad({x, -0.015f, middle + 0.3f}, {1.2f, 0.16f}, kWhite);
+    for (float x = 3; x < kStreet.max.x; x += 2.5f) {
+        for (float side : kSides) street.Quad({side * x, -0.015f, middle + 0.3f}, {1.2f, 0.16f}, kWhite);
+    }
     for (int bar = -2; bar <= 2; ++bar) street.Quad({0, -0.01f, middle + float(bar)}, {2.6f, 0.55f}, kWhite);
     for (const Vec2& span : {Vec2(kWorld.min.x, kLane.min.x), Vec2(kLane.max.x, kWorld.max.x)}) {
         const float x = (span.x + span.y) / 2;
@@ -51,7 +53,9 @@ void LayStreet(Object& root) {
     }
     Place(root, street.Build(), {});
 
-    for (const Area& paved : {kForecourt, kYard}) Place(root, building::Pavement(paved.Size()), paved.Middle());
+    Place(root, building::Pavement(kForecourt.Size()), kForecourt.Middle());
+    const Surface bricks = Surface::Planks(Color::Hex(0xf9d3b4), Color::Hex(0xeab894), 0.5f);
+    Place(root, building::Floor(kYard.Size(), bricks), kYard.Middle());
     for (const Area& paved : {kForecourt, kYard}) engine::AddWalkable(root, paved.Size(), paved.Middle());
     // Guests cross the kerb to their coach; the player does not.
     engine::AddBarrier(root, {kForecourt.Size().x, 2, 0.3f}, {kForecourt.Middle().x, 0, kForecourt.max.y});
@@ -72,15 +76,16 @@ Model CafeTable(Color color) {
     return cafe.Build();
 }
 
-/// The hotel's name, on a low board in the hedge beside the entrance.
-void PlaceNameBoard(Object& root, Vec3 position) {
-    ModelBuilder board;
-    board.Box({0, 0, 0}, {2.5f, 0.8f, 0.12f}, kGold).Bevel(0.06f);
-    board.Box({0, 0, 0.03f}, {2.34f, 0.64f, 0.12f}, kWine).Bevel(0.03f);
-    Object& object = Place(root, board.Build(), position);
-    object.SetLocalEuler({-35, 0, 0});
-    widgets::AddLabel(widgets::AddWallCanvas(object, "Lettering", {0, 0, 0.11f}, {230, 64}), widgets::Stretch(),
-                      "<star>HOTEL<star>", 44);
+Model Planter() {
+    ModelBuilder planter;
+    planter.Cylinder({0, 0.15f, 0}, 0.7f, 0.3f, kWhite);
+    planter.Disc({0, 0.305f, 0}, 0.6f, kGrass);
+    planter.Add(garden::Tree(garden::TreeStyle::Fruit), {0, 0.3f, 0}, 0, 0.6f);
+    return planter.Build();
+}
+
+void PlaceName(Object& root, Vec3 position, std::string_view name, Color color) {
+    widgets::AddLabel(PlaceSignboard(root, position, {2.5f, 0.8f}, color, 0.55f), widgets::Stretch(10), name, 44);
 }
 
 void BuildForecourt(Object& root) {
@@ -89,9 +94,11 @@ void BuildForecourt(Object& root) {
     PlaceSolid(root, garden::Hedge(3.2f), {4.3f, 0, front});
     PlaceSolid(root, garden::FlowerBed({3.0f, 0.9f}, kPink), {7.8f, 0, front});
     PlaceSolid(root, garden::FlowerBed({3.0f, 0.9f}, kYellow), {11.2f, 0, front});
-    for (float x : {-9.4f, 3.2f}) PlaceSolid(root, garden::StreetLamp(), {x, 0, kForecourt.max.y - 0.5f});
-    PlaceNameBoard(root, {-4.2f, 0.55f, front + 0.5f});
-    PlaceSolid(root, garden::FlowerBed({3.4f, 0.9f}, kPurple), {-12.3f, 0, kForecourt.max.y - 0.7f});
+    for (float x : {-9.6f, 2.0f}) PlaceSolid(root, garden::StreetLamp(), {x, 0, kForecourt.max.y - 0.5f});
+    PlaceName(root, {-4.2f, 0, front + 0.5f}, "<star>HOTEL<star>", kWine);
+    PlaceSolid(root, Planter(), {-13.3f, 0, 11.7f});
+    PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kBlue), {-11.2f, 0, 11.2f});
+    PlaceSolid(root, garden::FlowerBed({2.0f, 0.9f}, kPurple), {-8.4f, 0, 11.0f});
     PlaceSolid(root, CafeTable(kCoral), {8.0f, 0, 11.5f});
     PlaceSolid(root, CafeTable(kTeal), {11.0f, 0, 11.5f});
     PlaceSolid(root, garden::Hedge(kForecourt.Size().y), {kForecourt.max.x, 0, kForecourt.Middle().z}, 90);
@@ -101,6 +108,7 @@ void BuildForecourt(Object& root) {
     Place(root, garden::Tree(garden::TreeStyle::Blossom), {-13.2f, 0, 2.6f});
     const float besideLane = kForecourt.max.y - kYard.min.y;
     engine::AddBarrier(root, {0.3f, 2, besideLane}, {kLane.max.x, 0, kYard.min.y + besideLane / 2});
+    for (float z : {9.6f, 11.0f}) Place(root, garden::Bush(kYellow), {kLane.min.x - 0.9f, 0, z});
     Place(root, garden::Fountain(), {16.0f, 0, 5.0f});
 }
 
@@ -130,7 +138,6 @@ Model Garage() {
     garage.Quad(hall + Vec3(0, 0.906f, 0.1f), {ramp.x + 0.2f, length - 0.7f}, kGrass);
     for (float side : kSides)
         garage.Add(garden::Bush(side < 0 ? kPink : kYellow), hall + Vec3(side * 0.8f, 0.9f, -0.7f));
-    garage.Box({kLaneMiddle, 1.3f, kGarageFront - 0.1f}, {2.3f, 0.9f, 0.16f}, kRoyal).Bevel(0.07f);
     return garage.Build();
 }
 
@@ -165,6 +172,7 @@ void BuildGrounds(Object& root) {
     LayStreet(root);
     BuildForecourt(root);
     Place(root, Garage(), {});
+    PlaceName(root, {kLaneMiddle, 0.9f, kGarageFront - 0.3f}, "PARKING", kRoyal);
     PlantGardens(root);
 }
 

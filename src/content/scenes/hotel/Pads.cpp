@@ -1,5 +1,6 @@
 #include "content/scenes/hotel/Pads.h"
 
+#include "content/art/characters/Head.h"
 #include "content/art/widgets/Widgets.h"
 #include "content/scenes/hotel/Readout.h"
 #include "engine/physics/Collider.h"
@@ -28,6 +29,7 @@ PricedFace AddPricedFace(hotel::Pad& pad, Sprite icon, float side, Tone tone) {
     engine::AddTrigger(object, {reach, 1, reach});
 
     const PadFace face = AddPadFace(object, std::move(icon), "", side, tone);
+    face.icon.Self().SetLocalScale(1.15f);
     Object& row = AddGroup(*face.price.Self().Parent(), "PriceRow");
     AddIcon(row, At(-58, -52, 54, 54), icons::Cash());
     pad.moneyAmountText = AddLabel(row, At(26, -52, 112, 60), "", 52);
@@ -43,6 +45,10 @@ PricedFace AddPricedFace(hotel::Pad& pad, Sprite icon, float side, Tone tone) {
 }
 
 }  // namespace
+
+Sprite PictureOf(const Model& thing) { return Sprite::Thumbnail(thing, 30, 28); }
+
+Sprite PictureOf(const Look& person) { return Sprite::Thumbnail(HeadModel(person, Expression::Awake), 12, 8); }
 
 Text& FurnishBuyPad(hotel::BuyPoint& pad, Sprite icon, float side) {
     pad.Self().tag = tags::kBuyPoint;

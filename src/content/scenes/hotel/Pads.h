@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/art/characters/Look.h"
 #include "content/art/widgets/Icons.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,10 @@ namespace content::hotelscene {
 
 inline constexpr float kPadSide = 1.6f;
 
+/// Pictures for pads: of a thing, and of the face of a member of staff.
+engine::Sprite PictureOf(const Model& thing);
+engine::Sprite PictureOf(const Look& person);
+
 /// Returns the label that says, while the pad is locked, what it waits for.
 engine::Text& FurnishBuyPad(hotel::BuyPoint& pad, engine::Sprite icon, float side = kPadSide);
 /// Returns the pad's face.
@@ -23,19 +28,19 @@ engine::Object& FurnishUpgradePad(hotel::Upgrade& pad, engine::Sprite icon, floa
 
 /// A pad that sells `thing`, which stays hidden until then.
 template <class Kind>
-Kind& AddBuyPad(engine::Object& parent, engine::Vec3 position, std::string_view emoji, engine::Object& thing,
+Kind& AddBuyPad(engine::Object& parent, engine::Vec3 position, engine::Sprite icon, engine::Object& thing,
                 std::string_view lockedHint = {}) {
     Kind& pad = parent.AddChild("BuyPoint", position).Add<Kind>();
-    FurnishBuyPad(pad, icons::Emoji(emoji)).Set(lockedHint);
+    FurnishBuyPad(pad, std::move(icon)).Set(lockedHint);
     pad.objToUnlock = {thing};
     return pad;
 }
 
 /// A pad of a kind that steps aside while its upgrade is shown.
 template <class Kind>
-void AddOfferedUpgradePad(engine::Object& parent, engine::Vec3 position, std::string_view emoji) {
+void AddOfferedUpgradePad(engine::Object& parent, engine::Vec3 position, engine::Sprite icon) {
     Kind& pad = parent.AddChild("UpgradePoint", position).Add<Kind>();
-    pad.face = FurnishUpgradePad(pad, icons::Emoji(emoji));
+    pad.face = FurnishUpgradePad(pad, std::move(icon));
 }
 
 }  // namespace content::hotelscene

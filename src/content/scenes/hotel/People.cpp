@@ -80,7 +80,7 @@ void FurnishCouple(Object& object) {
     engine::AddRoundTrigger(object, 0.3f);
     object.Add<NavAgent>().speed = kGuestSpeed;
     auto& couple = object.Add<hotel::Multiple>();
-    couple.point1 = {0.42f, 0, 0};
+    couple.point1 = {0.48f, 0, 0};
     couple.point2 = -couple.point1;
 }
 

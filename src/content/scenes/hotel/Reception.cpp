@@ -1,3 +1,4 @@
+#include "content/art/characters/Looks.h"
 #include "content/art/hotel/Mechanisms.h"
 #include "content/art/widgets/WorldSigns.h"
 #include "content/scenes/hotel/Cash.h"
@@ -33,7 +34,7 @@ Object& BuildStaffPlace(Object& reception) {
     Object& place = reception.AddChild("StaffPlace", kDeskStaffSide);
     engine::AddRoundTrigger(place, 0.4f);
     // Set back, because the counter hides the floor right behind it.
-    place.Add<hotel::CircleCtrl>().sprite = widgets::AddFloorSpot(place, {0, 0, -0.45f}, icons::Emoji("🛎")).root;
+    place.Add<hotel::CircleCtrl>().sprite = widgets::AddFloorSpot(place, {0, 0, -0.25f}, icons::Emoji("🛎")).root;
     return place;
 }
 
@@ -41,23 +42,24 @@ Object& BuildStaffPlace(Object& reception) {
 
 Reception BuildReception(Object& root) {
     Object& reception = root.AddChild("Reception");
-    const float from = kDeskStaffSide.z - 0.8f;
+    const float from = kDeskStaffSide.z - 0.6f;
     const float to = QueuePlace(0).z + 0.1f;
     Object& object = reception.AddChild("Desk", kDesk);
     engine::AddTrigger(object, {1.5f, 1, to - from}, {0, 0, (from + to) / 2 - kDesk.z});
 
     auto& desk = object.Add<hotel::DeskManager>();
     desk.customerSpawner = BuildGuestFlow(reception);
-    desk.moneyCollector = AddCashPile(reception, kDeskCash, {.columns = 3, .rows = 4, .height = 1.1f, .limit = 100000});
+    desk.moneyCollector = AddCashPile(reception, kDeskCash, {.columns = 3, .rows = 3, .height = 1.1f, .limit = 100000});
+    desk.moneyCollector->dividend = 5;
     desk.moneyCollector->obj = AmountLabel();
     desk.customerStandPos = reception.AddChild("CustomerStandPos", QueuePlace(0) + engine::kUp);
     desk.keyFill = BuildKeyFill(reception);
 
     Object& post = reception.AddChild("ReceptionistManager");
     post.Add<hotel::ReceptionistManager>();
-    Object& receptionist = post.AddChild("Receptionist", kDeskStaffSide);
+    Object& receptionist = post.AddChild("Receptionist", kReceptionist);
     FurnishReceptionist(receptionist);
-    AddBuyPad<hotel::ReceptionistBuyPoint>(post, kReceptionistPad, "💁", receptionist, "<star>2");
+    AddBuyPad<hotel::ReceptionistBuyPoint>(post, kReceptionistPad, PictureOf(looks::Receptionist(1)), receptionist, "<star>2");
     return {desk, BuildStaffPlace(reception)};
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/hotel/Rooms.h"
 
+#include "content/art/hotel/Beds.h"
 #include "content/art/hotel/Housekeeping.h"
 #include "content/art/hotel/Mechanisms.h"
 #include "content/art/hotel/Worksite.h"
@@ -127,10 +128,11 @@ void BuildRoom(Object& rooms, const themes::Wing& wing, int zone, int id) {
     }
 
     AddCashPile(opened, OnSide(plan::kRoomCash, side));
+    const engine::Sprite bed = PictureOf(room::Bed(room::Design::Plain, hue).tidy);
     auto& upgrade = opened.AddChild("UpgradePoint", OnSide(plan::kRoomUpgradePad, side)).Add<hotel::UpgradeRoom>();
-    FurnishUpgradePad(upgrade, icons::Emoji("🛏"), 1.45f);
-    auto& pad = AddBuyPad<hotel::RoomBuyPoint>(object, OnSide(plan::kRoomPad, side), "🛏", opened);
-    pad.objToHide = {Place(object, worksite::UnfinishedRoom(hue.pale, side), {})};
+    FurnishUpgradePad(upgrade, bed, 1.45f);
+    auto& pad = AddBuyPad<hotel::RoomBuyPoint>(object, OnSide(plan::kRoomPad, side), bed, opened);
+    pad.objToHide = {Place(object, worksite::UnfinishedRoom(hue, side), {})};
 }
 
 }  // namespace content::hotelscene

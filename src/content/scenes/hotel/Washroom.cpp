@@ -83,14 +83,14 @@ Washroom BuildWashroom(Object& rooms, const themes::Wing& wing) {
     Object& entrance = opened.AddChild("Entrance", At(room::kDoor));
     entrance.tag = tags::kToilet;
     engine::AddTrigger(entrance, {0.3f, 1, room::kDoorWidth});
-    AddCashPile(opened, At(kRoomCash), {.rows = 3});
+    AddCashPile(opened, At(kRoomCash));
 
     auto& area = object.Add<hotel::ToiletController>();
     for (const Vec3& place : kWashroomQueue) {
         area.waitingPoints.push_back(opened.AddChild("WaitingPoint", At(place), 180).Add<foundation::WaitingPoint>());
     }
-    auto& pad = AddBuyPad<hotel::ToiletBuyPoint>(object, At(kRoomPad), "🚽", opened);
-    pad.objToHide = {Place(object, worksite::UnfinishedRoom(hue.pale, kWashroomSide), {})};
+    auto& pad = AddBuyPad<hotel::ToiletBuyPoint>(object, At(kRoomPad), PictureOf(housekeeping::Toilet(hue.strong)), opened);
+    pad.objToHide = {Place(object, worksite::UnfinishedRoom(hue, kWashroomSide), {})};
     return {pad, object.AddChild("Place", At({kCubicles[0].x, 0, kCubicleFront + 0.4f}))};
 }
 

@@ -6,6 +6,7 @@
 #include "content/art/widgets/Widgets.h"
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Halls.h"
+#include "content/scenes/hotel/Signboard.h"
 #include "engine/navigation/WalkableArea.h"
 #include "engine/physics/Collider.h"
 
@@ -103,12 +104,7 @@ void Furnish(Object& root, int zone, const themes::Wing& wing) {
 }
 
 void PlaceHoarding(Object& root, const themes::Wing& wing, Vec3 position) {
-    ModelBuilder board;
-    for (float side : kSides) board.Box({side * 0.85f, 0.5f, -0.08f}, {0.12f, 1.0f, 0.12f}, palette::kWood);
-    board.Box({0, 1.1f, 0}, {2.3f, 1.1f, 0.1f}, palette::kWhite).Bevel(0.05f);
-    board.Box({0, 1.1f, 0.02f}, {2.14f, 0.94f, 0.1f}, wing.decor.carpet).Bevel(0.03f);
-    Object& hoarding = Place(root, board.Build(), position);
-    Object& face = widgets::AddWallCanvas(hoarding, "Lettering", {0, 1.1f, 0.09f}, {210, 90});
+    Object& face = PlaceSignboard(root, position, {2.3f, 1.1f}, wing.decor.carpet.color, 1.0f);
     widgets::AddLabel(face, engine::place::At(0, 16, 200, 54), wing.name, 46);
     widgets::AddLabel(face, engine::place::At(0, -27, 200, 32), "Coming soon", 26);
 }
@@ -131,8 +127,9 @@ void BuildWingSite(Object& root, int zone, const themes::Wing& wing) {
 
     // The side that can be seen from the gate shows off what the wing will bring.
     const float shown = column == 0 ? 1 : -column;
-    Place(root, wing.centrepiece, Cell(0, shown) + Vec3(-0.3f * shown, 0, -0.6f));
-    PlaceHoarding(root, wing, Cell(0, shown) + Vec3(-0.3f * shown, 0, 1.9f));
+    const Vec3 showcase = Cell(0, shown) + Vec3(column == 0 ? -1.3f : 0.6f * shown, 0, 0);
+    Place(root, wing.centrepiece, showcase + Vec3(0, 0, -0.6f));
+    PlaceHoarding(root, wing, showcase + Vec3(0, 0, 1.9f));
     Place(root, worksite::Digger(), Cell(0, -shown), -30);
     const std::array supplies{worksite::Bricks(), worksite::Timber(), worksite::Crates()};
     const Model plot = worksite::Outline(room::kSize - 0.9f);

@@ -1,5 +1,6 @@
 #include "content/scenes/hotel/Zones.h"
 
+#include "content/art/characters/Looks.h"
 #include "content/art/widgets/Labels.h"
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Pads.h"
@@ -24,8 +25,8 @@ void BuildCleaner(Object& opened) {
     manager.Add<hotel::CleanerManager>();
     Object& cleaner = manager.AddChild("Cleaner", post);
     FurnishCleaner(cleaner, manager.AddChild("Post", post));
-    AddBuyPad<hotel::CleanerBuyPoint>(manager, pad, "🧹", cleaner);
-    AddOfferedUpgradePad<hotel::UpgradeCleaner>(manager, pad, "🧹");
+    AddBuyPad<hotel::CleanerBuyPoint>(manager, pad, PictureOf(looks::Cleaner(0)), cleaner);
+    AddOfferedUpgradePad<hotel::UpgradeCleaner>(manager, pad, PictureOf(looks::Cleaner(1)));
 }
 
 hotel::BuyPoint& BuildZonePad(Object& zoneBefore, int id, const themes::Wing& wing, Object& opened) {
