@@ -111,7 +111,7 @@ void WalkTheFullHotel(Bot& bot) {
     bot.aroundStep = nullptr;
 
     bot.ExpectEqual(guests.Used("SittingWC"), 4u, "the seats sat on");
-    
+
     bot.ExpectEqual(guests.Used("Sleep"), 2u * plan::kZoneCount * plan::kRoomsPerZone, "the places in bed slept in");
     bot.Expect(guests.Used("Pee") >= plan::kZoneCount, "toilets are used all over the hotel");
 }
@@ -129,7 +129,8 @@ void KnockOnADoor(Bot& bot) {
     bot.Expect(!room->IsDirty(), "the guests sleep on");
     bot.Swipe({300, 300}, {200, 300}, 0.2f);
     bot.Expect(!room->IsPlayerIn(), "the door keeps the player out");
-    bot.WaitUntil("the guests get up", [&] { return room->IsDirty(); }, 1);
+    bot.WaitUntil(
+        "the guests get up", [&] { return room->IsDirty(); }, 1);
     bot.Wait(0.5f);
     bot.Milestone("angry guests");
     bot.Quit();

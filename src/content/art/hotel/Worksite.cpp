@@ -132,7 +132,8 @@ Model UnfinishedRoom(Hue hue, float side) {
     bare.Box({0, 0.5f, -1.9f}, {1.5f, 0.7f, 0.36f}, hue.pale.Lighter(0.45f)).Bevel(0.16f).Taper(0.9f);
     bare.Box({0, 0.225f, -1.35f}, {1.67f, 0.46f, 0.14f}, hue.strong).Taper(0.88f);
     bare.Box({0, 0.225f, -1.4f}, {0.14f, 0.46f, 1.24f}, hue.strong).Taper(0.88f);
-    for (float loop : kSides) bare.Torus({loop * 0.16f, 0.52f, -1.35f}, 0.12f, 0.045f, hue.strong).Turn(0, 0, loop * 25);
+    for (float loop : kSides)
+        bare.Torus({loop * 0.16f, 0.52f, -1.35f}, 0.12f, 0.045f, hue.strong).Turn(0, 0, loop * 25);
     // A first few strokes of the colour that the room will have.
     for (float stroke : {0.0f, 1.0f, 2.0f}) {
         const float height = 0.95f - 0.2f * stroke;

@@ -19,7 +19,8 @@ Model Bricks();
 Model Timber();
 Model Digger();
 
-/// A guest room or washroom before it is bought: bare boards, furniture still in its wrapping and the decorators' things.
+/// A guest room or washroom before it is bought: bare boards, furniture still in its wrapping and the decorators'
+/// things.
 Model UnfinishedRoom(palette::Hue hue, float side);
 
 }  // namespace content::worksite

@@ -12,7 +12,6 @@ namespace content::hotelscene {
 using engine::Object;
 using engine::Template;
 
-
 namespace {
 
 /// Fat wads, which also close the gaps between a pile's layers.
@@ -61,8 +60,7 @@ Template AmountLabel() {
     return {"AmountLabel", [](Object& label) {
                 constexpr float kSeconds = 1.1f;
                 Object& canvas = widgets::AddFloatingCanvas(label, "Sign", {0, 1.7f, -0.4f});
-                auto& text =
-                    widgets::AddLabel(canvas, widgets::Sized(300, 80), "", 60).Colored(palette::kYellow);
+                auto& text = widgets::AddLabel(canvas, widgets::Sized(300, 80), "", 60).Colored(palette::kYellow);
                 widgets::Bob(widgets::PopIn(text.Self()), {0, 90}, 2.4f * kSeconds);
                 label.Add<foundation::TimeToDeactive>().lifeTime = kSeconds;
             }};

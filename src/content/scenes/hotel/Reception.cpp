@@ -59,7 +59,8 @@ Reception BuildReception(Object& root) {
     post.Add<hotel::ReceptionistManager>();
     Object& receptionist = post.AddChild("Receptionist", kReceptionist);
     FurnishReceptionist(receptionist);
-    AddBuyPad<hotel::ReceptionistBuyPoint>(post, kReceptionistPad, PictureOf(looks::Receptionist(1)), receptionist, "<star>2");
+    AddBuyPad<hotel::ReceptionistBuyPoint>(post, kReceptionistPad, PictureOf(looks::Receptionist(1)), receptionist,
+                                           "<star>2");
     return {desk, BuildStaffPlace(reception)};
 }
 

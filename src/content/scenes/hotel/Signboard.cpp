@@ -9,7 +9,8 @@ namespace content::hotelscene {
 engine::Object& PlaceSignboard(engine::Object& parent, Vec3 position, Vec2 size, Color color, float height) {
     constexpr float kFrame = 0.16f;
     ModelBuilder posts;
-    for (float side : kSides) posts.Box({side * size.x * 0.36f, height / 2, -0.1f}, {0.12f, height, 0.12f}, palette::kWood);
+    for (float side : kSides)
+        posts.Box({side * size.x * 0.36f, height / 2, -0.1f}, {0.12f, height, 0.12f}, palette::kWood);
     Place(parent, posts.Build(), position);
 
     ModelBuilder board;

@@ -50,7 +50,8 @@ Store BuildStore(Object& root) {
         requests.waitpoints.push_back(storage.AddChild("WaitPoint", kLoaderPosts[id], 90));
         Object& loader = loaders.AddChild("Loader" + std::to_string(id), kLoaderPosts[id], 90);
         FurnishLoader(loader, int(id));
-        pads.push_back(&AddBuyPad<hotel::LoaderBuyPoint>(loaders, kLoaderPads[id], PictureOf(looks::Loader(0)), loader, "Zone 2"));
+        pads.push_back(
+            &AddBuyPad<hotel::LoaderBuyPoint>(loaders, kLoaderPads[id], PictureOf(looks::Loader(0)), loader, "Zone 2"));
     }
     // Both loaders are hired before an upgrade is offered, so it can take a hiring pad's place.
     AddOfferedUpgradePad<hotel::UpgradeLoader>(loaders, kLoaderPads[0], PictureOf(looks::Loader(1)));

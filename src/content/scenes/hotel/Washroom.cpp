@@ -89,7 +89,8 @@ Washroom BuildWashroom(Object& rooms, const themes::Wing& wing) {
     for (const Vec3& place : kWashroomQueue) {
         area.waitingPoints.push_back(opened.AddChild("WaitingPoint", At(place), 180).Add<foundation::WaitingPoint>());
     }
-    auto& pad = AddBuyPad<hotel::ToiletBuyPoint>(object, At(kRoomPad), PictureOf(housekeeping::Toilet(hue.strong)), opened);
+    auto& pad =
+        AddBuyPad<hotel::ToiletBuyPoint>(object, At(kRoomPad), PictureOf(housekeeping::Toilet(hue.strong)), opened);
     pad.objToHide = {Place(object, worksite::UnfinishedRoom(hue, kWashroomSide), {})};
     return {pad, object.AddChild("Place", At({kCubicles[0].x, 0, kCubicleFront + 0.4f}))};
 }
