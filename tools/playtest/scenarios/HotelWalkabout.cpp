@@ -24,6 +24,8 @@ using engine::Object;
 using engine::Ref;
 using engine::Vec3;
 
+constexpr std::size_t kPlacesInBed = 2 * plan::kZoneCount * plan::kRoomsPerZone;
+
 void GoTo(Bot& bot, Vec3 point) {
     do {
         WalkTo(bot, point, {.until = [] { return foundation::Avatar::Current()->IsStopped(); }});
@@ -108,11 +110,15 @@ void WalkTheFullHotel(Bot& bot) {
         GoTo(bot, place);
         bot.Milestone(name);
     }
+    for (int seconds = 0; seconds < 300 && guests.Used("Sleep") < kPlacesInBed; ++seconds) {
+        DismissInterstitial(bot);
+        bot.Wait(1);
+    }
     bot.aroundStep = nullptr;
 
     bot.ExpectEqual(guests.Used("SittingWC"), 4u, "the seats sat on");
 
-    bot.ExpectEqual(guests.Used("Sleep"), 2u * plan::kZoneCount * plan::kRoomsPerZone, "the places in bed slept in");
+    bot.ExpectEqual(guests.Used("Sleep"), kPlacesInBed, "the places in bed slept in");
     bot.Expect(guests.Used("Pee") >= plan::kZoneCount, "toilets are used all over the hotel");
 }
 
