@@ -16,6 +16,7 @@ namespace hotel {
 void CleanerCtrl::OnFindReferences() {
     id = Ref<ZoneCtrl>(Self().GetInParents<ZoneCtrl>())->id;
     agent = Self().Require<engine::NavAgent>();
+    agent->angularSpeed = kStaffTurningSpeed;
 }
 
 void CleanerCtrl::SetValue(const std::vector<foundation::CleanerJson>& cleanerJsons) {

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Find.h"
+#include "engine/storage/Prefs.h"
 #include "foundation/audio/AudioTypeHash.h"
 #include "foundation/core/Keys.h"
 #include "foundation/core/Tags.h"
@@ -43,6 +44,7 @@ bool DeskManager::IsReceptionistOnDesk() const { return receptionist && receptio
 void DeskManager::OnTriggerEnter(Collider& other) {
     if (other.HasTag(tags::kReceptionist)) {
         receptionist = other.Self();
+        engine::Prefs::SetString("Receptionist", "");
         CheckRoomsAvailable();
     } else if (other.HasTag(tags::kPlayer) && !checkin && !IsReceptionistOnDesk()) {
         isPlayerOnDesk = true;

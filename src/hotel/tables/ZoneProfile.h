@@ -53,6 +53,9 @@ struct LevelTable {
     void Check(engine::FieldVisitor& check) const { check.That(!level.empty(), "level", "must not be empty"); }
 };
 
+/// Degrees a second, for cleaners and loaders of any level.
+inline constexpr float kStaffTurningSpeed = 200;
+
 struct CleanerProfile {
     float speed = 0;
     int price = 0;

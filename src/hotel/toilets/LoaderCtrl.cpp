@@ -19,6 +19,7 @@ bool IsPaperWanted() { return !ToiletPaperManager::Instance()->paperReceivers.em
 
 void LoaderCtrl::OnFindReferences() {
     agent = Self().Require<engine::NavAgent>();
+    agent->angularSpeed = kStaffTurningSpeed;
     loaderReceivePaper = FindPart<RollStack>(*this);
 }
 

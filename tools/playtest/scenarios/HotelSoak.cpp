@@ -39,7 +39,6 @@ public:
         }
         for (const auto& toilet : FindAll<ToiletPoint>()) {
             Note(*toilet, "without paper", !toilet->paperReceiver->IsPaper());
-            // Guests follow one another without a gap, but each roll runs out.
             Note(*toilet, "occupied", toilet->isPeeing);
         }
         for (const auto& cleaner : FindAll<CleanerCtrl>()) NoteWorker(*cleaner);
