@@ -1,9 +1,8 @@
 #include "content/scenes/hotel/Cash.h"
 
-#include "content/art/scenery/Valuables.h"
 #include "content/art/widgets/Widgets.h"
+#include "content/scenes/shared/Bills.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ModelRenderer.h"
 #include "foundation/effects/Effects.h"
 #include "hotel/cash/Money.h"
 #include "hotel/cash/MoneyCollector.h"
@@ -14,21 +13,6 @@ using engine::Template;
 
 namespace {
 
-/// Fat wads, which also close the gaps between a pile's layers.
-constexpr float kWadScale = 1.33f;
-constexpr Vec3 kBillSize = valuables::kBillSize * kWadScale;
-
-Model Wad() {
-    ModelBuilder wad;
-    wad.Add(valuables::CashBill(), {}, 0, kWadScale);
-    return wad.Build();
-}
-
-void ShowBill(Object& bill) {
-    static const Model model = Wad();
-    bill.Add<engine::ModelRenderer>(model).Moving();
-}
-
 void FurnishPileBill(Object& bill) {
     ShowBill(bill);
     bill.Add<hotel::Money>();
@@ -38,7 +22,7 @@ void FurnishPileBill(Object& bill) {
 
 hotel::MoneyCollector& AddCashPile(Object& parent, Vec3 position, PileSize size) {
     Object& object = parent.AddChild("Cash", position);
-    const Vec3 extent = kBillSize * Vec3(size.columns, 0, size.rows);
+    const Vec3 extent = kWadSize * Vec3(size.columns, 0, size.rows);
     engine::AddTrigger(object, extent + engine::kUp);
 
     auto& pile = object.Add<hotel::MoneyCollector>();
@@ -48,13 +32,11 @@ hotel::MoneyCollector& AddCashPile(Object& parent, Vec3 position, PileSize size)
     pile.moneyTargets.clear();
     for (int row = 0; row < size.rows; ++row) {
         for (int column = 0; column < size.columns; ++column) {
-            pile.moneyTargets.push_back(kBillSize * (Vec3(column, 0, row) + 0.5f) - extent / 2.0f);
+            pile.moneyTargets.push_back(kWadSize * (Vec3(column, 0, row) + 0.5f) - extent / 2.0f);
         }
     }
     return pile;
 }
-
-Template SpentBill() { return {"SpentBill", ShowBill}; }
 
 Template AmountLabel() {
     return {"AmountLabel", [](Object& label) {

@@ -18,8 +18,6 @@ struct PileSize {
 };
 
 hotel::MoneyCollector& AddCashPile(engine::Object& parent, engine::Vec3 position, PileSize size = {});
-/// The bill that flies from the player to a pad.
-engine::Template SpentBill();
 /// The "+ 20" that rises from the desk's pile.
 engine::Template AmountLabel();
 

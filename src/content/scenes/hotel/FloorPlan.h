@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/art/hotel/RoomLayout.h"
+#include "content/scenes/shared/Area.h"
 
 /// Where everything in the hotel stands, in metres. The camera looks toward -z and +x is to its left:
 ///
@@ -15,19 +16,6 @@
 ///            +-------    ---yard
 ///                 street
 namespace content::plan {
-
-/// A rectangle of ground between two corners (x, z).
-struct Area {
-    Vec2 min;
-    Vec2 max;
-
-    Vec2 Size() const { return max - min; }
-    Vec3 Middle() const { return {(min.x + max.x) / 2, 0, (min.y + max.y) / 2}; }
-    bool Holds(Vec3 point, float margin = 0) const {
-        return point.x > min.x - margin && point.x < max.x + margin && point.z > min.y - margin &&
-               point.z < max.y + margin;
-    }
-};
 
 // Zones. Places are measured from the middle of a zone's front edge.
 

@@ -2,7 +2,7 @@
 
 #include "content/art/characters/Head.h"
 #include "content/art/widgets/Widgets.h"
-#include "content/scenes/hotel/Readout.h"
+#include "content/scenes/shared/Readout.h"
 #include "engine/physics/Collider.h"
 #include "foundation/core/Tags.h"
 #include "hotel/pads/BuyPoint.h"

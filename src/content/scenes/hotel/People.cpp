@@ -6,8 +6,9 @@
 #include "content/art/hotel/Pickups.h"
 #include "content/art/widgets/Icons.h"
 #include "content/art/widgets/WorldSigns.h"
-#include "content/scenes/hotel/Cash.h"
 #include "content/scenes/hotel/FloorPlan.h"
+#include "content/scenes/shared/Bills.h"
+#include "content/scenes/shared/Embody.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -44,12 +45,6 @@ constexpr float kCleanerPace = 0.26f;
 constexpr int kPlayerRolls = 3;
 constexpr int kSpareRolls = 5;
 constexpr int kLoaderRolls = 3;
-
-CharacterRig& Embody(Object& object, const char* tag, const Look& look, controllers::Shared animations) {
-    object.tag = tag;
-    engine::AddRoundTrigger(object, 0.3f);
-    return CharacterRig::Build(object.AddChild("Body"), look, std::move(animations));
-}
 
 void FurnishGuest(Object& object, const Look& look) {
     using Face = hotel::Customer::Face;

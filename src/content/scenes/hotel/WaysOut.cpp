@@ -6,7 +6,7 @@
 #include "content/scenes/hotel/Facilities.h"
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Pads.h"
-#include "content/scenes/hotel/Readout.h"
+#include "content/scenes/shared/Readout.h"
 #include "engine/physics/Collider.h"
 #include "hotel/lobby/ItemPicker.h"
 

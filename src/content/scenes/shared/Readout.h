@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 
-namespace content::hotelscene {
+namespace content {
 
 /// Keeps a detail of the picture in step with the game, which need not know of it: a pad's fill, the roll on a holder.
 class Readout : public engine::Component {
@@ -25,4 +25,4 @@ inline void ShowWhile(engine::Object& object, std::function<bool()> condition) {
     });
 }
 
-}  // namespace content::hotelscene
+}  // namespace content
