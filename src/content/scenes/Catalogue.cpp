@@ -1,6 +1,7 @@
 #include "content/scenes/Catalogue.h"
 
 #include "content/scenes/hotel/HotelScene.h"
+#include "content/scenes/meta/social/ParlourScenes.h"
 #include "content/scenes/startup/Startup.h"
 
 namespace content {
@@ -11,6 +12,8 @@ std::vector<engine::SceneInfo> SceneCatalogue() {
         {0, "Game", "MyAssets/Scene/Game", BuildHotel},
 
         {4, "Startup", "", BuildStartup},
+        {9, "Profile", "", BuildProfile},
+        {10, "Room", "", BuildRoom},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/core/ModeDisplay.h"
 #include "foundation/player/Avatar.h"
 #include "foundation/services/UIInterManager.h"
+#include "foundation/ui/UICtrl.h"
 
 namespace foundation {
 namespace {
@@ -37,7 +38,14 @@ void BasePopup::Hide() {
 
 void BasePopup::AfterShown() { HoldTheGame(true); }
 
-void BasePopup::AfterHidden() { HoldTheGame(false); }
+void BasePopup::AfterHidden() {
+    HoldTheGame(false);
+    // An offer may have come up over a panel, which still needs the avatar held.
+    const auto* registry = Self().GetInParents<PanelRegistry>();
+    if (!registry || !registry->CheckHasUIOpen()) return;
+    StopAvatar();
+    UIInterManager::SetIsActiveOtherUI(true);
+}
 
 void BasePopup::DoShowPopup() {
     // Some popups are shown again in every step for as long as the avatar stands on their spot.

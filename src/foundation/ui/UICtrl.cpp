@@ -4,6 +4,7 @@
 
 #include "foundation/player/Avatar.h"
 #include "foundation/services/UIInterManager.h"
+#include "foundation/ui/BasePopup.h"
 
 namespace foundation {
 
@@ -23,8 +24,11 @@ void UICtrl::Close() {
 }
 
 bool PanelRegistry::CheckHasUIOpen(const UICtrl* except) const {
-    return std::ranges::any_of(Self().GetAllInChildren<UICtrl>(engine::Search::IncludeInactive),
-                               [&](const auto& panel) { return panel.Get() != except && panel->isOpen; });
+    constexpr auto kEverywhere = engine::Search::IncludeInactive;
+    return std::ranges::any_of(Self().GetAllInChildren<UICtrl>(kEverywhere),
+                               [&](const auto& panel) { return panel.Get() != except && panel->isOpen; }) ||
+           std::ranges::any_of(Self().GetAllInChildren<BasePopup>(kEverywhere),
+                               [](const auto& popup) { return popup->IsShown(); });
 }
 
 }  // namespace foundation

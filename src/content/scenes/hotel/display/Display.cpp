@@ -88,6 +88,7 @@ void BuildDisplay(const HotelWorld& world) {
 
     // From the bottom up. What opens by itself lies over what the player has opened.
     BuildIntroductions(display);
+    BuildSocialPanels(display);
     BuildFinishPanel(display);
     BuildItemOffer(display);
     BuildDesignPicker(display);

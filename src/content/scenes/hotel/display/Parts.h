@@ -11,6 +11,7 @@ void BuildZoneMessage(const Display& display);
 void BuildTutorials(const Display& display, const HotelWorld& world);
 void BuildIntroductions(const Display& display);
 
+void BuildSocialPanels(const Display& display);
 void BuildFinishPanel(const Display& display);
 void BuildItemOffer(const Display& display);
 void BuildDesignPicker(const Display& display);

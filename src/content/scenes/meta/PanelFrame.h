@@ -1,0 +1,51 @@
+#pragma once
+
+#include "content/art/widgets/Widgets.h"
+#include "foundation/ui/BasePopup.h"
+#include "foundation/ui/UICtrl.h"
+
+/// What the builders of the meta panels share.
+namespace content::metascene {
+
+using namespace widgets;
+using icons::Emoji;
+
+/// Makes every button at or below `root` click.
+void AddClickSounds(Object& root);
+
+/// Hands the popup's parts to its component, and lets the red cross close it.
+void Mount(foundation::UICtrl& panel, const Popup& popup);
+void Mount(foundation::BasePopup& panel, const Popup& popup);
+
+void Opens(Button& opener, foundation::UICtrl& panel);
+void Opens(Button& opener, foundation::BasePopup& panel);
+
+/// Makes the button call a method of the panel.
+template <class Panel>
+Button& Calls(Button& button, Panel& panel, void (Panel::*method)()) {
+    button.clicked.Connect(&panel, method);
+    return button;
+}
+
+/// The red mark of a button made by `AddOpener`.
+inline Object& BadgeOf(Button& opener) { return opener.Self().Child("Badge"); }
+
+template <class Panel>
+struct Framed {
+    Panel& panel;
+    Object& body;
+    Popup popup;
+};
+
+/// A popup called `name` with a `Panel`, which is a UICtrl or a BasePopup, mounted on it.
+template <class Panel>
+Framed<Panel> AddFramed(Object& panels, const std::string& name, std::string_view title, Vec2 size, Tone tone) {
+    Object& root = AddGroup(panels, name + "Panel");
+    const Popup popup = AddPopup(root, name, title, size, tone);
+    Panel& panel = root.Add<Panel>();
+    Mount(panel, popup);
+    AddClickSounds(root);
+    return {panel, popup.body, popup};
+}
+
+}  // namespace content::metascene

@@ -1,0 +1,43 @@
+#include "meta/profile/UIProfileCan.h"
+
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "hotel/state/GameManager.h"
+
+namespace meta {
+
+using hotel::GameManager;
+
+void UISetNameHotel::OnCreate() {
+    btnApply->clicked.Connect(this, &UISetNameHotel::Apply);
+    nameInput->submitted.Connect(*this, [this](const std::string&) { Apply(); });
+}
+
+void UISetNameHotel::OnEnable() { nameInput->Set(GameManager::Instance()->userName); }
+
+void UISetNameHotel::OnUpdate() {
+    const std::string& typed = nameInput->Value();
+    btnApply->SetInteractable(!typed.empty() && typed != GameManager::Instance()->userName);
+}
+
+void UISetNameHotel::Apply() {
+    const std::string& typed = nameInput->Value();
+    if (typed.empty()) return;
+    GameManager::Instance()->SetPlayerName(typed);
+    engine::Prefs::SaveString("PlayerName", typed);
+}
+
+void UIProfileCan::Open() {
+    levelText->Set(GameManager::Instance()->levelExp);
+    earnedText->Set(GameManager::Instance()->totalCollectedMoney);
+    UICtrl::Open();
+}
+
+void UISetting::Open() {
+    nameText->Set(GameManager::Instance()->userName);
+    UICtrl::Open();
+}
+
+}  // namespace meta

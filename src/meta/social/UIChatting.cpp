@@ -1,0 +1,83 @@
+#include "meta/social/UIChatting.h"
+
+#include <set>
+
+#include "engine/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "foundation/core/Singleton.h"
+#include "online/Services.h"
+
+namespace meta {
+namespace {
+
+constexpr foundation::SingletonRules kForTheRun{.createsWhenMissing = true, .survivesSceneLoads = true};
+
+/// Outlives the panel, so that a room is still listed when the player comes back from it.
+class KnownRooms : public foundation::BasicSingleton<KnownRooms, kForTheRun> {
+public:
+    std::set<std::string> nameRooms;
+};
+
+online::Lobby& Lobby() { return *online::Services::Get().lobby; }
+
+}  // namespace
+
+void ConnectToSever::OnFirstFrame() {
+    if (Lobby().IsConnected()) return Lobby().JoinLobby();
+    Lobby().connected.Connect(this, &ConnectToSever::OnConnectedToMaster);
+    Lobby().Connect();
+}
+
+void ConnectToSever::OnConnectedToMaster() {
+    Lobby().JoinLobby();
+    engine::log::Info("Connected to the lobby.");
+}
+
+void ChatItem::SetRoom(const online::RoomInfo& room) { text->Set(room.name); }
+
+void ChatItem::OnClick() {
+    Lobby().JoinRoom(text->Value());
+    engine::Scenes::Load("Room");
+}
+
+void UIChatting::OnCreate() { Lobby().roomListUpdated.Connect(this, &UIChatting::OnRoomListUpdate); }
+
+void UIChatting::OnRoomListUpdate(const std::vector<online::RoomInfo>& rooms) {
+    if (engine::Time::Now() < nextUpdateTime) return;
+    nextUpdateTime = engine::Time::Now() + timeBetweenUpdates;
+    SpawnRoom(rooms);
+}
+
+void UIChatting::SpawnRoom(const std::vector<online::RoomInfo>& rooms) {
+    for (Object* listed : holderRoom->Children()) listed->Destroy();
+    noRooms->SetActive(true);
+    for (const online::RoomInfo& room : rooms) {
+        if (!KnownRooms::Instance()->nameRooms.contains(room.name)) continue;
+        roomPrefab.Instantiate({.parent = holderRoom.Get()}).Require<ChatItem>().SetRoom(room);
+        noRooms->SetActive(false);
+    }
+}
+
+void UIChatting::CreateRoom() {
+    const std::string name = ipCreateRoom->Value();
+    if (name.empty() || !Lobby().IsConnected()) return;
+    Lobby().CreateRoom(name);
+    KnownRooms::Instance()->nameRooms.insert(name);
+    uiCreateRoom->SetActive(false);
+    Lobby().JoinLobby();
+}
+
+void UIChatting::JoinRoom() {
+    const std::string name = ipJoinRoom->Value();
+    if (name.empty()) return;
+    uiJoinRoom->SetActive(false);
+    if (KnownRooms::Instance()->nameRooms.insert(name).second) Lobby().JoinLobby();
+}
+
+void RoomVisit::OnCreate() { roomName->Set(Lobby().CurrentRoom()); }
+
+void RoomVisit::OnSceneChange(const engine::SceneChange&) { Lobby().LeaveRoom(); }
+
+}  // namespace meta
