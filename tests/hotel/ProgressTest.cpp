@@ -1,6 +1,9 @@
 #include "HotelTest.h"
+#include "engine/ui/Button.h"
 #include "hotel/cleaning/CleanerCtrl.h"
+#include "hotel/display/GemButton.h"
 #include "hotel/display/UILevelUp.h"
+#include "hotel/display/UIUpgradeRoom.h"
 #include "hotel/pads/LobbyPads.h"
 #include "hotel/pads/OfferedUpgrade.h"
 #include "hotel/pads/ZonePads.h"
@@ -9,7 +12,6 @@
 #include "hotel/tables/ExpSO.h"
 #include "hotel/tables/LobbyProfile.h"
 #include "hotel/toilets/ToiletController.h"
-#include "playtest/Controls.h"
 
 namespace hotel {
 namespace {
@@ -96,6 +98,27 @@ TEST_F(Progress, AnUpgradePadSellsOneLevelAtATime) {
     EXPECT_EQ(cleaner.cleanerJsonProfile->level, 2);
     EXPECT_FALSE(pad->Self().ActiveSelf());
     EXPECT_TRUE(IsCameraOnPlayer());
+}
+
+TEST_F(Progress, ADesignTakenForGemsRaisesThePriceForGood) {
+    const LevelRoom& deluxe = ZoneProfile::Load(0).Room(0).roomProfiles[2].listRoom[1];
+    Enter([&](Record& record) {
+        record.gemAmount = deluxe.gemChoose - 1;
+        OpenZone(record.zones[0]);
+        HireCleaner(record.zones[0]);
+    });
+    Room(0).upgradeRoom->Complete();
+    const auto& gemsClicked = bot.See<UIUpgradeRoom>()->cards.at(1)->buttonGem->button->clicked;
+    gemsClicked.Emit();
+    EXPECT_EQ(Room(0).roomJsonProfile->idInterior, 0);
+
+    Game().AddGem(1);
+    gemsClicked.Emit();
+    Crash();
+    EXPECT_EQ(Game().Gems(), 0);
+    EXPECT_EQ(Room(0).Price(), deluxe.money * Room(0).Profile().moneyEarn);
+    EXPECT_GT(deluxe.money, 1);
+    EXPECT_TRUE(Room(1).upgradeRoom->IsOnSale());
 }
 
 TEST_F(Progress, TheCarParkComesBackAtItsLevelAndOffersNoMoreThanItsTable) {

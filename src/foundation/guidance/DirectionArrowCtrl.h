@@ -22,8 +22,6 @@ public:
     /// It goes back to the pool at its next update. "DirectionArrowDone" does this to every arrow.
     void Done() { isDone = true; }
 
-    engine::Ref<engine::Object> PointFinish() const { return pointFinish; }
-
 private:
     void OnEnable() override;
     void OnLateUpdate() override;
