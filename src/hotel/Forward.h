@@ -1,8 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/scene/Component.h"
+#include "foundation/core/Parts.h"
 
 namespace engine {
 class Animator;
@@ -27,9 +25,10 @@ using engine::Object;
 using engine::Ref;
 using engine::Routine;
 using engine::Vec3;
-
-template <class T>
-using Refs = std::vector<Ref<T>>;
+using foundation::FindPart;
+using foundation::FindParts;
+using foundation::Refs;
+using foundation::SetShown;
 
 class BuyPoint;
 class CleanIndicator;
@@ -75,27 +74,7 @@ inline constexpr int kRunState = -30;
 inline constexpr int kRoot = -20;
 }  // namespace order
 
-/// For OnFindReferences: the first `T` at or below the component's object, or empty.
-template <class T>
-Ref<T> FindPart(const Component& owner) {
-    return owner.Self().GetInChildren<T>(engine::Search::IncludeInactive);
-}
-
-template <class T>
-Refs<T> FindParts(const Component& owner) {
-    return owner.Self().GetAllInChildren<T>(engine::Search::IncludeInactive);
-}
-
 /// A radius or a speed, raised by an ability's percentage.
 inline float WithBonus(float base, int percent) { return base + base * static_cast<float>(percent) / 100; }
-
-/// Shows or hides an object that the scene may have left out.
-inline void SetShown(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-inline void SetShown(const Refs<Object>& objects, bool shown) {
-    for (const auto& object : objects) SetShown(object, shown);
-}
 
 }  // namespace hotel

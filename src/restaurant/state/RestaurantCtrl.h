@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/core/Singleton.h"
+#include "restaurant/Forward.h"
+
+namespace restaurant {
+
+struct RestaurantJson;
+
+/// The root of the restaurant. It knows the areas, of which those with the same id belong together, and pairs what is
+/// in them with the entries of the saved record.
+class RestaurantCtrl : public foundation::MoskSingleton<RestaurantCtrl> {
+public:
+    int id = 0;
+    /// Where guests vanish; out of sight.
+    Ref<Object> exitPoint;
+
+    // Found.
+    Refs<LobbyAreaCtrl> lobbyAreaCtrls;
+    Refs<EatAreaCtrl> eatAreaCtrls;
+    Refs<MenuCtrl> menuCtrls;
+    Refs<BarAreaCtrl> barAreaCtrls;
+    Refs<ToiletCtrl> toiletCtrls;
+
+    /// Gives the record a new player's entry for everything that it has none for.
+    void AddValue(RestaurantJson& record);
+    /// The record must be complete.
+    void SetValue(const RestaurantJson& record);
+    void SaveData(RestaurantJson& record);
+
+private:
+    void OnFindReferences() override;
+};
+
+/// The running scene's.
+inline RestaurantCtrl& Restaurant() { return *RestaurantCtrl::Instance(); }
+
+}  // namespace restaurant
