@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 #include "engine/scene/Component.h"
 
@@ -17,6 +18,15 @@ engine::Ref<T> FindPart(const engine::Component& owner) {
 template <class T>
 Refs<T> FindParts(const engine::Component& owner) {
     return owner.Self().GetAllInChildren<T>(engine::Search::IncludeInactive);
+}
+
+/// The first of the list that passes the test, or empty.
+template <class T, class Test>
+engine::Ref<T> FirstThat(const Refs<T>& list, Test test) {
+    for (const auto& each : list) {
+        if (std::invoke(test, *each)) return each;
+    }
+    return nullptr;
 }
 
 /// Shows or hides an object that the scene may have left out.

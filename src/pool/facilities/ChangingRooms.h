@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "foundation/core/Singleton.h"
+#include "pool/guests/GuestCouple.h"
+
+namespace pool {
+
+/// A pair of cubicles for one couple.
+class RCCRoomController : public Component {
+public:
+    Ref<Object> opened;
+    /// Where each guest changes.
+    std::array<Ref<Object>, 2> points;
+    /// Each gets one bill. They may be the same pile.
+    std::array<Ref<MoneyManager>, 2> moneyManagers;
+    /// The doors or curtains, with the bool "isOpen". It is false only while a couple changes.
+    Refs<Animator> animators;
+    /// Optional: shown only while a couple changes.
+    Refs<Object> planeRoof;
+
+    bool isFilled = false;
+
+    bool IsAvailable() const { return opened->ActiveSelf() && !isFilled; }
+    void SetChanging(bool changing);
+
+private:
+    void OnFirstFrame() override { SetChanging(false); }
+};
+
+/// Sends the couples that have checked in into the changing rooms below it.
+class RCCManager : public foundation::Singleton<RCCManager> {
+public:
+    Points waitPoints;
+
+    // Found.
+    Refs<RCCRoomController> roomControllers;
+
+    CoupleQueue waitCouples;
+
+    /// None while the pool is locked.
+    Ref<PointController> GetAvailableWaitPoint() const;
+
+private:
+    void OnFindReferences() override { roomControllers = FindParts<RCCRoomController>(*this); }
+    void OnUpdate() override;
+};
+
+}  // namespace pool

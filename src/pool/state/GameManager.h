@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/core/RunningMode.h"
+#include "foundation/core/Singleton.h"
+#include "foundation/save/SharedSave.h"
+#include "pool/Forward.h"
+
+namespace pool {
+
+class Saved;
+
+/// The pool's reader and writer of the shared files, of which it needs the gems. One per scene.
+class LoadData : public foundation::MoskSingleton<LoadData, foundation::SharedSave> {
+    int Order() const override { return order::kReader; }
+    void OnCreateInstance() override;
+};
+
+/// The pool's run state: its own cash, stars and level, and the gems that all modes share. The scene needs a LoadData
+/// too. It saves the whole pool at a pause, a quit and a scene change, and whenever the player is done with a pad.
+class GameManager : public foundation::MoskSingleton<GameManager>, public foundation::RunningMode {
+public:
+    /// The time scale to start with.
+    float speedGame = 1;
+
+    // To be read by anyone, and changed only by the operations below.
+    int level = 0;
+    int collectedStar = 0;
+    int maxStar = 0;
+    int collectedMoney = 0;
+    int collectedGem = 0;
+
+    void AddMoney(int amount) override;
+    /// Takes all of it or, when there isn't that much, nothing.
+    void ReduceMoney(int amount);
+    void AddGem(int amount) override;
+    void LessGem(int amount) override { AddGem(-amount); }
+    /// Raises the level by one at most.
+    void AddStar(int amount);
+    void SaveData() const;
+
+    std::string_view NameSpace() const override { return "Pool"; }
+    int Cash() const override { return collectedMoney; }
+    int Gems() const override { return collectedGem; }
+
+private:
+    int Order() const override { return order::kRunState; }
+    void OnCreateInstance() override;
+    void OnFirstFrame() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override { SaveData(); }
+    void OnSceneChange(const engine::SceneChange&) override { SaveData(); }
+
+    void UpdateMoney() const;
+    void UpdateGem() const;
+    void CheckUpLevel();
+
+    Refs<Saved> parts;
+};
+
+/// "999", "1,0k", "12,3k": cut, not rounded.
+std::string ShortAmount(int amount);
+
+}  // namespace pool

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Signal.h"
+#include "pool/guests/GuestBase.h"
+
+namespace pool {
+
+/// An uninvited visitor, who takes a point and stays until the player has stood in the trigger on its object for a
+/// while. "WalkBlend" is 1 when it flees. Its ItemRoot is its camera or its rod.
+class Intruder : public GuestBase {
+public:
+    /// Optional: shown while it is up to no good or being caught, and the ring in it that fills meanwhile.
+    Ref<Object> indicator;
+    Ref<engine::Image> fill;
+
+    engine::Signal<> caught;
+
+    /// It stands turned like the point.
+    void Initialize(PointController& catchPoint, Object& exitPoint);
+    void ExitHotel() override;
+
+protected:
+    void OnUpdate() override;
+    /// Counts one step of the player's company, and says whether that was enough.
+    bool Chase();
+
+private:
+    void OnCreate() override;
+
+    Ref<PointController> point;
+    float timer = 0;
+};
+
+/// A peeper at the mud baths. It freezes while the player is beside it, and catching it is worth a gem.
+class SneakerController : public Intruder {
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+};
+
+/// An angler at the fish pool. There is no reward for it.
+class ThiefController : public Intruder {
+    void OnTriggerStay(Collider& other) override;
+};
+
+}  // namespace pool
