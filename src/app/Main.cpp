@@ -12,6 +12,8 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "online/Services.h"
+#include "online/http/WebAddress.h"
 
 namespace app {
 namespace {
@@ -20,7 +22,7 @@ constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;
 
 /// Whatever can fail comes before the engine, which is the first to touch the player's files.
-void Play(const std::string& dataDir) {
+void Play(const std::string& dataDir, const std::string& server) {
     engine::EventPump::CatchQuitSignals();
     const std::string assetDir = engine::Application::LocateAssets();
     CheckDataFiles(assetDir);
@@ -34,6 +36,9 @@ void Play(const std::string& dataDir) {
                          .seed = std::random_device()(),
                          .screenSize = window.PixelSize(),
                          .device = &window});
+    // Made now, so that a faulty address in the settings stops the start.
+    online::Services& services = online::Services::Get();
+    if (!server.empty()) services.UseServer(server);
     engine::Audio::Get().OpenSpeaker();
     game.Start(content::kFirstScene);
     engine::RunMainLoop(game, window, renderer);
@@ -45,6 +50,12 @@ int Main(int argc, char** argv) {
     options.add_option("--data-dir", dataDir, "Keep saves and preferences here instead of in $XDG_DATA_HOME/bellhop")
         ->type_name("DIR")
         ->check([](const std::string& value) { return value.empty() ? "the folder's name is empty" : ""; });
+    std::string server;
+    options.add_option("--server", server, "Share the leaderboard and the lobby through this bellhop-server")
+        ->type_name("URL")
+        ->check([](const std::string& value) {
+            return online::WebAddress::Parse(value) ? "" : fmt::format("expected {}", online::WebAddress::kForm);
+        });
     options.set_version_flag("--version", fmt::format("Bellhop {}", engine::Application::Version()));
     try {
         options.parse(argc, argv);
@@ -54,7 +65,7 @@ int Main(int argc, char** argv) {
         fmt::print(stderr, "bellhop: {} (see --help)\n", error.what());
         return kBadUsage;
     }
-    Play(ChooseDataDir(dataDir));
+    Play(ChooseDataDir(dataDir), server);
     return 0;
 }
 

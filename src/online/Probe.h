@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "online/Reply.h"
 
 namespace online {
@@ -10,7 +8,7 @@ namespace online {
 class Probe {
 public:
     virtual ~Probe() = default;
-    virtual void Check(const std::string& address, Reply<Outcome> done) = 0;
+    virtual void Check(Reply<Outcome> done) = 0;
 };
 
 }  // namespace online

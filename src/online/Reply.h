@@ -37,7 +37,7 @@ private:
 /// What a service calls to answer, at any time and on any thread. The asker's handler runs later, in the frame loop,
 /// or not at all if the asker is gone by then, so it may capture `this`:
 ///
-///     services.probe->Check(address, {this, [this](const Outcome& outcome) { ... }});
+///     services.probe->Check({this, [this](const Outcome& outcome) { ... }});
 template <class... Values>
 class Reply {
 public:

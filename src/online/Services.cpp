@@ -1,5 +1,7 @@
 #include "online/Services.h"
 
+#include <fmt/core.h>
+
 #include <ctime>
 
 #include "engine/platform/Application.h"
@@ -9,6 +11,7 @@
 #include "online/client/Channel.h"
 #include "online/client/EmbeddedTransport.h"
 #include "online/client/StoreClients.h"
+#include "online/http/HttpTransport.h"
 #include "online/local/AnalyticsFile.h"
 #include "online/local/Desktop.h"
 #include "online/local/HouseAds.h"
@@ -18,15 +21,27 @@ namespace {
 
 using engine::Application;
 using engine::Clock;
+using engine::Settings;
+using Mode = Channel::Mode;
 
 std::shared_ptr<Channel> EmbeddedStore() {
     // A run with a simulated clock must repeat itself step for step, which a second thread would spoil.
     const bool isSimulated = Clock::IsSimulated();
     const auto now = [isSimulated] { return isSimulated ? Clock::UnixNow() : std::time(nullptr); };
-    auto transport = std::make_unique<EmbeddedTransport>(Application::DataDir() + "/Online.db",
-                                                         engine::Settings::Read<bool>("useAds"), now);
-    return std::make_shared<Channel>(std::move(transport),
-                                     isSimulated ? Channel::Mode::Inline : Channel::Mode::OnWorker);
+    auto transport =
+        std::make_unique<EmbeddedTransport>(Application::DataDir() + "/Online.db", Settings::Read<bool>("useAds"), now);
+    return std::make_shared<Channel>(std::move(transport), isSimulated ? Mode::Inline : Mode::OnWorker);
+}
+
+WebAddress AddressOf(std::string_view what, const std::string& text) {
+    if (const auto address = WebAddress::Parse(text)) return *address;
+    throw engine::DataError(fmt::format("The address of {} must have the form {}", what, WebAddress::kForm));
+}
+
+std::unique_ptr<Transport> ProbeTarget(const Destination& server) {
+    const auto page = Settings::Read<std::string>("probeAddress");
+    if (page.empty()) return std::make_unique<HttpTransport>(server);
+    return std::make_unique<PageTransport>(Destination{AddressOf("the probe", page)});
 }
 
 }  // namespace
@@ -38,6 +53,7 @@ Services& Services::Get() {
         object.KeepAcrossScenes();
         current = object.Add<Services>();
         current->lobby = object.Add<Lobby>();
+        current->UseServer(Settings::Read<std::string>("server"));
     }
     return *current;
 }
@@ -47,16 +63,22 @@ Services::Services()
       ads(std::make_unique<HouseAds>()),
       analytics(std::make_unique<AnalyticsFile>(Application::DataDir() + "/Analytics.log")),
       messaging(std::make_unique<DesktopMessaging>()),
-      review(std::make_unique<DesktopReview>()),
-      probe(std::make_unique<LocalProbe>()) {
-    UseStore(EmbeddedStore());
-}
+      review(std::make_unique<DesktopReview>()) {}
 
 // Letters that were never delivered may hold the mailbox that holds them.
 Services::~Services() { mailbox->Close(); }
 
-void Services::UseStore(std::shared_ptr<Channel> channel) {
-    store = std::move(channel);
+void Services::UseServer(const std::string& address) {
+    if (address.empty()) {
+        store = EmbeddedStore();
+        probe = std::make_unique<LocalProbe>();
+    } else {
+        const Destination server{AddressOf("the server", address), Settings::Read<std::string>("serverCertificate")};
+        auto transport = std::make_unique<HttpTransport>(server, Application::DataDir() + "/Device.token");
+        store = std::make_shared<Channel>(std::move(transport), Mode::OnWorker);
+        // A channel of its own, or it would wait behind every call that the lost server is leaving unanswered.
+        probe = std::make_unique<PingProbe>(std::make_shared<Channel>(ProbeTarget(server), Mode::OnWorker));
+    }
     remoteConfig = std::make_unique<StoreConfig>(store);
     documents = std::make_unique<StoreDocuments>(store);
     leaderboard = std::make_unique<StoreLeaderboard>(store);

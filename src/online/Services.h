@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "online/Ads.h"
@@ -18,8 +19,8 @@ namespace online {
 class Channel;
 class Mailbox;
 
-/// The outside services of this run, and the point in each step at which their replies arrive. They start out local,
-/// so the game needs no network and no account; any of them may be replaced before it is first used.
+/// The outside services of this run, and the point in each step at which their replies arrive. Unless a server is
+/// set they are all local, so the game needs no network and no account. Any may be replaced before it is first used.
 class Services : public engine::Component {
 public:
     /// Made when first asked for, on an object that outlives scenes.
@@ -27,6 +28,10 @@ public:
 
     Services();
     ~Services() override;
+
+    /// Keeps the flags, the documents, the board and the rooms on this server instead of the one that the settings
+    /// name; if it is empty, in the data folder. Call it before they are first used. Throws when it is no web address.
+    void UseServer(const std::string& address);
 
     const std::shared_ptr<Mailbox> mailbox;
 
@@ -44,8 +49,6 @@ public:
     std::shared_ptr<Channel> store;
 
 private:
-    void UseStore(std::shared_ptr<Channel> channel);
-
     // Before all gameplay, which so sees a reply's effects in the step in which it arrives.
     int Order() const override { return -1000; }
     void OnUpdate() override;

@@ -38,6 +38,7 @@ ends_on() {
 [[ $("$game" --version) == "Bellhop "[0-9]* ]] || fail "--version"
 [[ $("$game" --help) == *--data-dir* ]] || fail "--help"
 refuses "--fly" "$game" --fly
+refuses "expected http" "$game" --server nowhere
 refuses "Cannot reach a display" "$game"
 touch file
 refuses "Cannot write to the data folder" "$game" --data-dir file/saves
@@ -49,6 +50,8 @@ Xvfb -displayfd 3 -noreset -screen 0 1280x720x24 3>display 2>/dev/null &
 read -r number <display
 export DISPLAY=:$number
 refuses "Cannot start OpenGL" env SDL_VIDEO_X11_FORCE_EGL=1 SDL_VIDEO_EGL_DRIVER=/missing.so "$game"
+mkdir faulty && echo '{"server": "nowhere"}' >faulty/settings.json
+refuses "The address of the server" "$game" --data-dir faulty
 
 start
 [[ -d .local/share/bellhop ]] || fail "no data folder under HOME"

@@ -36,7 +36,5 @@ inline AdUnitIds AdUnits() { return engine::Settings::Read<AdUnitIds>("adUnits")
 /// Whether the test units are asked for ads instead of the live ones.
 inline bool TestAds() { return engine::Settings::Read<bool>("testAds"); }
 inline LinkAddresses Links() { return engine::Settings::Read<LinkAddresses>("links"); }
-/// The page that the connectivity check asks for.
-inline std::string ProbeAddress() { return engine::Settings::Read<std::string>("probeAddress"); }
 
 }  // namespace foundation::settings

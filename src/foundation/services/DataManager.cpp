@@ -1,5 +1,7 @@
 #include "foundation/services/DataManager.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "engine/storage/Prefs.h"
@@ -12,12 +14,21 @@ namespace {
 constexpr char kCollection[] = "UserData";
 constexpr char kNotConnected[] = "Not connected";
 
+int CappedSum(int a, int b) { return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX)); }
+
 }  // namespace
 
 void DataManager::OnFirstFrame() { online::LogEvent("post_score", {{"score", 42}}); }
 
+void DataManager::Seed(int cash, int exp, int level) {
+    user.cash = cash;
+    user.exp = exp;
+    user.level = level;
+    SaveData();
+}
+
 void DataManager::AddCash(int amount) {
-    user.cash += amount;
+    user.cash = CappedSum(user.cash, amount);
     SaveData();
 }
 
@@ -27,7 +38,7 @@ void DataManager::DeductCash(int amount) {
 }
 
 void DataManager::AddExp(int amount) {
-    user.exp += amount;
+    user.exp = CappedSum(user.exp, amount);
     SaveData();
 }
 

@@ -22,6 +22,8 @@ public:
     /// Shows `Status()`; optional.
     engine::Ref<engine::Text> text;
 
+    /// Starts the copy from what the saves hold, so that the document is not replaced by one visit's changes.
+    void Seed(int cash, int exp, int level);
     void AddCash(int amount);
     void DeductCash(int amount);
     void AddExp(int amount);

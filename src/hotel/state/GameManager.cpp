@@ -108,6 +108,7 @@ void GameManager::SetValueJson(const foundation::HotelJson& hotelJson) {
     const int level = earned.value_or(std::max(hotelJson.level, levels.TopLevel() - 1));
     if (earned && level != hotelJson.level) Writer().SaveLevelHotel(hotelJson.id, level);
     SetValue(hotelJson.cashAmount, level, hotelJson.expAmount);
+    DataManager::Instance()->Seed(collectedMoney, collectedExp, levelExp);
 }
 
 void GameManager::SetValue(int cash, int level, int exp) {

@@ -90,4 +90,6 @@ bool StoreConfig::GetBool(std::string_view key) const {
     return flag != active.end() && flag->second;
 }
 
+void PingProbe::Check(Reply<Outcome> done) { target->Ping(done, "newest"); }
+
 }  // namespace online

@@ -7,6 +7,7 @@
 
 #include "online/CloudDocuments.h"
 #include "online/Leaderboard.h"
+#include "online/Probe.h"
 #include "online/RemoteConfig.h"
 
 /// The services that a store provides, embedded or on a server. Each turns its requests into calls, and takes from the
@@ -52,6 +53,16 @@ private:
     std::shared_ptr<Channel> store;
     std::shared_ptr<Fetched> fetched;
     Flags active;
+};
+
+class PingProbe : public Probe {
+public:
+    explicit PingProbe(std::shared_ptr<Channel> target) : target(std::move(target)) {}
+
+    void Check(Reply<Outcome> done) override;
+
+private:
+    std::shared_ptr<Channel> target;
 };
 
 }  // namespace online

@@ -26,7 +26,7 @@ public:
 /// While every service is local there is nothing to be cut off from, and nothing touches the network.
 class LocalProbe : public Probe {
 public:
-    void Check(const std::string&, Reply<Outcome> done) override { done(Outcome::Success()); }
+    void Check(Reply<Outcome> done) override { done(Outcome::Success()); }
 };
 
 }  // namespace online

@@ -241,7 +241,6 @@ TEST_F(SaveGameTest, AnnouncesAbilitiesThenTicketsThenSkins) {
 TEST_F(SaveGameTest, TheShippedSettingsAreComplete) {
     EXPECT_FALSE(settings::AdUnits().reward.empty());
     EXPECT_THAT(settings::Links().discord, StartsWith("https://"));
-    EXPECT_THAT(settings::ProbeAddress(), StartsWith("https://"));
 }
 
 TEST(UserJson, ExperienceStopsAtTheFirstClosedHotel) {

@@ -40,7 +40,7 @@ TEST_F(OutsideTest, AdsAreOnOnlyOnceAFetchHasSaidSo) {
 
 TEST_F(OutsideTest, ALostConnectionStopsTheGameUntilARetrySucceeds) {
     struct Unreachable : Probe {
-        void Check(const std::string&, Reply<Outcome> done) override { done(Outcome::Failure("timed out")); }
+        void Check(Reply<Outcome> done) override { done(Outcome::Failure("timed out")); }
     };
     InternetCheck& check = *InternetCheck::Instance();
     Services::Get().probe = std::make_unique<Unreachable>();

@@ -10,6 +10,7 @@
 #include "engine/scene/Find.h"
 #include "foundation/effects/FXManager.h"
 #include "foundation/save/SaveGame.h"
+#include "foundation/services/DataManager.h"
 #include "hotel/pads/BuyPoint.h"
 #include "hotel/state/GameManager.h"
 #include "hotel/state/HotelCtrl.h"
@@ -26,6 +27,7 @@ hotel::GameManager& BuildRunState() {
     Object& state = Object::Create("GameManager");
     state.Add<foundation::SaveGame>();
     state.Add<hotel::LoadManager>();
+    Object::Create("DataManager").Add<foundation::DataManager>().isConnected = true;
     return state.Add<hotel::GameManager>();
 }
 

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "content/art/widgets/Widgets.h"
+#include "engine/scene/Find.h"
 #include "foundation/core/GameSettings.h"
+#include "foundation/services/DataManager.h"
 #include "foundation/ui/PopupManager.h"
 #include "foundation/ui/settings/ButtonSwitch.h"
 
@@ -85,6 +87,10 @@ foundation::UISettingManager& BuildSettingsPopup(Object& screen, Button& opener)
     settings.hideUIButton = AddButton(popup.sheet, "HideUI", Bottom(205, -90), "🙈 Hide UI", Tone::Orange);
     settings.hideUIButton->Self().Add<foundation::ButtonHideUI>();
 
+    if (auto* cloud = engine::Find<foundation::DataManager>()) {
+        cloud->text = AddNote(popup.body, Bottom(290, 30, 240, 50), "", 26).Colored(kSoftInk).Named("CloudStatus");
+        AddIcon(popup.body, Bottom(150, 30, 44, 44), icons::Emoji("🌐"));
+    }
     if (const auto popups = foundation::PopupManager::Instance()) popups->uiSettingManager = settings;
     return settings;
 }

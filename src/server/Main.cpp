@@ -1,0 +1,106 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <optional>
+
+#include "engine/platform/Application.h"
+#include "online/http/HttpServer.h"
+#include "online/store/Protocol.h"
+#include "online/store/Store.h"
+
+namespace server {
+namespace {
+
+using online::Store;
+using online::WebAddress;
+
+constexpr int kFailure = 1;
+constexpr int kBadUsage = 2;
+
+struct Options {
+    std::string listen = "127.0.0.1:8642";
+    std::string database = "bellhop-server.db";
+    std::string certificate;
+    std::string privateKey;
+    std::optional<bool> useAds;
+};
+
+std::optional<WebAddress> ParseEndpoint(const std::string& text) {
+    const auto address = WebAddress::Parse("http://" + text);
+    return address && address->path.empty() && text.ends_with(fmt::format(":{}", address->port)) ? address
+                                                                                                 : std::nullopt;
+}
+
+Store OpenStore(const Options& options) {
+    try {
+        Store store(options.database, Store::Durability::Disk);
+        if (options.useAds) store.SetFlag(online::protocol::kUseAds, *options.useAds);
+        return store;
+    } catch (const online::DatabaseError& error) {
+        throw std::runtime_error(fmt::format("{}: {}", options.database, error.what()));
+    }
+}
+
+void ServeUntilStopped(const Options& options) {
+    // Blocked before any thread starts, so that they reach only the wait below.
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (const int stop : {SIGINT, SIGTERM}) sigaddset(&stops, stop);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+    Store store = OpenStore(options);
+    const WebAddress endpoint = ParseEndpoint(options.listen).value();
+    const online::HttpServer http(store, {endpoint.host, endpoint.port, options.certificate, options.privateKey});
+    fmt::print("Listening on {}\n", http.Address().Text());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stops, &received);
+}
+
+int Main(int argc, char** argv) {
+    CLI::App app("Serves Bellhop's leaderboard, lobby, cloud documents and remote flags.", "bellhop-server");
+    Options options;
+    app.add_option("--listen", options.listen, "Where to listen; port 0 takes any free one")
+        ->type_name("HOST:PORT")
+        ->capture_default_str()
+        ->check([](const std::string& value) { return ParseEndpoint(value) ? "" : "expected HOST:PORT"; });
+    app.add_option("--db", options.database, "The SQLite file, which is made if it is missing")
+        ->type_name("FILE")
+        ->capture_default_str()
+        // SQLite would take that for a temporary database, and lose it all at the end.
+        ->check([](const std::string& value) { return value.empty() ? "the file's name is empty" : ""; });
+    app.add_option("--use-ads", options.useAds, "Set the flag \"use_ads\", which is kept in the file; at first true")
+        ->type_name("true|false");
+    CLI::Option* certificate =
+        app.add_option("--cert", options.certificate, "Speak TLS, with this PEM certificate chain")
+            ->check(CLI::ExistingFile);
+    CLI::Option* key =
+        app.add_option("--key", options.privateKey, "The certificate's PEM key")->check(CLI::ExistingFile);
+    certificate->needs(key);
+    key->needs(certificate);
+    app.set_version_flag("--version", fmt::format("Bellhop server {}", engine::Application::Version()));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "bellhop-server: {} (see --help)\n", error.what());
+        return kBadUsage;
+    }
+    ServeUntilStopped(options);
+    return 0;
+}
+
+}  // namespace
+}  // namespace server
+
+int main(int argc, char** argv) {
+    try {
+        return server::Main(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bellhop-server: {}\n", error.what());
+        return server::kFailure;
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/TempDir.h"
+
+namespace loopback {
+
+/// The real `bellhop-server` as a child process. Its temporary database and its port stay the same over restarts.
+class ServerProcess {
+public:
+    ServerProcess() = default;
+    ~ServerProcess() { Kill(); }
+
+    /// Returns once it is listening, and throws if it ends instead.
+    void Start(const std::vector<std::string>& options = {});
+    /// Gives it no chance to tidy up.
+    void Kill();
+    /// A frozen server still takes connections, but answers none.
+    void SetFrozen(bool frozen) const;
+
+    const std::string& Address() const { return address; }
+    int Port() const { return port; }
+    std::string DatabasePath() const { return folder.Path() + "/server.db"; }
+
+private:
+    engine::TempDir folder;
+    std::string address;
+    int port = 0;
+    int process = 0;
+};
+
+}  // namespace loopback
