@@ -9,7 +9,7 @@
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Pads.h"
 #include "content/scenes/hotel/People.h"
-#include "content/scenes/hotel/Signboard.h"
+#include "content/scenes/shared/Signboard.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"

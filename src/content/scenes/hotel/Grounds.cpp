@@ -1,7 +1,4 @@
 #include "content/scenes/hotel/Grounds.h"
-#include "content/art/widgets/WorldSigns.h"
-
-#include <algorithm>
 
 #include "content/art/hotel/Vehicles.h"
 #include "content/art/scenery/Furniture.h"
@@ -9,10 +6,10 @@
 #include "content/art/scenery/Place.h"
 #include "content/art/widgets/WorldSigns.h"
 #include "content/scenes/hotel/FloorPlan.h"
-#include "content/scenes/hotel/Signboard.h"
+#include "content/scenes/shared/Parkland.h"
+#include "content/scenes/shared/Signboard.h"
 #include "engine/navigation/WalkableArea.h"
 #include "engine/physics/Collider.h"
-#include "engine/timing/Random.h"
 
 namespace content::hotelscene {
 using namespace palette;
@@ -142,27 +139,9 @@ Model Garage() {
 }
 
 void PlantGardens(Object& root) {
-    using enum garden::TreeStyle;
-    const std::array large{garden::Tree(Round), garden::Tree(Blossom), garden::Tree(Fruit), garden::Tree(Round),
-                           garden::Tree(Pine),  garden::Bush(),        garden::Bush(kPink)};
-    const std::array small{garden::Tuft(kWhite), garden::Tuft(kPink), garden::Tuft(kYellow), garden::Rock()};
     const Area taken[] = {
         kWings, {kRamp.min, {17.0f, kStreet.min.y}}, kLane, {kStreet.min, kStreet.max + Vec2(0, 2.6f)}};
-    const auto isLawn = [&](Vec3 at, float margin) {
-        return std::ranges::none_of(taken, [&](const Area& area) { return area.Holds(at, margin); });
-    };
-
-    // The garden is the same in every game, so it has dice of its own.
-    engine::RandomStream dice(11);
-    constexpr float kPitch = 3.1f;
-    for (float x = -32.4f; x <= 33; x += kPitch) {
-        for (float z = -66; z <= 26; z += kPitch) {
-            const Vec3 at{x + dice.Range(-0.7f, 0.7f), 0, z + dice.Range(-0.7f, 0.7f)};
-            if (dice.Value() < 0.75f && isLawn(at, 1.3f)) Place(root, dice.Pick(large), at, dice.Range(-40.0f, 40.0f));
-            const Vec3 between = at + Vec3(1.5f, 0, 1.3f);
-            if (isLawn(between, 0.5f)) Place(root, dice.Pick(small), between);
-        }
-    }
+    PlantParkland(root, {{-32.4f, -66}, {33, 26}}, taken);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "content/art/characters/Look.h"
 #include "content/art/widgets/Icons.h"
+#include "content/scenes/shared/PricedFace.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 
@@ -14,12 +14,6 @@ class Upgrade;
 
 /// The hotel's floor pads, each with its trigger and its face.
 namespace content::hotelscene {
-
-inline constexpr float kPadSide = 1.6f;
-
-/// Pictures for pads: of a thing, and of the face of a member of staff.
-engine::Sprite PictureOf(const Model& thing);
-engine::Sprite PictureOf(const Look& person);
 
 /// Returns the label that says, while the pad is locked, what it waits for.
 engine::Text& FurnishBuyPad(hotel::BuyPoint& pad, engine::Sprite icon, float side = kPadSide);

@@ -6,7 +6,7 @@
 #include "content/art/widgets/Widgets.h"
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Halls.h"
-#include "content/scenes/hotel/Signboard.h"
+#include "content/scenes/shared/Signboard.h"
 #include "engine/navigation/WalkableArea.h"
 #include "engine/physics/Collider.h"
 

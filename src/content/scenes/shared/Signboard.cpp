@@ -1,10 +1,10 @@
-#include "content/scenes/hotel/Signboard.h"
+#include "content/scenes/shared/Signboard.h"
 
 #include "content/art/scenery/Place.h"
 #include "content/art/widgets/WorldSigns.h"
 #include "engine/ui/Canvas.h"
 
-namespace content::hotelscene {
+namespace content {
 
 engine::Object& PlaceSignboard(engine::Object& parent, Vec3 position, Vec2 size, Color color, float height) {
     constexpr float kFrame = 0.16f;
@@ -21,4 +21,4 @@ engine::Object& PlaceSignboard(engine::Object& parent, Vec3 position, Vec2 size,
     return widgets::AddWallCanvas(object, "Lettering", {0, 0, 0.11f}, size * engine::Canvas::kUnitsPerMetre);
 }
 
-}  // namespace content::hotelscene
+}  // namespace content

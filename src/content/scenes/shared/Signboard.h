@@ -6,10 +6,10 @@ namespace engine {
 class Object;
 }
 
-namespace content::hotelscene {
+namespace content {
 
 /// A framed board on two posts, its middle at `height`, leaning back to face the camera. Returns the canvas for its
 /// lettering.
 engine::Object& PlaceSignboard(engine::Object& parent, Vec3 position, Vec2 size, Color color, float height);
 
-}  // namespace content::hotelscene
+}  // namespace content
