@@ -87,6 +87,11 @@ void Bot::SkipTime(int64_t seconds) {
     if (game) engine::Clock::Get().Set(Calendar());
 }
 
+void Bot::UseDataDir(std::string path) {
+    std::filesystem::create_directories(path);
+    options.dataDir = std::move(path);
+}
+
 void Bot::Step(int count) {
     const std::function<void()> step = [this] { game.value().Step(); };
     for (int i = 0; i < count; ++i) {

@@ -57,6 +57,8 @@ public:
     /// Moves the calendar on, whether or not the program is running.
     void SkipTime(int64_t seconds);
     const std::string& DataDir() const { return options.dataDir; }
+    /// From the next launch on, the game is another player's.
+    void UseDataDir(std::string path);
     uint64_t Seed() const { return options.seed; }
 
     void Step(int steps = 1);

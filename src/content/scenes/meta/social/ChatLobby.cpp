@@ -1,5 +1,6 @@
 #include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/social/Social.h"
+#include "foundation/services/InternetCheck.h"
 #include "meta/social/UIChatting.h"
 
 namespace content::metascene {
@@ -49,6 +50,7 @@ Dialog AddDialog(UIChatting& chat, Button& opener, std::string name, std::string
 void BuildChatLobby(Object& panels, Button& opener) {
     const auto [chat, body, popup] = AddFramed<UIChatting>(panels, "Lobby", "Chat lobby", {920, 1240}, Tone::Blue);
     Opens(opener, chat);
+    popup.container.Add<foundation::NeedsConnection>().panel = chat;
     // Inside what is shown, so that nothing is asked of the service before the lobby is first opened.
     popup.container.Add<meta::ConnectToSever>();
 

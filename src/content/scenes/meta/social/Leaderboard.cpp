@@ -1,5 +1,6 @@
 #include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/social/Social.h"
+#include "foundation/services/InternetCheck.h"
 #include "meta/social/LeaderBoardManager.h"
 
 namespace content::metascene {
@@ -33,6 +34,7 @@ void BuildLeaderboard(Object& panels, Button& opener) {
     const auto [board, body, popup] =
         AddFramed<meta::LeaderBoardManager>(panels, "Ranking", "Leaderboard", {960, 1520}, Tone::Purple);
     Opens(opener, board);
+    popup.container.Add<foundation::NeedsConnection>().panel = board;
     AddPrize(body, Top(-280, -95, 150, 150), Emoji("🏆"));
     AddNote(body, Top(120, -95, 560, 130), "The hoteliers who have collected the most cash", 42);
 
