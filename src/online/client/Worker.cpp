@@ -35,10 +35,11 @@ void Worker::Finish(std::chrono::milliseconds patience) {
 }
 
 void Worker::Work() {
-    // Signals are the main thread's business, and a peer that hangs up must not end the game with SIGPIPE.
-    sigset_t all;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    // OpenSSL writes without MSG_NOSIGNAL, and a peer that hangs up must not end the game.
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
 
     std::unique_lock lock(mutex);
     while (true) {

@@ -67,6 +67,19 @@ void AddLinks(Object& body) {
     Link(AddButton(body, "Terms", Top(205, -925, 390, 116), "📜 Terms", Tone::Blue), links.termsOfUse);
 }
 
+/// The version and, in a scene that keeps a cloud copy, how its last write went.
+void AddFooter(Object& body, foundation::UISettingManager& settings) {
+    const auto addNote = [&body](float x, std::string name) -> Text& {
+        return AddNote(body, Bottom(x, 30, 390, 50), "", 34).Colored(kSoftInk).Named(std::move(name));
+    };
+    auto* cloud = engine::Find<foundation::DataManager>();
+    settings.versionText = addNote(cloud ? -205 : 0, "Version");
+    if (!cloud) return;
+    // Or "Error Save" would seem to be about the saves on this device.
+    AddIcon(body, Bottom(55, 30, 52, 52), icons::Emoji("🌍"));
+    cloud->text = addNote(290, "CloudStatus").Aligned(Align::Left);
+}
+
 }  // namespace
 
 foundation::UISettingManager& BuildSettingsPopup(Object& screen, Button& opener) {
@@ -82,15 +95,11 @@ foundation::UISettingManager& BuildSettingsPopup(Object& screen, Button& opener)
     settings.background = popup.sheet;
     settings.settingButton = opener;
     settings.closeButton = WithSound(popup.close, ButtonType::Close);
-    settings.versionText = AddNote(popup.body, Bottom(0, 30, 600, 50), "", 34).Colored(kSoftInk).Named("Version");
+    AddFooter(popup.body, settings);
     settings.cheatButton = AddButton(popup.sheet, "Cheat", Bottom(-205, -90), "<cash>Grant", Tone::Orange);
     settings.hideUIButton = AddButton(popup.sheet, "HideUI", Bottom(205, -90), "🙈 Hide UI", Tone::Orange);
     settings.hideUIButton->Self().Add<foundation::ButtonHideUI>();
 
-    if (auto* cloud = engine::Find<foundation::DataManager>()) {
-        cloud->text = AddNote(popup.body, Bottom(290, 30, 240, 50), "", 26).Colored(kSoftInk).Named("CloudStatus");
-        AddIcon(popup.body, Bottom(150, 30, 44, 44), icons::Emoji("🌐"));
-    }
     if (const auto popups = foundation::PopupManager::Instance()) popups->uiSettingManager = settings;
     return settings;
 }
