@@ -34,7 +34,7 @@ private:
     void OnFindReferences() override;
     Routine Upgrade();
     /// Shows the pad, unless there is no level left to sell.
-    void Offer(int priceLeft = 0);
+    void Offer();
     std::string Key(const char* word) const;
 };
 

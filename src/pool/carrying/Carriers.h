@@ -30,6 +30,7 @@ private:
     bool isLoading = false;
     /// What is left of its pause at the dispenser.
     float delay = 0;
+    bool hasPaused = false;
 };
 
 /// Keeps the towel shelf full, and throws away what doesn't fit.

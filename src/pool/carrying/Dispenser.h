@@ -18,8 +18,6 @@ public:
     Ref<Object> givePoint;
 
     bool banToReceive = false;
-    /// An item was due, and the stack had no room for it.
-    engine::Signal<> foundFull;
 
 private:
     void OnTriggerStay(Collider& other) override;

@@ -32,6 +32,7 @@ public:
     std::optional<HoldObjectEnum> onlyKind;
 
     int HoldAmount() const { return static_cast<int>(holdList.size()); }
+    int CountOf(HoldObjectEnum kind) const;
     bool IsFull() const { return HoldAmount() >= maxSlotAmount; }
     /// The first free slot, if any.
     Ref<PointController> GetHoldPoint() const { return FirstFree(holdPoints); }

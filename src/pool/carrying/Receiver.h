@@ -31,7 +31,7 @@ public:
     Refs<Object> objectsToActivate;
     Refs<Object> objectsToDeactivate;
 
-    engine::Signal<> deliveredByPlayer;
+    engine::Signal<> delivered;
 
     bool IsFilled() const { return stock ? stock->Remaining() >= stock->Capacity() : isFilled; }
     /// For one without a Stock.

@@ -33,6 +33,9 @@ private:
     float timer = 0;
 };
 
+/// The glitter of something that has just been cleaned.
+void ShowSparkle(Vec3 position);
+
 /// A facility that gets dirty, and is cleaned by standing on the Indicator below it.
 class Soilable : public Component {
 public:
@@ -49,7 +52,6 @@ public:
     bool IsAvailable() const { return IsOpened() && !isFilled && !IsDirty(); }
     bool IsDirty() const { return indicator->IsDirty(); }
     void Dirty();
-    void Clean();
     /// The step in which it last got dirty.
     uint64_t DirtySince() const { return dirtySince; }
 
@@ -73,6 +75,13 @@ Refs<Soilable> DirtyOnes(const Refs<T>& facilities) {
     }
     std::ranges::stable_sort(dirty, {}, [](const auto& facility) { return facility->DirtySince(); });
     return dirty;
+}
+
+/// The first of those, or empty.
+template <class T>
+Ref<Soilable> LongestDirty(const Refs<T>& facilities) {
+    const Refs<Soilable> dirty = DirtyOnes(facilities);
+    return dirty.empty() ? nullptr : dirty.front();
 }
 
 }  // namespace pool

@@ -21,12 +21,12 @@ public:
     Refs<Object> planeRoof;
 
     bool isFilled = false;
+    bool isChanging = false;
 
     bool IsAvailable() const { return opened->ActiveSelf() && !isFilled; }
-    void SetChanging(bool changing);
 
 private:
-    void OnFirstFrame() override { SetChanging(false); }
+    void OnUpdate() override;
 };
 
 /// Sends the couples that have checked in into the changing rooms below it.

@@ -19,6 +19,9 @@ public:
     /// Optional: the towels on the shelf, of which as many show as are in stock.
     Refs<Object> towelGameObjects;
 
+    // Found.
+    Ref<ReceiveEndingPointController> receiveEndingPointController;
+
     int towelAmountRemaining = 0;
 
     int Remaining() const override { return towelAmountRemaining; }
@@ -26,6 +29,7 @@ public:
     void Refill() override;
 
 private:
+    void OnFindReferences() override { receiveEndingPointController = FindPart<ReceiveEndingPointController>(*this); }
     void OnUpdate() override;
 };
 

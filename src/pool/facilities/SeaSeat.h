@@ -39,15 +39,16 @@ public:
     SeaSeatComponent& Model(int idModel) const;
     void LoadComponent(int idModel);
     /// A couple has lain down.
-    void SunbedTime();
+    void SunbedTime() { isInUse = true; }
 
     void Restore() override;
     void SaveData() const override;
 
 private:
     void OnFindReferences() override;
-    void OnEnable() override { ShowState(); }
-    void OnDirtChanged() override;
+    // Every step, since an umbrella forgets what it was told while it was hidden.
+    void OnUpdate() override { ShowState(); }
+    void OnDirtChanged() override { isInUse = false; }
     Sound CleanSound() const override { return Sound::SeatClean; }
     void ShowState() const;
 

@@ -11,7 +11,7 @@ namespace pool {
 /// "JumpToSwim". It takes every pose where its agent has stopped, turned like the object that it was sent to.
 class Guest : public GuestBase {
 public:
-    /// The values of "IdleBlend". Lying is asked for already on the way to the sunbed.
+    /// The values of "IdleBlend".
     struct Idle {
         static constexpr float kStanding = 0, kLying = 0.5f, kSweating = 2, kBathing = 2.5f, kChanging = 3,
                                kWaiting = 3.5f;
@@ -27,10 +27,10 @@ public:
     Vec3 towelPlace{0, 1, 0.5f};
 
     void SetPose(float idle, float gait = Gait::kWalking);
-    /// Walks there, and turns as that object is turned.
-    void TakePlace(const Object& place);
     void TakeTowel(const Object& givePoint, const engine::Template& towel);
     void DropTowel();
+    void Swim(const Object& to);
+    void ExitSwim();
     /// The splash follows it until it leaves the water.
     void EnterWater();
     void LeaveWater();
@@ -38,11 +38,14 @@ public:
 
 private:
     void OnUpdate() override;
-    void OnDestroy() override { LeaveWater(); }
+    /// A splash that has run out is back in the pool of effects, and may be following someone else.
+    bool OwnsSplash() const;
 
-    std::optional<engine::Quat> facing;
     Ref<Object> objHold;
     Ref<Object> waterFX;
+    uint32_t splashDeactivations = 0;
+    /// Its pace on land, while it swims.
+    float walkingSpeed = 0;
 };
 
 /// The pool's water, beside a trigger: a guest who is in it trails `FXManager::waterFx`.

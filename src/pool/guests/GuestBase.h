@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "pool/Forward.h"
 
 namespace pool {
@@ -17,7 +19,10 @@ public:
     /// Set by whoever makes it.
     Ref<Object> exitPosition;
 
-    void GoTo(const Object& place);
+    /// Walks there, or to a spot that far to its side.
+    void GoTo(const Object& place, float aside = 0);
+    /// Walks there, and turns as that object is turned.
+    void TakePlace(const Object& place);
     bool ReachedDestination() const;
     virtual void ExitHotel();
     bool IsLeaving() const { return goToExitPoint; }
@@ -29,7 +34,11 @@ protected:
     void OnUpdate() override;
 
 private:
+    std::optional<engine::Quat> facing;
     bool goToExitPoint = false;
 };
+
+/// One step of turning on the spot, if the agent has stopped.
+void TurnOnArrival(const engine::NavAgent& agent, engine::Quat facing);
 
 }  // namespace pool

@@ -10,27 +10,31 @@ namespace pool {
 /// other, sauna, exit. It waits in each facility's queue until that calls it on. The spawner makes it.
 class GuestCouple : public Component {
 public:
+    /// How far each stands from a spot that they share.
+    static constexpr float kElbowRoom = 0.35f;
+
     Ref<Guest> swimmer;
     Ref<Guest> bather;
     float mudBathTime = PoolTimings::Load().mudBathTime;
     float saunaTime = PoolTimings::Load().saunaTime;
 
-    /// For the tutorial, which follows one couple. `leftMudBath` comes just before the bath gets dirty.
+    /// For the tutorial, which follows one couple.
     engine::Signal<> reachedPool;
     engine::Signal<> leftSunbed;
-    engine::Signal<MudBath&> leftMudBath;
+    engine::Signal<> leftMudBath;
 
     /// Gives up its place in a queue, if it has one, and takes this one.
     void QueueAt(PointController& point);
+    void LeaveQueue();
     bool BothArrived() const;
     /// Each guest drops one bill on the pile.
     void Pay(MoneyManager& pile) const;
 
     // Each of these gives up the place in the queue, and takes the facility.
-    void GoToRCCRoom(RCCRoomController& room) { Start(Change(room)); }
-    void GoToTakeTowel(SeaSeat& seat) { Start(Sunbathe(seat)); }
-    void GoToMudBath(MudBath& bath) { Start(Bathe(bath)); }
-    void GoToSaunaRoom(SaunaRoomController& room) { Start(Sweat(room)); }
+    void GoToRCCRoom(Ref<RCCRoomController> room) { Start(Change(room)); }
+    void GoToTakeTowel(Ref<SeaSeat> seat) { Start(Sunbathe(seat)); }
+    void GoToMudBath(Ref<MudBath> bath) { Start(Bathe(bath)); }
+    void GoToSaunaRoom(Ref<SaunaRoomController> room) { Start(Sweat(room)); }
 
     /// Whether it has been given a sunbed.
     bool HasSeaSeat() const { return hasSeaSeat; }
@@ -48,7 +52,7 @@ private:
     Routine Sweat(Ref<SaunaRoomController> room);
     Routine Arrival(Ref<Guest> guest);
     Routine Arrival();
-    void Hold(Ref<PointController> point);
+    void SetPose(float idle, float gait);
 
     /// Its place in whichever queue it is in. The sauna's is apart: the swimmer may be there while the other still
     /// waits for the mud.

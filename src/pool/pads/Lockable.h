@@ -22,8 +22,6 @@ public:
 protected:
     /// An override must call this one.
     void OnFindReferences() override;
-    /// Gives the pad the price left under that key, or else the full price.
-    void RestorePrice(const std::string& key, int price) const;
     /// Shows it open if that key is 1.
     void RestoreUnlock(const std::string& key) const;
     void SaveUnlock(const std::string& key) const;

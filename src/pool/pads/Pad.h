@@ -17,8 +17,12 @@ public:
 
     int PurchaseAmount() const { return purchaseAmount; }
     void SetPrice(int full, int left);
+    /// A stored price of 0 is the full one.
+    void RestorePrice(int full, int stored);
     /// One tick of payment.
     void ReduceMoney(int amount);
+    /// Grants what it sells, whatever is left to pay, and saves the pool.
+    void Complete();
     /// False for a pad that asks for an ad instead.
     bool TakesCash() const { return fullPrice > 0; }
 

@@ -14,7 +14,7 @@ class Saved;
 /// The pool's reader and writer of the shared files, of which it needs the gems. One per scene.
 class LoadData : public foundation::MoskSingleton<LoadData, foundation::SharedSave> {
     int Order() const override { return order::kReader; }
-    void OnCreateInstance() override;
+    void OnCreateInstance() override { LoadJson(); }
 };
 
 /// The pool's run state: its own cash, stars and level, and the gems that all modes share. The scene needs a LoadData

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Signal.h"
 #include "pool/guests/GuestBase.h"
 
 namespace pool {
@@ -12,8 +11,6 @@ public:
     /// Optional: shown while it is up to no good or being caught, and the ring in it that fills meanwhile.
     Ref<Object> indicator;
     Ref<engine::Image> fill;
-
-    engine::Signal<> caught;
 
     /// It stands turned like the point.
     void Initialize(PointController& catchPoint, Object& exitPoint);

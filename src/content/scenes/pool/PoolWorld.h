@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "content/scenes/shared/PlayerRig.h"
 
 namespace foundation {
@@ -15,8 +13,8 @@ struct PoolWorld {
     PlayerRig player;
     /// Still without the guidance arrows.
     foundation::FXManager& effects;
-    /// The tutorial's anchors, in the order of its `listTransforms`. Entries 2 and 7 carry the dispensers.
-    std::array<engine::Ref<engine::Object>, 10> tutorialAnchors;
+    /// Where the player stands to serve the desk.
+    engine::Object& deskPlace;
 };
 
 }  // namespace content::poolscene

@@ -1,0 +1,83 @@
+#include "content/scenes/pool/display/Display.h"
+
+#include "content/art/characters/Looks.h"
+#include "content/art/hints/Speech.h"
+#include "content/art/widgets/Widgets.h"
+#include "content/scenes/pool/PoolWorld.h"
+#include "content/scenes/pool/display/Parts.h"
+#include "content/scenes/shared/GuidanceArrows.h"
+#include "content/scenes/shared/ScreenOrder.h"
+#include "content/scenes/shared/SettingsPopup.h"
+#include "content/scenes/shared/SideColumn.h"
+#include "pool/annex/CameraTutorial.h"
+#include "pool/display/CanvasUIManager.h"
+#include "pool/display/TourButtons.h"
+#include "pool/tutorial/TutorialPool.h"
+
+namespace content::poolscene {
+namespace {
+
+using namespace widgets;
+using icons::Emoji;
+
+/// A button that shows only while there is trouble, and keeps asking for attention.
+Button& AddAlarm(Object& column, std::string name, std::string_view emoji, std::string_view caption) {
+    const SideButton alarm = AddOpener(column, std::move(name), Emoji(emoji), caption, Tone::Red);
+    alarm.badge.SetActive(true);
+    Wiggle(alarm.icon.Self(), 1.5f);
+    return alarm.button;
+}
+
+void AddTourButtons(Object& left) {
+    left.Add<pool::CompassController>().button = AddOpener(left, "Compass", Emoji("🧭"), "Find", Tone::Green).button;
+    left.Add<pool::BrokenPipeButton>().button = AddAlarm(left, "BrokenPipe", "🔧", "Leak");
+    left.Add<pool::SneakerButton>().button = AddAlarm(left, "Sneaker", "🕵️", "Peeper");
+}
+
+void AddControls(Object& right, pool::CanvasUIManager& hud) {
+    auto& map = right.Add<pool::MapPool>();
+    map.mapBtn = AddOpener(right, "Map", Emoji("🗺️"), "Map", Tone::Blue).button;
+    map.frame = map.mapBtn->Self();
+    hud.speedUp = AddOpener(right, "SpeedUp", Emoji("🐢"), "x1", Tone::Blue).button;
+    hud.speedDown = AddOpener(right, "SpeedDown", Emoji("🐇"), "x5", Tone::Orange).button;
+}
+
+pool::TutorialPool& BuildTutorial(Object& screen, const PoolWorld& world) {
+    AddGuidanceArrows(world.effects);
+    world.player.camera.Self().Add<pool::CameraTutorial>();
+
+    Object& root = Object::Create("Tutorial");
+    root.Add<pool::TutorialManager>().receptionDesk = world.deskPlace;
+    auto& tutorial = root.Add<pool::TutorialPool>();
+    tutorial.deskPlace = world.deskPlace;
+    const hints::Speech speech = hints::AddSpeech(screen, "Advice", Bottom(0, 230), looks::Receptionist(2));
+    tutorial.speech = speech.root;
+    tutorial.advice = speech.text;
+    return tutorial;
+}
+
+}  // namespace
+
+void BuildDisplay(const PoolWorld& world) {
+    Object& screen = AddScreen("Display", screen_order::kDisplay);
+    auto& hud = screen.Add<pool::CanvasUIManager>();
+    Object& left = AddSideColumn(screen, Side::Left);
+    Object& right = AddSideColumn(screen, Side::Right);
+    Button& settings = AddOpener(right, "Settings", icons::Gear(), "", Tone::Blue).button;
+    AddTourButtons(left);
+    AddControls(right, hud);
+    BuildTopBar(screen, hud);
+    BuildItemClock(screen);
+    BuildTutorial(screen, world);
+
+    // From the bottom up. What opens by itself lies over what the player has opened.
+    Object& panels = AddGroup(AddScreen("Popups", screen_order::kPopups), "Panels");
+    BuildSettingsPopup(panels, settings);
+    BuildCashOffer(panels);
+    BuildItemOffer(panels, hud);
+    BuildSunbedPicker(panels, hud);
+    BuildRoomPicker(panels);
+    BuildLoadingPanel(panels);
+}
+
+}  // namespace content::poolscene

@@ -1,0 +1,70 @@
+#include <fmt/format.h>
+
+#include "content/scenes/meta/PanelFrame.h"
+#include "content/scenes/pool/display/Parts.h"
+#include "pool/display/CanvasUIManager.h"
+#include "pool/display/ChoiceCards.h"
+#include "pool/display/Panels.h"
+#include "pool/display/UIRoomUpgrade.h"
+
+namespace content::poolscene {
+namespace {
+
+using namespace widgets;
+
+struct Picker {
+    /// Hidden at first.
+    Object& container;
+    pool::ChoiceCards& cards;
+    Button& done;
+};
+
+pool::ChoiceCards::Card AddChoice(Object& row, int index) {
+    Object& card = AddCard(row, fmt::format("Card{}", index), Sized(300, 310), Tone::Blue);
+    Image& picture = AddIcon(card, Stretch(16, 16, 16, 26), {});
+    Object& mark = AddImage(card, "Chosen", Stretch(-8), Sprite::Box(44, Color::Clear()).Bordered(12, kGain)).Self();
+    PopIn(AddIcon(mark, TopRight(-24, -24, 92, 92), icons::Tick()).Self());
+    return {card.Add<Button>(), picture, mark};
+}
+
+/// Three cards on a low sheet, above which the thing itself stays in clear view.
+Picker AddPicker(Object& parent, std::string name, std::string_view title, std::string_view confirm) {
+    Object& container = AddGroup(parent, std::move(name));
+    container.SetActive(false);
+    AddDimmer(container, 0);
+    Object& sheet = PopIn(AddImage(container, "Sheet", Bottom(0, 350, 1040, 660), PanelFace()).Self());
+    AddRibbon(sheet, Top(0, 0, 620, 112), title, Tone::Orange);
+
+    Object& row = AddRow(sheet, At(0, 66), 26);
+    auto& cards = row.Add<pool::ChoiceCards>();
+    for (int index = 0; index < 3; ++index) cards.cards.push_back(AddChoice(row, index));
+    Button& done = AddButton(sheet, "Get", Bottom(0, 124, 440, 136), confirm);
+    metascene::AddClickSounds(container);
+    return {container, cards, done};
+}
+
+}  // namespace
+
+void BuildSunbedPicker(Object& panels, pool::CanvasUIManager& hud) {
+    const Picker picker = AddPicker(panels, "SunbedPicker", "Pick a sunbed", "👍 This one");
+    auto& panel = picker.container.Add<pool::UIUpgradeController>();
+    panel.cards = picker.cards;
+    panel.closeButton = picker.done;
+    hud.uiUpgrade = panel;
+}
+
+void BuildRoomPicker(Object& panels) {
+    Object& root = AddGroup(panels, "UIRoomUpgrade");
+    const Picker picker = AddPicker(root, "RoomPicker", "Pick a design", "👍 This one");
+    Object& banner = PopIn(AddGroup(root, "RoomLevel", Top(0, -330, 620, 132)));
+    banner.SetActive(false);
+
+    auto& panel = root.Add<pool::UIRoomUpgrade>();
+    panel.notify = banner;
+    panel.levelText = AddRibbon(banner, At(0, 0, 460, 132), "", Tone::Red);
+    panel.pickRoom = picker.container;
+    panel.cards = picker.cards;
+    panel.getButton = picker.done;
+}
+
+}  // namespace content::poolscene

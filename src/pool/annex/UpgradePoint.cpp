@@ -1,0 +1,83 @@
+#include "pool/annex/UpgradePoint.h"
+
+#include <fmt/format.h>
+
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "foundation/effects/FXManager.h"
+#include "pool/annex/CameraTutorial.h"
+#include "pool/annex/RoomController.h"
+#include "pool/display/UIRoomUpgrade.h"
+#include "pool/state/AudioManagerPool.h"
+#include "pool/state/GameManager.h"
+
+namespace pool {
+namespace {
+
+using engine::Prefs;
+
+constexpr int kFirstUpgradeStars = 3;
+constexpr int kLaterUpgradeStars = 5;
+
+}  // namespace
+
+std::string UpgradeBaseRoom::Key(const char* word) const { return room->StringId() + "Upgrade" + word; }
+
+void UpgradeBaseRoom::OnFindReferences() {
+    upgrade = FindPart<UpgradePoint>(*this);
+    room = Self().GetInParents<RoomController>();
+    upgrade->paid.Connect(*this, [this] { Start(Upgrade()); });
+}
+
+void UpgradeBaseRoom::Restore() {
+    upgrade->levelIndex = std::max(Prefs::GetInt(Key("Level"), 1), 1);
+    upgrade->Self().SetActive(false);
+    Offer();
+    // The game was left between an upgrade and its choice, so the stored price is the old level's.
+    if (Prefs::GetInt(Key("IsOpened")) != 1 || !upgrade->Self().ActiveSelf()) return;
+    const int full = upgrade->PurchaseAmount();
+    upgrade->SetPrice(full, Prefs::GetInt(Key("PurchaseAmountLevel1"), full));
+}
+
+void UpgradeBaseRoom::SaveData() const {
+    Prefs::SetInt(Key("Level"), upgrade->levelIndex);
+    Prefs::SetInt(Key("IsOpened"), upgrade->Self().ActiveSelf() ? 1 : 0);
+    Prefs::SetInt(Key("PurchaseAmountLevel1"), upgrade->PurchaseAmount());
+}
+
+void UpgradeBaseRoom::Offer() {
+    if (upgrade->levelIndex > RoomData::kTopLevel) return;
+    const int price = room->Data().moneyToUpgrade.at(upgrade->levelIndex - 1);
+    upgrade->SetPrice(price, price);
+    if (upgrade->nameText) upgrade->nameText->Set(fmt::format("Level {}", upgrade->levelIndex));
+    upgrade->Self().SetActive(true);
+}
+
+Routine UpgradeBaseRoom::Upgrade() {
+    const int level = upgrade->levelIndex++;
+    const auto camera = CameraTutorial::Instance();
+    const auto panel = UIRoomUpgrade::Instance();
+    foundation::FXManager::Show(&foundation::FXManager::updateFX, room->Position() + engine::kUp);
+    AudioManagerPool::Play(Sound::Open);
+
+    if (level == 1) {
+        room->ActivateRoom("1", true);
+        GameManager::Instance()->AddStar(kFirstUpgradeStars);
+        panel->Announce(level);
+        co_await camera->Tour(room->Self());
+        panel->Deactivate();
+    } else {
+        room->ActivateRoom(fmt::format("{}0", level), true);
+        // With the payment rather than the choice, which may never be made.
+        GameManager::Instance()->AddStar(kLaterUpgradeStars);
+        camera->MoveCloser(room->Self());
+        panel->Activate(*room, level);
+        co_await engine::Until([panel] { return !panel->IsChoosing(); });
+        GameManager::Instance()->SaveData();
+        co_await engine::Seconds(0.3f);
+        camera->MoveBack();
+    }
+    Offer();
+}
+
+}  // namespace pool

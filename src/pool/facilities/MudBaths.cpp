@@ -1,0 +1,22 @@
+#include "pool/facilities/MudBaths.h"
+
+#include "engine/animation/Animator.h"
+
+namespace pool {
+
+void MudBath::OnDirtChanged() {
+    SetShown({mudCylinder, tap}, false);
+    SetShown(dirt, IsDirty());
+    if (animator) animator->SetBool("isDirty", IsDirty());
+}
+
+Ref<PointController> MudBathManager::GetAvailableWaitPoint() const {
+    return !opened || opened->ActiveSelf() ? FirstFree(waitPoints) : nullptr;
+}
+
+void MudBathManager::OnUpdate() {
+    if (waitCouples.empty() || isAngryCus) return;
+    if (const auto bath = FirstThat(mudBath, &MudBath::IsAvailable)) PopHead(waitCouples).GoToMudBath(*bath);
+}
+
+}  // namespace pool

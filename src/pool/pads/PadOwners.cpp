@@ -1,0 +1,23 @@
+#include "pool/pads/PadOwners.h"
+
+#include "engine/storage/Prefs.h"
+#include "pool/pads/Pad.h"
+
+namespace pool {
+
+using engine::Prefs;
+
+void PadOwner::Restore() {
+    if (price > 0) buyPoint->RestorePrice(price, Prefs::GetInt(Key("Amount")));
+    RestoreUnlock(Key("Unlock"));
+    Self().SetActive(isAlwaysShown || IsUnlocked() || Prefs::GetInt(Key("BuyPoint")) != 0);
+}
+
+void PadOwner::SaveData() const {
+    SaveUnlock(Key("Unlock"));
+    if (!Self().ActiveSelf()) return;
+    if (!isAlwaysShown) Prefs::SetInt(Key("BuyPoint"), 1);
+    if (price > 0) Prefs::SetInt(Key("Amount"), buyPoint->PurchaseAmount());
+}
+
+}  // namespace pool

@@ -1,0 +1,121 @@
+#include "pool/state/GameManager.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <climits>
+
+#include "engine/platform/Application.h"
+#include "engine/scene/Find.h"
+#include "engine/storage/Prefs.h"
+#include "engine/timing/Time.h"
+#include "online/Analytics.h"
+#include "pool/Keys.h"
+#include "pool/display/Stars.h"
+#include "pool/state/Saved.h"
+#include "pool/tables/AnnexTables.h"
+
+namespace pool {
+namespace {
+
+using engine::Prefs;
+
+constexpr char kLevelIndex[] = "LevelIndex";
+constexpr char kCollectedStar[] = "CollectedStar";
+constexpr char kMaxStar[] = "MaxStar";
+constexpr char kCollectedMoney[] = "MoneyPool";
+constexpr char kHasVisited[] = "isFirstTimePool";
+
+int Plus(int balance, int amount) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{balance} + amount, 0, INT_MAX));
+}
+
+}  // namespace
+
+std::string ShortAmount(int amount) {
+    return amount < 1000 ? std::to_string(amount) : fmt::format("{},{}k", amount / 1000, amount / 100 % 10);
+}
+
+void GameManager::OnCreateInstance() {
+    engine::Application::SetTargetFrameRate(60);
+    engine::Time::SetScale(speedGame);
+
+    // Not at the first frame: a save before that would store zeros.
+    level = std::max(Prefs::GetInt(kLevelIndex), 0);
+    collectedStar = Prefs::GetInt(kCollectedStar);
+    maxStar = Prefs::GetInt(kMaxStar);
+    collectedMoney = Prefs::GetInt(kCollectedMoney);
+    collectedGem = LoadData::Instance()->GemAmount();
+
+    parts = engine::FindAll<Saved>(engine::Search::IncludeInactive);
+    for (const auto& part : parts) part->Restore();
+}
+
+void GameManager::OnFirstFrame() {
+    online::LogEvent(Prefs::GetInt(kHasVisited) == 0 ? "join_pool" : "return_pool");
+    Prefs::SaveInt(kHasVisited, 1);
+
+    UpdateMoney();
+    UpdateGem();
+    bus::Send(keys::LevelText, level);
+    // Before the first star there is no target, and the bar would take that for the top.
+    if (maxStar > 0) bus::Send(keys::UpdateStar, collectedStar, maxStar);
+}
+
+void GameManager::OnPause(bool paused) {
+    if (paused) SaveData();
+}
+
+void GameManager::SaveData() const {
+    for (const auto& part : parts) {
+        if (part) part->SaveData();
+    }
+    Prefs::SetInt(kLevelIndex, level);
+    Prefs::SetInt(kCollectedStar, collectedStar);
+    Prefs::SetInt(kMaxStar, maxStar);
+    Prefs::SetInt(kCollectedMoney, collectedMoney);
+    Prefs::Save();
+
+    LoadData& shared = *LoadData::Instance();
+    if (collectedGem != shared.GemAmount()) shared.SaveGemAmount(collectedGem);
+}
+
+void GameManager::AddMoney(int amount) {
+    collectedMoney = Plus(collectedMoney, amount);
+    UpdateMoney();
+}
+
+void GameManager::ReduceMoney(int amount) {
+    if (collectedMoney >= amount) AddMoney(-amount);
+}
+
+void GameManager::AddGem(int amount) {
+    collectedGem = Plus(collectedGem, amount);
+    UpdateGem();
+}
+
+void GameManager::AddStar(int amount) {
+    collectedStar += amount;
+    if (const auto effect = CollectStarEffect::Instance()) effect->CollectStars(amount);
+    CheckUpLevel();
+    bus::Send(keys::UpdateStar, collectedStar, maxStar);
+}
+
+void GameManager::CheckUpLevel() {
+    if (collectedStar < maxStar) return;
+    if (++level > AnnexTables::kTopLevel) return;
+    maxStar += AnnexTables::Load().levelData.at(level - 1).levelStar;
+    bus::Send(keys::LevelText, level);
+    bus::Send(keys::UnlockZone, level);
+}
+
+void GameManager::UpdateMoney() const {
+    bus::Send(keys::SetMoneyText, ShortAmount(collectedMoney));
+    bus::Send(keys::UpdateMoney, collectedMoney);
+}
+
+void GameManager::UpdateGem() const {
+    bus::Send(keys::SetGemText, ShortAmount(collectedGem));
+    bus::Send(keys::UpdateGem, collectedGem);
+}
+
+}  // namespace pool

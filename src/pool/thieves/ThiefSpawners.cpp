@@ -1,0 +1,58 @@
+#include "pool/thieves/ThiefSpawners.h"
+
+#include "engine/timing/Time.h"
+#include "pool/facilities/MudBaths.h"
+#include "pool/tables/PoolTables.h"
+#include "pool/thieves/FishPool.h"
+#include "pool/thieves/Thieves.h"
+#include "pool/tutorial/TutorialPool.h"
+
+namespace pool {
+namespace {
+
+/// Sends one to the first free point. Empty when there is none.
+template <class Thief>
+Ref<Thief> Send(const engine::Template& prefab, Object& from, const Points& points, Object& exitPoint) {
+    const auto point = FirstFree(points);
+    if (!point) return nullptr;
+    auto& thief = prefab.Instantiate({.parent = &from}).Require<Thief>();
+    thief.Initialize(*point, exitPoint);
+    return thief;
+}
+
+}  // namespace
+
+void SneakerSpawner::OnFirstFrame() {
+    isTut = TutorialPool::IsPending();
+    if (!isTut) return;
+    MudBathManager::Instance()->isAngryCus = true;
+    SpawnThief();
+}
+
+void SneakerSpawner::OnUpdate() {
+    std::erase_if(sneakerList, [](const auto& thief) { return !thief || thief->IsLeaving(); });
+    if (isTut) return;
+    MudBathManager::Instance()->isAngryCus = !sneakerList.empty();
+    timer += engine::Time::Delta();
+    if (timer < PoolTimings::Load().sneakerSpawnTime) return;
+    timer = 0;
+    SpawnThief();
+}
+
+void SneakerSpawner::SpawnThief() {
+    const Points& points = MudBathManager::Instance()->pointsToSneak;
+    if (const auto thief = Send<SneakerController>(sneakerPrefab, Self(), points, *exitPoint))
+        sneakerList.push_back(thief);
+}
+
+void ThiefSpawner::OnFirstFrame() {
+    const float spawnTime = PoolTimings::Load().thiefSpawnTime;
+    if (TutorialPool::IsPending()) return Invoke("SpawnThief", spawnTime, &ThiefSpawner::SpawnThief);
+    InvokeRepeating("SpawnThief", spawnTime, spawnTime, &ThiefSpawner::SpawnThief);
+}
+
+void ThiefSpawner::SpawnThief() {
+    Send<ThiefController>(thiefPrefab, Self(), FishPoolManager::Instance()->pointsToCatch, *exitPoint);
+}
+
+}  // namespace pool

@@ -1,0 +1,70 @@
+#include "pool/thieves/Thieves.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/timing/Time.h"
+#include "engine/ui/Image.h"
+#include "foundation/core/Tags.h"
+#include "pool/state/AudioManagerPool.h"
+#include "pool/state/GameManager.h"
+#include "pool/tables/PoolTables.h"
+
+namespace pool {
+namespace {
+
+constexpr float kFleeingSpeed = 5;
+
+}  // namespace
+
+void Intruder::OnCreate() { SetShown({indicator, itemRoot}, false); }
+
+void Intruder::Initialize(PointController& catchPoint, Object& exitPoint) {
+    point = catchPoint;
+    point->isFill = true;
+    exitPosition = exitPoint;
+    TakePlace(catchPoint.Self());
+}
+
+void Intruder::OnUpdate() {
+    GuestBase::OnUpdate();
+    if (!ReachedDestination()) return;
+    if (!IsLeaving()) return SetShown({indicator, itemRoot}, true);
+    point->isFill = false;
+    Self().Destroy();
+}
+
+bool Intruder::Chase() {
+    const float timeToExit = PoolTimings::Load().timeToExit;
+    timer += engine::Time::Delta();
+    const bool isCaught = engine::Time::Reached(timer, timeToExit);
+    if (isCaught) timer = 0;
+    if (fill) fill->fillAmount = timer / timeToExit;
+    if (!IsLeaving()) SetShown(indicator, true);
+    return isCaught;
+}
+
+void Intruder::ExitHotel() {
+    GuestBase::ExitHotel();
+    animator->SetFloat("WalkBlend", 1);
+    SetShown({indicator, itemRoot}, false);
+}
+
+void SneakerController::OnTriggerStay(Collider& other) {
+    if (!other.HasTag(tags::kPlayer)) return;
+    agent->speed = IsLeaving() ? kFleeingSpeed : 0;
+    if (!Chase()) return;
+    GameManager::Instance()->AddGem(1);
+    AudioManagerPool::Play(Sound::PickGem);
+    ExitHotel();
+}
+
+void SneakerController::OnTriggerExit(Collider& other) {
+    if (other.HasTag(tags::kPlayer)) agent->speed = kFleeingSpeed;
+}
+
+void ThiefController::OnTriggerStay(Collider& other) {
+    if (other.HasTag(tags::kPlayer) && Chase()) ExitHotel();
+}
+
+}  // namespace pool

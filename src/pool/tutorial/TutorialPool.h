@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Signal.h"
+#include "foundation/core/Singleton.h"
+#include "pool/Forward.h"
+
+namespace pool {
+
+class PipelineManager;
+class Soilable;
+
+/// The first visit: the player sees one couple through the spa, and learns each job as it comes up. Only its end is
+/// stored, so a tutorial that is interrupted starts over.
+class TutorialPool : public foundation::MoskSingleton<TutorialPool> {
+public:
+    /// Where the player stands to serve the desk.
+    Ref<Object> deskPlace;
+    /// Optional: a speech bubble, and the words in it.
+    Ref<Object> speech;
+    Ref<engine::Text> advice;
+
+    /// For the buttons that wait for it.
+    engine::Signal<> finished;
+
+    static bool IsPending();
+    /// Where the player is being sent now, if anywhere.
+    Ref<Object> Goal() const { return goal; }
+
+    // Two more lessons, which are not part of the round.
+    Routine AttackThief();
+    /// Leads into the closing step.
+    Routine PutAwaySauna();
+
+private:
+    void OnFindReferences() override;
+    void OnFirstFrame() override;
+
+    Routine Round();
+    Routine ServeDesk(std::string_view words);
+    void FollowCouple();
+    Routine Clean(Ref<Soilable> facility, std::string_view words);
+    Routine Supply(Ref<ReceiveStartingPointController> dispenser, Ref<ReceiveEndingPointController> receiver,
+                   std::string_view fetch, std::string_view deliver);
+    Routine Close();
+
+    /// An arrow at once, and a second later a marker, which the camera visits.
+    void PointAt(Object& place, std::string_view words, float markerDelay);
+    void StepDone();
+    void Say(std::string_view words) const;
+    template <class... Args>
+    Routine Next(engine::Signal<Args...>* signal);
+
+    Ref<ReceiveStartingPointController> towelGive;
+    Ref<ReceiveStartingPointController> saunaGive;
+    Ref<PipelineManager> pipes;
+    Ref<PlayerHold> playerHold;
+
+    Ref<GuestCouple> couple;
+    Ref<Object> goal;
+};
+
+}  // namespace pool
