@@ -20,11 +20,17 @@ namespace {
 
 using namespace hotel;
 
-bool IsInterrupted() { return IsShown("Interstitial/Countdown") || IsShown("Ad") || IsShown("ItemOffer"); }
+bool IsInterrupted() {
+    return IsShown("Interstitial/Countdown") || IsShown("Ad") || IsShown("ItemOffer") || IsShown("BagOffer");
+}
 
 void ClearTheScreen(Bot& bot) {
     DismissInterstitial(bot);
     if (IsShown("ItemOffer")) TapButton(bot, "ItemOffer/NoThanks");
+    if (IsShown("BagOffer")) {
+        TapButton(bot, "BagOffer/Close");
+        WaitUntilHidden(bot, "BagOffer");
+    }
 }
 
 void WaitFor(Bot& bot, std::string_view what, const std::function<bool()>& condition) {

@@ -18,24 +18,24 @@ constexpr float kBeatSeconds = 0.05f;
 namespace tween = engine::tween;
 
 void CurrencyFx::OnEnable() {
-    // Its counter may be hidden and shown again while it is on its way.
+    // The display may be hidden and shown again while it is on its way.
     if (std::exchange(flying, true)) return;
 
     const ModeDisplay::Counter counter = ModeDisplay::Current()->CounterOf(currency);
     PlaySfx(AudioTypeHash::PopupOpen);
-    Self().SetParent(counter.icon.Get());
+    Self().SetParent(&ModeDisplay::Current()->Center());
     Self().SetLocalScale(0);
 
     const int dx = engine::Random::Range(-kScatter, kScatter);
     const int dy = engine::Random::Range(-kScatter, kScatter);
     Play(tween::LocalMove(Self(), Self().LocalPosition() + engine::Vec3(dx, dy, 0), timeMove));
     Play(tween::Scale(Self(), 1, kScaleSeconds).Then(tween::Wait(kHoldSeconds)).OnComplete([this, counter] {
-        FlyHome(counter.pulse);
+        FlyHome(counter);
     }));
 }
 
-void CurrencyFx::FlyHome(engine::Ref<engine::Object> pulse) {
-    Play(tween::LocalMove(Self(), {}, timeMove).OnComplete([this, pulse] {
+void CurrencyFx::FlyHome(const ModeDisplay::Counter& counter) {
+    Play(tween::Move(Self(), counter.icon->Position(), timeMove).OnComplete([this, pulse = counter.pulse] {
         Play(tween::Scale(pulse, 1.1f, kBeatSeconds).Then(tween::Scale(pulse, 1, kBeatSeconds)));
     }));
     Play(tween::Scale(Self(), 0.5f, kScaleSeconds).OnComplete([this] {

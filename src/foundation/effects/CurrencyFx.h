@@ -15,7 +15,7 @@ public:
 
 private:
     void OnEnable() override;
-    void FlyHome(engine::Ref<engine::Object> pulse);
+    void FlyHome(const ModeDisplay::Counter& counter);
 
     bool flying = false;
 };

@@ -3,6 +3,7 @@
 #include "foundation/ModeTest.h"
 #include "foundation/core/ObjectPooling.h"
 #include "foundation/core/Spawner.h"
+#include "foundation/effects/CurrencyFx.h"
 #include "foundation/effects/FXManager.h"
 
 namespace foundation {
@@ -15,7 +16,7 @@ using engine::Vec3;
 class EffectsTest : public ModeTest {
 protected:
     int IconsInFlight() const {
-        return static_cast<int>(std::ranges::count_if(mode->counter->Children(), &Object::ActiveSelf));
+        return static_cast<int>(mode->Center().GetAllInChildren<foundation::CurrencyFx>().size());
     }
 
     const engine::Template plain{"Plain", [](Object&) {}};

@@ -58,10 +58,10 @@ void TakeAMoneyBag(Bot& bot) {
         "a money bag turns up", [&] { return static_cast<bool>(lobby->Bag()); }, 90);
     Picture(bot, "a money bag");
     WalkTo(bot, *lobby->Bag());
-    WaitUntilShown(bot, "ItemOffer");
+    WaitUntilShown(bot, "BagOffer");
     Picture(bot, "the money bag's offer");
     const int cash = Game().Cash();
-    TapButton(bot, "ItemOffer/Ads");
+    TapButton(bot, "BagOffer/Ads");
     WatchAd(bot);
     bot.ExpectEqual(Game().Cash(), cash + Game().CurrentExpProfile().cashAdsRW, "the cash with the bag's");
     bot.Expect(!lobby->Bag(), "the bag is gone");

@@ -37,12 +37,13 @@ struct Framed {
     Popup popup;
 };
 
-/// A popup called `name` with a `Panel`, which is a UICtrl or a BasePopup, mounted on it.
-template <class Panel>
-Framed<Panel> AddFramed(Object& panels, const std::string& name, std::string_view title, Vec2 size, Tone tone) {
+/// A popup called `name` with a `Panel`, which is a UICtrl or a BasePopup, made of `args` and mounted on it.
+template <class Panel, class... Args>
+Framed<Panel> AddFramed(Object& panels, const std::string& name, std::string_view title, Vec2 size, Tone tone,
+                        const Args&... args) {
     Object& root = AddGroup(panels, name + "Panel");
     const Popup popup = AddPopup(root, name, title, size, tone);
-    Panel& panel = root.Add<Panel>();
+    Panel& panel = root.Add<Panel>(args...);
     Mount(panel, popup);
     AddClickSounds(root);
     return {panel, popup.body, popup};

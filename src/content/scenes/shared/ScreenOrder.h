@@ -7,6 +7,8 @@ namespace content::screen_order {
 inline constexpr int kJoystick = -10;
 inline constexpr int kDisplay = 0;
 inline constexpr int kPopups = 50;
+/// Rewards fly over the panel that has paid them.
+inline constexpr int kRewards = 700;
 inline constexpr int kCountdown = 800;
 inline constexpr int kConnectivity = 900;
 inline constexpr int kAdCard = 1000;

@@ -14,7 +14,7 @@ engine::Object& AddSideColumn(engine::Object& screen, Side side);
 widgets::SideButton AddOpener(engine::Object& group, std::string name, engine::Sprite icon, std::string_view caption,
                               widgets::Tone tone);
 
-/// A button at the end of a column that unfolds a row of up to five more. It shows only while one of them does, wears
+/// A button at the end of a column that unfolds a row of up to four more. It shows only while one of them does, wears
 /// a badge while one of them does, and folds away at the next tap. Returns the group for `AddOpener`.
 engine::Object& AddDrawer(engine::Object& column, std::string name, engine::Sprite icon, std::string_view caption,
                           widgets::Tone tone);

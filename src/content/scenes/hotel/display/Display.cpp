@@ -35,7 +35,7 @@ Display BuildFrame() {
         .settings = settings,
         .skins = skins,
         .abilities = abilities,
-        .freeOffer = AddOpener(gifts, "FreeOffer", icons::Ad(), "Free", Tone::Yellow).button,
+        .freeOffer = AddOpener(left, "FreeOffer", icons::Ad(), "Free", Tone::Yellow).button,
         .leaderboard = AddOpener(social, "Leaderboard", Emoji("🏆"), "Ranks", Tone::Blue).button,
         .compass = compass,
         .wheel = AddOpener(gifts, "Wheel", Emoji("🎡"), "Spin", Tone::Yellow).button,
@@ -89,10 +89,12 @@ void BuildDisplay(const HotelWorld& world) {
     // From the bottom up. What opens by itself lies over what the player has opened.
     BuildIntroductions(display);
     BuildSocialPanels(display);
+    BuildGiftPanels(display);
     BuildFinishPanel(display);
     BuildItemOffer(display);
     BuildDesignPicker(display);
     BuildSettingsPopup(display.panels, display.openers.settings);
+    BuildOffers(display);
     BuildLevelUpPanel(display);
     BuildOpeningScreen(display);
 }

@@ -1,7 +1,10 @@
 #include "content/art/widgets/Icons.h"
 #include "content/scenes/hotel/display/Parts.h"
+#include "content/scenes/meta/daily/Daily.h"
+#include "content/scenes/meta/gifts/Gifts.h"
 #include "content/scenes/meta/social/Social.h"
 #include "content/scenes/shared/SideColumn.h"
+#include "foundation/ui/PopupManager.h"
 #include "hotel/state/GameManager.h"
 #include "meta/LevelGate.h"
 
@@ -26,6 +29,28 @@ void BuildSocialPanels(const Display& display) {
     BuildLeaderboard(display.panels, display.openers.leaderboard);
     BuildChatLobby(display.panels, AddGated(display, display.social, "Chat", "💬", "Chat", Tone::Blue));
     BuildPlayerCard(display.panels, AddGated(display, display.social, "Me", "🙂", "Profile", Tone::Blue));
+}
+
+void BuildGiftPanels(const Display& display) {
+    BuildDailyQuests(display.panels, display.openers.quests, "hotel");
+    Button& streak = AddGated(display, display.gifts, "Streak", "🔥", "Daily", Tone::Yellow);
+    display.popups.uiDailyRewardManager = BuildStreakCalendar(display.panels, streak);
+    Button& login = AddOpener(display.gifts, "Login", icons::Emoji("🗓️"), "7 days", Tone::Yellow).button;
+    BuildLoginCalendar(
+        display.panels, login, [] { return meta::HotelLevel() >= hotel::GameManager::kCompassLevel; }, GiftBoxes::With);
+    BuildLuckyWheel(display);
+    BuildAdRewards(display);
+    BuildPiggyBank(display);
+}
+
+void BuildOffers(const Display& display) {
+    engine::Object& shop = AddDrawer(display.left, "Shop", icons::Emoji("🛒"), "Shop", Tone::Yellow);
+    BuildPackShop(display, AddGated(display, shop, "Packs", "🛍️", "Packs", Tone::Yellow));
+    BuildExchange(display, AddGated(display, shop, "Trade", "💎", "Trade", Tone::Yellow));
+    BuildDailyOffer(display, AddGated(display, shop, "Deal", "🏷️", "Offer", Tone::Yellow));
+    BuildPackageOffer(display, AddGated(display, shop, "Parcels", "📦", "Packages", Tone::Yellow));
+    BuildBagOffer(display);
+    BuildShortageOffers(display);
 }
 
 }  // namespace content::hotelscene

@@ -12,6 +12,8 @@ void BuildTutorials(const Display& display, const HotelWorld& world);
 void BuildIntroductions(const Display& display);
 
 void BuildSocialPanels(const Display& display);
+void BuildGiftPanels(const Display& display);
+void BuildOffers(const Display& display);
 void BuildFinishPanel(const Display& display);
 void BuildItemOffer(const Display& display);
 void BuildDesignPicker(const Display& display);

@@ -1,6 +1,7 @@
 #include "content/art/widgets/Widgets.h"
 #include "content/scenes/hotel/HotelWorld.h"
 #include "content/scenes/hotel/display/Parts.h"
+#include "content/scenes/shared/ScreenOrder.h"
 #include "foundation/effects/FXManager.h"
 #include "hotel/display/CanvasUiManager.h"
 #include "hotel/display/ExpUI.h"
@@ -31,7 +32,7 @@ void BuildTopBar(const Display& display, const HotelWorld& world) {
     hud.gachaTicketAmount = tickets.value;
     hud.amountCarrot = coins.value;
 
-    hud.objCenter = AddGroup(display.screen, "Center", At(0, 0));
+    hud.objCenter = AddGroup(AddScreen("FlyingRewards", screen_order::kRewards), "Center", At(0, 0));
     hud.cashCounter = {cash.icon.Self(), cash.root};
     hud.gemCounter = {gems.icon.Self(), gems.root};
     hud.ticketCounter = {tickets.icon.Self(), tickets.root};

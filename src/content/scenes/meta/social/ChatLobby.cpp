@@ -32,7 +32,7 @@ Dialog AddDialog(UIChatting& chat, Button& opener, std::string name, std::string
     const Popup popup = AddPopup(*chat.backGround, std::move(name), title, {860, 640}, Tone::Green);
     AddNote(popup.body, Top(0, -50, 740, 70), question, 42);
     TextInput& field = AddField(popup.body, "Field", Top(0, -180, 720, 116), "Room name", kLongestRoomName);
-    Calls(AddButton(popup.body, "Confirm", Bottom(0, 90), "<tick>OK"), chat, confirm);
+    Calls(AddButton(popup.body, "Confirm", Bottom(0, 90), "👍 OK"), chat, confirm);
     field.submitted.Connect(chat, [&chat, confirm](const std::string&) { (chat.*confirm)(); });
 
     Object& container = popup.container;

@@ -46,6 +46,7 @@ void BuildLeaderboard(Object& panels, Button& opener) {
         row.root->SetActive(false);
         board.rankElements.push_back(row);
     }
+    AddNote(list.content, Sized(760, 130), "Keep collecting to climb the ranks!", 38).Colored(kSoftInk);
     board.myRankElement = AddRank(body, "Mine", Bottom(0, 80, 880, 150), Tone::Blue, ShadesOf(Tone::Blue).main);
     AddTag(*board.myRankElement.root, Top(0, 2, 230, 50), "YOUR RANK", Tone::Blue);
 

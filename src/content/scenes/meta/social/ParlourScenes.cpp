@@ -25,17 +25,15 @@ Object& BuildParlour(Color wall, Color cloth) {
     Object& set = Object::Create("Parlour");
     Place(set, building::Floor({40, 30}, building::kPlankFloor), {0, 0, 10});
     ModelBuilder shell;
-    shell.Box({0, 6, -0.15f}, {40, 12, 0.3f}, wall).NoShadow();
-    shell.Box({0, 0.45f, 0.02f}, {40, 0.9f, 0.06f}, palette::kCream).NoShadow();
+    shell.Box({0, 6, -0.15f}, {40, 12, 0.3f}, Lit(wall, 0.7f)).NoShadow();
+    shell.Box({0, 0.45f, 0.02f}, {40, 0.9f, 0.06f}, Lit(palette::kCream)).NoShadow();
     shell.Box({0, 0.92f, 0.04f}, {40, 0.08f, 0.12f}, palette::kGold).NoShadow();
     Place(set, shell.Build(), {0, 0, kBackWall});
 
     Place(set, building::RoundRug(1.9f, cloth.Lighter(0.45f)), {0, 0, 0.1f});
     Place(set, furniture::Sofa(furniture::SofaStyle::Chesterfield, cloth), {0, 0, -1.8f});
-    Place(set, furniture::Picture(palette::kSky, {1.2f, 0.8f}), {0, 1.9f, kBackWall});
     for (const float side : kSides) {
-        Place(set, furniture::WallLamp(), {side * 1.15f, 1.9f, kBackWall});
-        Place(set, furniture::Window(1.3f, cloth), {side * 3.2f, 1.8f, kBackWall});
+        Place(set, furniture::Window(1.3f, cloth), {side * 3.7f, 1.8f, kBackWall});
         Place(set, furniture::Bookcase(), {side * 5.4f, 0, -2.3f});
     }
     Place(set, furniture::FloorLamp(), {1.7f, 0, -2});
@@ -60,11 +58,11 @@ void AddCamera(Object& set, Vec3 position, Vec3 target) {
 Object& BuildScreen(std::string name) {
     using namespace metascene;
     BuildServices();
+    foundation::AudioMainManager::Instance()->ResumeMusic();
     Object& screen = AddScreen(std::move(name));
     AddClickSounds(screen);
     Button& back = AddButton(screen, "Back", Bottom(0, 130, 560, 150), "🏨 Back to hotel");
     back.clicked.Connect(back, [] { engine::Scenes::Load("Game"); });
-    back.Invoke("Music", 0, [] { foundation::AudioMainManager::Instance()->ResumeMusic(); });
     return screen;
 }
 
@@ -104,8 +102,11 @@ void BuildRoom() {
     Object& set = BuildParlour(palette::kLilac, palette::kPink);
     AddPlayer(set, clips::Sit(), Vec3(0.45f, 0, -1.8f) - clips::kSeatBehind * Vec3(1, 0, 1));
     Place(set, furniture::CoffeeTable(), {0, 0, 0.3f});
-    for (const float side : kSides)
+    Place(set, furniture::Picture(palette::kSky, {1.4f, 0.9f}), {0, 2.25f, kBackWall});
+    for (const float side : kSides) {
         Place(set, furniture::Armchair(palette::kPurple), {side * 1.45f, 0, 0.5f}, side * -75);
+        Place(set, furniture::WallLamp(), {side * 1.2f, 2.25f, kBackWall});
+    }
     AddCamera(set, {0, 5.4f, 10.5f}, {0, 0.9f, -0.6f});
 
     Object& screen = BuildScreen("Room");

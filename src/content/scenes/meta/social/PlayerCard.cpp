@@ -69,12 +69,12 @@ void BuildPlayerCard(Object& panels, Button& opener) {
     AddNote(naming, Top(0, -44, 760, 50), "Your name on the leaderboard", 36);
     auto& name = naming.Add<meta::UISetNameHotel>();
     name.nameInput = AddField(naming, "NameField", At(-125, -30, 540, 116), "Your name");
-    name.btnApply = AddButton(naming, "Apply", At(280, -30, 230, 120), "<tick>Save");
+    name.btnApply = AddButton(naming, "Apply", At(280, -30, 230, 120), "✏️ Save");
 
     AddButton(body, "Statistics", Bottom(-212, 80, 404, 140), "📊 Statistics", Tone::Orange)
         .Self()
         .Add<meta::ButtonLoadSceneProfile>();
-    Button& more = AddButton(body, "More", Bottom(212, 80, 404, 140), "🎛️ Options", Tone::Purple);
+    Button& more = AddButton(body, "More", Bottom(212, 80, 404, 140), "🔧 Options", Tone::Purple);
     // The card goes first, so that it doesn't free the avatar beneath the options.
     Calls<foundation::UICtrl>(more, card, &foundation::UICtrl::Close);
     Opens(more, BuildOptions(panels));

@@ -1,0 +1,86 @@
+#include "content/art/characters/CharacterRig.h"
+#include "content/art/characters/Looks.h"
+#include "content/scenes/meta/Hoards.h"
+#include "content/scenes/meta/PanelFrame.h"
+#include "content/scenes/meta/gifts/Gifts.h"
+#include "foundation/ui/PopupManager.h"
+#include "hotel/display/UIManager.h"
+#include "meta/offers/Shop.h"
+
+namespace content::metascene {
+namespace {
+
+using meta::OfferTables;
+
+void AddShowcase(Object& body) {
+    constexpr int kStands = 3;
+    Object& stage = AddCard(body, "Showcase", Top(0, -215, 860, 420), Tone::Purple, true);
+    auto& showcase = stage.Add<meta::SkinChangeByTime>();
+    for (const auto cast : {looks::FemaleGuests(), looks::MaleGuests()}) {
+        auto& set = showcase.imageForChanges.emplace_back();
+        for (int i = 0; i < kStands; ++i)
+            set.push_back(Sprite::Thumbnail(FigureModel(cast[i]), 18.0f * static_cast<float>(1 - i), 10));
+    }
+    for (int i = 0; i < kStands; ++i) {
+        const float x = 265 * static_cast<float>(i - 1);
+        AddImage(stage, "Glow", At(x, 20, 170, 230), Sprite::Round(Color::White().WithAlpha(0.4f)).Soft(46));
+        AddImage(stage, "Stand", Bottom(x, 62, 200, 56), ButtonFace(Tone::Yellow, 26));
+        showcase.skinImages.emplace_back(
+            AddIcon(stage, Bottom(x, 56, 330, 330).Pivot(0.5f, 0), showcase.imageForChanges[0][i]));
+    }
+}
+
+}  // namespace
+
+void BuildPackShop(const Display& display, Button& opener) {
+    struct Look {
+        const char* emoji;
+        Tone tone;
+    };
+    constexpr std::array<Look, 4> kLooks{
+        {{"🍯", Tone::Green}, {"👛", Tone::Pink}, {"💼", Tone::Blue}, {"🏦", Tone::Yellow}}};
+
+    const auto& packs = OfferTables::Load().listAmountRW;
+    const Vec2 size(940, 170 + 530 * ((packs.size() + 1) / 2));
+    const auto framed = AddFramed<meta::UiShop>(display.panels, "PackShop", "Shop", size, Tone::Green);
+    meta::UiShop& shop = framed.panel;
+    display.registry.uiShop = shop;
+    Opens(opener, shop);
+
+    Object& shelves = AddGrid(framed.body, At(0, 0), 2, 24);
+    for (size_t i = 0; i < packs.size(); ++i) {
+        const meta::IAPAmountRW& pack = packs[i];
+        const Look& look = kLooks[i % kLooks.size()];
+        Object& card = AddCard(shelves, fmt::format("Pack{}", i + 1), Sized(416, 506), look.tone);
+        AddPrize(card, Top(0, -185, 170, 170), Emoji(look.emoji), Color::White());
+        AddNote(card, Top(0, -52, 370, 64), pack.nameRW, 46);
+        AddLabel(card, Top(0, -316, 380, 70), fmt::format("<cash>{}  <gem>{}", pack.CashText(), pack.GemText()), 54)
+            .Named("Amounts");
+        AddButton(card, "Take", Bottom(0, 88, 320, 112), "🎁 Take").clicked.Connect(shop, [&shop, &pack] {
+            shop.GiveRW(pack);
+        });
+    }
+}
+
+void BuildExchange(const Display& display, Button& opener) {
+    const auto& exchanges = OfferTables::Load().exchanges;
+    const auto [shop, body, popup] =
+        AddFramed<foundation::BasePopup>(display.panels, "Exchange", "Exchange", {940, 1180}, Tone::Purple);
+    display.popups.uiShopManager = shop;
+    Opens(opener, shop);
+    AddShowcase(body);
+    AddNote(body, Top(0, -485, 800, 64), "Trade your gems for cash", 44);
+
+    Object& row = AddRow(body, Bottom(0, 232), 20);
+    for (size_t i = 0; i < exchanges.size(); ++i) {
+        const meta::Exchange& rate = exchanges[i];
+        Object& card = AddCard(row, fmt::format("Rate{}", i + 1), Sized(274, 450), Tone::Green);
+        AddIcon(card, Top(0, -120, 210, 210), hoards::Cash(std::min(2 * static_cast<int>(i) + 2, 6)));
+        AddLabel(card, Top(0, -255, 240, 76), std::to_string(rate.cashAmount), 62).Named("Amount");
+        AddButton(card, "Buy", Bottom(0, 90, 230, 116), fmt::format("<gem>{}", rate.gemAmount), Tone::Purple)
+            .Self()
+            .Add<meta::ButtonChangeGemToCash>(rate);
+    }
+}
+
+}  // namespace content::metascene

@@ -1,0 +1,83 @@
+#include "meta/offers/AdOffers.h"
+
+#include "engine/ui/Text.h"
+#include "foundation/services/RewardedAd.h"
+#include "foundation/ui/PopupManager.h"
+#include "hotel/lobby/LobbyManager.h"
+#include "hotel/state/GameManager.h"
+#include "hotel/tables/ExpSO.h"
+#include "meta/LevelGate.h"
+#include "meta/offers/OfferTables.h"
+
+namespace meta {
+namespace {
+
+using foundation::PopupManager;
+using hotel::GameManager;
+
+const RewardProfile& Amounts() { return OfferTables::Load().RewardProfileAt(HotelLevel()); }
+
+void PayForAd(UIRewardByAds& panel, const Reward& reward) {
+    foundation::ShowRewardedAd(panel, [&panel, reward] {
+        constexpr int kPlenty = 100;
+        reward.Pay();
+        FlyCash(reward.cash, kPlenty);
+        FlyGems(reward.gems);
+        panel.Close();
+    });
+}
+
+}  // namespace
+
+void UIRewardByAds::Open() {
+    if (HotelLevel() > 1) UICtrl::Open();
+}
+
+void UIRewardByAds::OnLateUpdate() {
+    if (!isOpen) return;
+    textCash->Set(Amounts().amountCash);
+    textGem->Set(Amounts().amountGem);
+    textCarrot->Set(OfferTables::Load().amountCarrotRW);
+}
+
+void UIRewardByAds::ClickedCash() { PayForAd(*this, {.cash = Amounts().amountCash}); }
+
+void UIRewardByAds::ClickedGems() { PayForAd(*this, {.gems = Amounts().amountGem}); }
+
+void UIRewardByAds::ClickedCarrot() { PayForAd(*this, {.coins = OfferTables::Load().amountCarrotRW}); }
+
+void UIPackageOfferManager::Claim(const PackageOfferData& package) {
+    if (!IsShown()) return;
+    foundation::ShowRewardedAdCallBack(*this, [this, reward = package.Contents()] {
+        Present(reward);
+        Hide();
+    });
+}
+
+void UIBonusCashManager::BeforeShow() {
+    moneyAmount = GameManager::Instance()->CurrentExpProfile().cashAdsRW;
+    amountText->Set(moneyAmount);
+}
+
+void UIBonusCashManager::ClaimByAds() {
+    if (!IsShown()) return;
+    foundation::ShowRewardedAdCallBack(*this, [this] {
+        NoThanks();
+        Present({.cash = moneyAmount});
+        Hide();
+    });
+}
+
+void UIBonusCashManager::ClaimByGems() {
+    if (!IsShown()) return;
+    Hide();
+    if (GameManager::Instance()->collectedGem < kGemPrice) {
+        PopupManager::Show(&PopupManager::uiGemOfferManager);
+        return;
+    }
+    Present({.cash = moneyAmount, .gems = -kGemPrice});
+}
+
+void UIBonusCashManager::NoThanks() { hotel::LobbyManager::Instance()->NoThanks(); }
+
+}  // namespace meta

@@ -1,0 +1,188 @@
+#include "playtest/scenarios/MetaPanels.h"
+
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "foundation/save/SharedSave.h"
+#include "playtest/HotelSaves.h"
+#include "playtest/Registry.h"
+
+namespace playtest::panels {
+
+void Open(Bot& bot, std::string_view opener) {
+    DismissInterstitial(bot);
+    if (const size_t slash = opener.find('/'); slash != opener.npos) TapButton(bot, opener.substr(0, slash));
+    TapButton(bot, opener);
+}
+
+void Close(Bot& bot, const std::string& panel) {
+    TapButton(bot, panel + "/Close");
+    WaitUntilHidden(bot, panel, 1);
+}
+
+void Picture(Bot& bot, std::string_view name, float after) {
+    bot.Wait(after);
+    bot.Milestone(name);
+}
+
+void Arrive(Bot& bot) {
+    bot.WaitForScene("Game");
+    bot.Step();
+    WaitUntilHidden(bot, "Opening");
+    for (const char* greeting : {"WelcomeBack", "DailyOffer"}) {
+        if (IsShown(greeting)) Close(bot, greeting);
+    }
+}
+
+void ComeBackAfter(Bot& bot, int seconds) {
+    bot.Quit();
+    bot.SkipTime(seconds);
+    bot.LaunchInto("Game");
+    Arrive(bot);
+}
+
+void ExpectPaid(Bot& bot, std::string_view what, int cash, int gems, int coins, const std::function<void()>& act) {
+    cash += Purse().Cash();
+    gems += Purse().Gems();
+    coins += Purse().AbilityCoins();
+    act();
+    bot.ExpectEqual(Purse().Cash(), cash, fmt::format("the cash after {}", what));
+    bot.ExpectEqual(Purse().Gems(), gems, fmt::format("the gems after {}", what));
+    bot.ExpectEqual(Purse().AbilityCoins(), coins, fmt::format("the coins after {}", what));
+}
+
+void TapAndWatch(Bot& bot, std::string_view button) {
+    TapButton(bot, button);
+    WatchAd(bot);
+}
+
+namespace {
+
+constexpr int kLifetimeCash = 12345;
+
+void Prepare(Bot& bot) {
+    PrepareBuiltHotel(bot, 1);
+    bot.LaunchInto("Game");
+    const auto save = foundation::SharedSave::Current();
+    auto& record = save->userJson.hotelList.at(0);
+    record.totalCashAmount = kLifetimeCash;
+    record.gemAmount = 40;
+    save->userJson.CheckUser();
+    save->SaveGameUserHotel();
+    engine::Prefs::SaveInt("WelcomeBack", 1);
+    bot.Kill();
+}
+
+/// What a panel shows, but for its countdowns: the path of everything in it, and every text.
+std::string Looks(const engine::Object& element) {
+    if (!element.ActiveSelf() || element.name == "Time") return "";
+    std::string looks = element.name;
+    if (const auto* text = element.Get<engine::Text>())
+        looks += "=" + text->Value().substr(text->Value().find('/') + 1);
+    for (const engine::Object* child : element.Children()) looks += "(" + Looks(*child) + ")";
+    return looks;
+}
+
+void OpenEveryPanelTwice(Bot& bot) {
+    for (const char* drawer : {"Gifts", "Shop", "Social"}) {
+        TapButton(bot, drawer);
+        Picture(bot, fmt::format("the drawer {}", drawer));
+        TapButton(bot, drawer);
+    }
+    const std::vector<std::pair<std::string, std::string>> panels{
+        {"Quests", "DailyQuests"},    {"Gifts/Login", "LoginCalendar"},  {"Gifts/Streak", "StreakCalendar"},
+        {"Gifts/PiggyBank", "Piggy"}, {"Gifts/Wheel", "LuckyWheel"},     {"FreeOffer", "AdRewards"},
+        {"Shop/Packs", "PackShop"},   {"Shop/Trade", "Exchange"},        {"Shop/Deal", "DailyOffer"},
+        {"Shop/Parcels", "Packages"}, {"Social/Leaderboard", "Ranking"}, {"Social/Chat", "Lobby"},
+        {"Social/Me", "PlayerCard"},
+    };
+    for (const auto& [opener, panel] : panels) {
+        std::string firstLooks;
+        for (const bool again : {false, true}) {
+            Open(bot, opener);
+            bot.Wait(1.5f);
+            bot.Expect(IsHeld(), panel + " holds the avatar");
+            const std::string looks = Looks(WaitUntilShown(bot, panel));
+            if (again) bot.ExpectEqual(looks, firstLooks, panel + " when it opens again");
+            if (!again) bot.Milestone(panel);
+            firstLooks = looks;
+            Close(bot, panel);
+            bot.Expect(!IsHeld(), panel + " frees the avatar");
+        }
+    }
+}
+
+void RankUnderANewName(Bot& bot) {
+    Open(bot, "Social/Me");
+    TypeInto(bot, "PlayerCard/NameField", "Zoë <gem>");
+    TapButton(bot, "PlayerCard/Apply");
+    TapButton(bot, "PlayerCard/More");
+    Picture(bot, "Options");
+    bot.Expect(IsHeld() && !IsShown("PlayerCard"), "the card has handed over to the options");
+    TapButton(bot, "Options/About");
+    Close(bot, "Options");
+
+    ComeBackAfter(bot, 0);
+    Open(bot, "Social/Leaderboard");
+    bot.WaitUntil("the board has the new name",
+                  [&] { return IsShown("Ranking/Row1") && ReadText(bot, "Ranking/Row1/Name") == "Zoë <gem>"; });
+    bot.ExpectEqual(ReadText(bot, "Ranking/Row1/Amount"), "12,3K", "the ranked cash");
+    bot.ExpectEqual(ReadText(bot, "Ranking/Mine/Rank"), "1", "the player's own rank");
+    Close(bot, "Ranking");
+}
+
+void VisitARoom(Bot& bot) {
+    Open(bot, "Social/Chat");
+    TapButton(bot, "Lobby/Create");
+    TypeInto(bot, "CreateRoom/Field", "Night shift");
+    Picture(bot, "creating a room");
+    TapButton(bot, "CreateRoom/Confirm");
+    WaitUntilShown(bot, "Lobby/RoomButton");
+    TapButton(bot, "Lobby/Enter");
+    TypeInto(bot, "JoinRoom/Field", "Nowhere");
+    TapButton(bot, "JoinRoom/Confirm");
+    Picture(bot, "the listed room", 2);
+
+    TapButton(bot, "Lobby/RoomButton");
+    bot.WaitForScene("Room");
+    Picture(bot, "Room", 2);
+    bot.ExpectEqual(ReadText(bot, "Room/Title"), "Night shift", "the room's name");
+    TapButton(bot, "Room/Back");
+    Arrive(bot);
+    Open(bot, "Social/Chat");
+    WaitUntilShown(bot, "Lobby/RoomButton");
+    Close(bot, "Lobby");
+}
+
+void VisitTheProfile(Bot& bot) {
+    const int experience = foundation::SharedSave::Current()->userJson.hotelList.at(0).expAmount;
+    Open(bot, "Social/Me");
+    TapButton(bot, "PlayerCard/Statistics");
+    bot.WaitForScene("Profile");
+    Picture(bot, "Profile");
+    bot.ExpectEqual(ReadText(bot, "Profile/Experience"), fmt::format("Experience: {}", experience), "the experience");
+    bot.ExpectEqual(ReadText(bot, "Profile/TimePlay"), "Time Play: **:**:**", "a statistic that is zero");
+    TapButton(bot, "Profile/Back");
+    Arrive(bot);
+}
+
+void Play(Bot& bot) {
+    Prepare(bot);
+    bot.LaunchInto("Game");
+    Arrive(bot);
+    OpenEveryPanelTwice(bot);
+    RankUnderANewName(bot);
+    VisitARoom(bot);
+    VisitTheProfile(bot);
+    PlayWheel(bot);
+    PlayOffers(bot);
+    PlayPiggyBank(bot);
+    PlayQuests(bot);
+    PlayCalendars(bot);
+}
+
+const Register<Scenario> kMetaPanels("meta-panels",
+                                     {"Quests, calendars, piggy bank, wheel, offers, leaderboard, lobby and profile",
+                                      Play});
+
+}  // namespace
+}  // namespace playtest::panels
