@@ -4,6 +4,10 @@
 
 #include "foundation/core/Role.h"
 
+namespace engine {
+class Component;
+}
+
 namespace foundation {
 
 /// The run state of whichever mode is being played, as shared panels and services see it. Each mode's run state
@@ -30,6 +34,12 @@ public:
     virtual bool AllowsInterstitials() const { return true; }
     /// A countdown has ended and its interstitial has been asked for.
     virtual void OnInterstitial() {}
+
+protected:
+    /// For OnEnable: makes the run state, which is `self`, hear the cash and gems addressed to its name space.
+    void ListenForRewards(engine::Component& self);
+    /// Adds a signed amount to a balance, which stays between 0 and the largest number.
+    static void Change(int& balance, int amount);
 };
 
 }  // namespace foundation

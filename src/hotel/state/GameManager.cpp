@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <utility>
 
 #include "engine/platform/Application.h"
@@ -28,11 +27,6 @@ using foundation::DataManager;
 constexpr int kExpBeforeReview = 24;
 constexpr int kLastReportedLevel = 30;
 constexpr float kLevelUpDelay = 1.5f;
-
-/// Adds a signed amount to a balance, which stays between 0 and the largest number.
-void Change(int& balance, int amount) {
-    balance = static_cast<int>(std::clamp<int64_t>(int64_t{balance} + amount, 0, INT_MAX));
-}
 
 /// A player who has not chosen a name gets a number.
 std::string LoadPlayerName() {
@@ -73,12 +67,7 @@ void GameManager::OnEnable() {
         gachaAmount = tickets;
         ShowBalances();
     });
-    bus::ListenWhileEnabled(keys::AddCashByNameSpace, this, [this](const std::string& space, int amount) {
-        if (space == nameSpace) AddMoney(amount);
-    });
-    bus::ListenWhileEnabled(keys::AddGemByNameSpace, this, [this](const std::string& space, int amount) {
-        if (space == nameSpace) AddGem(amount);
-    });
+    ListenForRewards(*this);
 }
 
 void GameManager::OnFirstFrame() {

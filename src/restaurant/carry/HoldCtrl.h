@@ -45,6 +45,7 @@ public:
 private:
     struct Item {
         Ref<Object> object;
+        Ref<Object> seat;
         FoodType kind;
     };
 
@@ -54,7 +55,7 @@ private:
     void ArrangePlates() const;
     void Changed() const;
 
-    /// The beers come first.
+    /// Oldest first.
     std::vector<Item> items;
     Ref<Object> bommgBeer;
 };

@@ -39,7 +39,6 @@ private:
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnUpdate() override;
-    void Take(const std::string& item);
 
     Ref<Object> source;
     double timerSpawn = 0;

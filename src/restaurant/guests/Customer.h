@@ -49,6 +49,7 @@ private:
     void OnFindReferences() override;
     void OnEnable() override;
     void OnUpdate() override;
+    LobbyAreaCtrl& Lobby() const;
     Routine WaitToEat(Ref<Object> drink);
 
     Ref<EatTime> eatTime;

@@ -42,6 +42,8 @@ protected:
 
     void OnFindReferences() override;
     void OnUpdate() override;
+    /// Gives the guest one item of the line, and says whether it was wanted.
+    bool ServeOne();
 
     Ref<MenuOrderCtrl> menu;
     Ref<Object> posReceiveFood;

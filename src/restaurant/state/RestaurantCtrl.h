@@ -24,8 +24,8 @@ public:
 
     /// Gives the record a new player's entry for everything that it has none for.
     void AddValue(RestaurantJson& record);
-    /// The record must be complete.
-    void SetValue(const RestaurantJson& record);
+    void SetValue(RestaurantJson record);
+    /// Notes what has been bought, and the price left on every pad.
     void SaveData(RestaurantJson& record);
 
 private:

@@ -82,12 +82,16 @@ void AddFooter(Object& body, foundation::UISettingManager& settings) {
 
 }  // namespace
 
+void AddSwitchRows(Object& body) {
+    AddSwitchRow(body, -90, "Music", "🎵", SettingState::Music);
+    AddSwitchRow(body, -260, "Sound", "🔊", SettingState::Sound);
+    AddSwitchRow(body, -430, "Vibration", "📳", SettingState::Vibration);
+}
+
 foundation::UISettingManager& BuildSettingsPopup(Object& screen, Button& opener) {
     Object& root = AddGroup(screen, "UISettingManager");
     const Popup popup = AddPopup(root, "SettingsPopup", "Settings", {900, 1240});
-    AddSwitchRow(popup.body, -90, "Music", "🎵", SettingState::Music);
-    AddSwitchRow(popup.body, -260, "Sound", "🔊", SettingState::Sound);
-    AddSwitchRow(popup.body, -430, "Vibration", "📳", SettingState::Vibration);
+    AddSwitchRows(popup.body);
     AddLinks(popup.body);
 
     auto& settings = root.Add<foundation::UISettingManager>();

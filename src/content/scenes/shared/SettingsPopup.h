@@ -8,4 +8,7 @@ namespace content {
 /// PopupManager, if it was built first, gets it as `uiSettingManager`.
 foundation::UISettingManager& BuildSettingsPopup(engine::Object& screen, engine::Button& opener);
 
+/// The three switches alone, in the top 520 of a popup's body.
+void AddSwitchRows(engine::Object& body);
+
 }  // namespace content

@@ -1,0 +1,70 @@
+#include "content/scenes/restaurant/display/Display.h"
+
+#include "content/art/characters/Looks.h"
+#include "content/art/hints/Speech.h"
+#include "content/scenes/restaurant/display/Parts.h"
+#include "content/scenes/shared/GuidanceArrows.h"
+#include "content/scenes/shared/ScreenOrder.h"
+#include "content/scenes/shared/SideColumn.h"
+#include "foundation/ui/UICtrl.h"
+#include "restaurant/display/CanvasCtrl.h"
+#include "restaurant/kitchen/MenuCtrl.h"
+#include "restaurant/state/RestaurantCtrl.h"
+#include "restaurant/tutorial/Tutorial.h"
+
+namespace content::restaurantscene {
+
+using namespace widgets;
+
+namespace {
+
+void BuildTopBar(Object& screen, restaurant::CanvasCtrl& hud) {
+    Object& top = AddGroup(screen, "UITop");
+    const Counter cash = AddCounter(top, "Cash", TopRight(-445, -88, 290, 72), icons::Cash());
+    const Counter gems = AddCounter(top, "Gems", TopRight(-138, -88, 220, 72), icons::Gem());
+    const Counter tickets = AddCounter(top, "Tickets", TopLeft(170, -88, 200, 72), icons::Ticket());
+    hud.topBar = top;
+    hud.textCash = cash.value;
+    hud.textGem = gems.value;
+    hud.gachaTicketAmount = tickets.value;
+    hud.objCenter = AddGroup(screen, "Center", At(0, 0));
+    hud.cashCounter = {cash.icon.Self(), cash.root};
+    hud.gemCounter = {gems.icon.Self(), gems.root};
+    hud.ticketCounter = {tickets.icon.Self(), tickets.root};
+}
+
+void BuildTutorial(Object& screen, const RestaurantWorld& world) {
+    AddGuidanceArrows(world.effects);
+    const hints::Speech speech = hints::AddSpeech(screen, "Advice", Bottom(0, 200), looks::Bellhop());
+    speech.root.SetActive(false);
+    auto& tutorial = Object::Create("Tutorial").Add<restaurant::Tutorial>();
+    tutorial.deskPlace = world.deskPlace;
+    tutorial.objDoneTut = world.objDoneTut;
+    tutorial.advice = speech.root;
+    tutorial.textAdvice = speech.text;
+}
+
+}  // namespace
+
+void BuildDisplay(const RestaurantWorld& world) {
+    Object& screen = AddScreen("Display", screen_order::kDisplay);
+    auto& hud = screen.Add<restaurant::CanvasCtrl>();
+    BuildTopBar(screen, hud);
+    BuildTutorial(screen, world);
+
+    Object& left = AddSideColumn(screen, Side::Left);
+    Object& right = AddSideColumn(screen, Side::Right);
+    hud.sideButtons = {left, right};
+
+    // From the bottom up. What opens by itself lies over what the player has opened.
+    Object& panels = AddGroup(AddScreen("Popups", screen_order::kPopups), "Panels");
+    panels.Add<foundation::PanelRegistry>();
+    BuildSettingsPanel(panels, AddOpener(right, "Settings", icons::Gear(), "", Tone::Blue).button);
+    BuildMapPanel(panels, AddOpener(right, "Map", icons::Emoji("🗺️"), "Map", Tone::Blue).button);
+    BuildMenuPanel(panels, *foundation::FindPart<restaurant::MenuCtrl>(world.root));
+    BuildNotEnoughPanel(panels);
+    BuildRewardPanel(panels);
+    BuildLoadingPanel(panels);
+}
+
+}  // namespace content::restaurantscene

@@ -1,0 +1,79 @@
+#include "restaurant/carry/HoldCtrl.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "restaurant/carry/HumanHold.h"
+
+namespace restaurant {
+
+namespace {
+
+void Mount(Object& object, Object& mount) {
+    object.SetParent(&mount, engine::Keep::LocalPose);
+    object.SetLocalPosition({});
+}
+
+}  // namespace
+
+int HoldCtrl::Count(FoodType kind) const { return static_cast<int>(std::ranges::count(items, kind, &Item::kind)); }
+
+int HoldCtrl::CountByName(std::string_view name) const {
+    return static_cast<int>(std::ranges::count_if(items, [&](const Item& item) { return item.object->name == name; }));
+}
+
+Ref<Object> HoldCtrl::GetSeat(FoodType kind) const {
+    for (const auto& seat : PlateOf(kind).seats) {
+        if (std::ranges::find(items, seat, &Item::seat) == items.end()) return seat;
+    }
+    return nullptr;
+}
+
+bool HoldCtrl::Spawn(std::string_view name, bool isBoomg) {
+    const auto recipe = std::ranges::find(itemSpawn, name, &engine::Template::Name);
+    if (recipe == itemSpawn.end() || IsBoomg() || (isBoomg && !items.empty())) return false;
+    if (isBoomg) {
+        bommgBeer = recipe->Instantiate({.parent = &*holdOnly});
+    } else {
+        const FoodSO* food = RestaurantProfile::Load().FindFood(name);
+        const Ref<Object> seat = food ? GetSeat(food->foodType) : nullptr;
+        if (!seat || Count(food->foodType) >= maxItemsCount) return false;
+        items.push_back({recipe->Instantiate({.parent = &*seat}), seat, food->foodType});
+    }
+    Changed();
+    return true;
+}
+
+void HoldCtrl::DeductItemByName(std::string_view name) {
+    // The newest goes first, so that a stack is taken from the top.
+    const auto newest = [&](auto matches) { return std::find_if(items.rbegin(), items.rend(), matches); };
+    auto found = newest(
+        [&](const Item& item) { return name.empty() ? item.kind == FoodType::Beer : item.object->name == name; });
+    if (found == items.rend() && name.empty()) found = items.rbegin();
+
+    if (found != items.rend()) {
+        found->object->Destroy();
+        items.erase(std::next(found).base());
+    } else if (bommgBeer && !name.empty()) {
+        std::exchange(bommgBeer, nullptr)->Destroy();
+    } else {
+        return;
+    }
+    Changed();
+}
+
+void HoldCtrl::ArrangePlates() const {
+    int side = 0;
+    for (const FoodType kind : {FoodType::Beer, FoodType::Food}) {
+        Object& plate = *PlateOf(kind).object;
+        Mount(plate, IsHoldMany() ? holdMany->Child(side++) : *holdOnly);
+        plate.SetActive(Count(kind) > 0);
+    }
+}
+
+void HoldCtrl::Changed() const {
+    ArrangePlates();
+    Ref<HumanHold>(Self().GetInParents<HumanHold>())->ShowPose();
+}
+
+}  // namespace restaurant

@@ -1,0 +1,131 @@
+#include "restaurant/state/GameManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/platform/Application.h"
+#include "engine/timing/Random.h"
+#include "foundation/core/Keys.h"
+#include "online/Analytics.h"
+#include "restaurant/cash/MoneyCollector.h"
+#include "restaurant/display/CanvasCtrl.h"
+#include "restaurant/player/PlayerCtrl.h"
+#include "restaurant/save/SaveGameManager.h"
+#include "restaurant/state/RestaurantCtrl.h"
+#include "restaurant/tutorial/Tutorial.h"
+
+namespace restaurant {
+
+using engine::Random;
+
+namespace {
+
+SaveGameManager& Writer() { return *SaveGameManager::Instance(); }
+
+}  // namespace
+
+void GameManager::OnEnable() {
+    bus::ListenWhileEnabled(keys::AddCoinAmount, this, &GameManager::AddCoinUpgradeAbility);
+    bus::ListenWhileEnabled(keys::AddOrDeducGachaAmount, this, &GameManager::AddGachaTickets);
+    bus::ListenWhileEnabled(keys::SetManyGachaCoin, this, [this](int tickets) {
+        gachaAmount = tickets;
+        ShowBalances();
+    });
+    ListenForRewards(*this);
+}
+
+void GameManager::OnFirstFrame() {
+    online::LogEvent("join_restaurant");
+    engine::Application::SetTargetFrameRate(60);
+    ShowBalances();
+}
+
+void GameManager::SetValue(const RestaurantJson& record) {
+    cashAmount = std::max(record.cashAmount, 0);
+    gemAmount = Writer().GemAmount();
+    gachaAmount = Writer().gachaJson.amountGachaCoin;
+    coinUpgradeAbilityAmount = Writer().userJson.coinUpgradeAbility;
+}
+
+void GameManager::SaveData() const {
+    int cash = cashAmount;
+    Change(cash, promisedCash);
+    Writer().SaveGameEs(Restaurant(), cash);
+    Writer().SaveGemAmount(gemAmount);
+}
+
+void GameManager::OnPause(bool paused) {
+    if (paused) SaveData();
+}
+
+void GameManager::Leave() {
+    if (const auto tutorial = Tutorial::Instance()) tutorial->FinishIfAtMenu();
+    PayPromised();
+    SaveData();
+}
+
+void GameManager::ShowBalances() const {
+    const auto display = CanvasCtrl::Instance();
+    if (!display) return;
+    display->SetTextCash(cashAmount);
+    display->SetTextGem(gemAmount);
+    display->SetGachaAmount(gachaAmount);
+}
+
+void GameManager::AddCash(int cash) {
+    Change(cashAmount, cash);
+    bus::Send(keys::NameDailyTask, keys::task::kCollectMoney, cash);
+    ShowBalances();
+}
+
+void GameManager::PayPromised() {
+    if (promisedCash > 0) AddCash(std::exchange(promisedCash, 0));
+}
+
+void GameManager::DeductCash(int deduct, const Object& objTargetDrop) {
+    Change(cashAmount, -deduct);
+    DropMoney(objTargetDrop);
+    ShowBalances();
+}
+
+void GameManager::AddGem(int add) {
+    Change(gemAmount, add);
+    ShowBalances();
+}
+
+void GameManager::AddCoinUpgradeAbility(int amount) {
+    Change(coinUpgradeAbilityAmount, amount);
+    Writer().SaveCoinUpgradeAbility(coinUpgradeAbilityAmount);
+    bus::Send(keys::SetValueAbility, Writer().userJson.levelAbility, coinUpgradeAbilityAmount);
+}
+
+void GameManager::AddGachaTickets(int amount) {
+    Change(gachaAmount, amount);
+    Writer().SaveGachaAmount(gachaAmount);
+    ShowBalances();
+}
+
+bool GameManager::AllowsInterstitials() const { return Tutorial::IsDone(); }
+
+void GameManager::OnInterstitial() { online::LogEvent("inter_restaurant"); }
+
+void GameManager::DropMoney(const Object& objTarget) {
+    const Ref<Object> bill = GetMoneyInMoneyDrops();
+    if (!bill) return;
+    const Vec3 start = PlayerCtrl::Instance()->dropMoney->Position() + engine::kRight * Random::Range(-0.2f, 0.2f);
+    bill->SetPose(start, engine::Yaw(Random::Range(-50.0f, 50.0f)));
+    bill->SetActive(true);
+    bill->Require<Money>().MoneyDrop(objTarget);
+}
+
+// Skipping a request after each new bill keeps their number down.
+Ref<Object> GameManager::GetMoneyInMoneyDrops() {
+    if (!std::exchange(isDrop, true)) return nullptr;
+    for (const auto& bill : moneyDrops) {
+        if (!bill->ActiveSelf()) return bill;
+    }
+    isDrop = false;
+    return moneyDrops.emplace_back(money.Instantiate({.active = false}));
+}
+
+}  // namespace restaurant
