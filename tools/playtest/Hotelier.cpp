@@ -1,7 +1,5 @@
 #include "playtest/Hotelier.h"
 
-#include "foundation/player/Avatar.h"
-#include "foundation/services/AdCard.h"
 #include "hotel/cash/MoneyCollector.h"
 #include "hotel/cleaning/CleanIndicator.h"
 #include "hotel/desk/DeskManager.h"
@@ -13,9 +11,6 @@
 #include "hotel/toilets/PaperReceiver.h"
 #include "hotel/toilets/RollStack.h"
 #include "hotel/tutorial/TutZone1.h"
-#include "playtest/Ads.h"
-#include "playtest/Controls.h"
-#include "playtest/Walk.h"
 
 namespace playtest {
 namespace {
@@ -23,42 +18,16 @@ namespace {
 using namespace hotel;
 
 constexpr auto kEverywhere = engine::Search::IncludeInactive;
-constexpr float kPatience = 60;
-/// The buttons that close a panel at no cost.
-constexpr std::string_view kWaysOut[] = {"Close", "NoThanks", "GotIt", "Claim", "Get"};
 /// Longer than the camera takes to show an upgrade, after which its pad may be back.
 constexpr float kLongestShow = 6;
 
 HotelCtrl& Hotel() { return *HotelCtrl::Instance(); }
 int Cash() { return GameManager::Instance()->Cash(); }
-float DistanceTo(const Component& thing) {
-    return engine::FlatDistance(foundation::Avatar::Current()->Position(), thing.Position());
-}
-bool IsHeldUp() { return foundation::Avatar::Current()->IsStopped() || foundation::AdCard::IsShowing(); }
-
-/// The thing with the highest score; empty when none scores above 0.
-template <class T, class Score>
-Ref<T> Best(const Refs<T>& things, Score score) {
-    Ref<T> best;
-    float bestScore = 0;
-    for (const auto& thing : things) {
-        if (const float value = score(*thing); value > bestScore) {
-            best = thing;
-            bestScore = value;
-        }
-    }
-    return best;
-}
-
-template <class T, class Test>
-Ref<T> Nearest(const Refs<T>& things, Test test) {
-    return Best(things, [&](const T& thing) { return test(thing) ? 1 / (1 + DistanceTo(thing)) : 0; });
-}
 
 }  // namespace
 
 Hotelier::Hotelier(Bot& bot)
-    : bot(bot),
+    : Worker(bot),
       pads(engine::FindAll<Pad>(kEverywhere)),
       piles(engine::FindAll<MoneyCollector>(kEverywhere)),
       holders(engine::FindAll<PaperReceiver>(kEverywhere)),
@@ -151,49 +120,6 @@ bool Hotelier::BringPaper() {
     GoTo(holder->Self(), [&] { return holder->IsPaper(); });
     WaitUntil("the holder has paper", [&] { return !holder->IsCalling(); });
     return true;
-}
-
-void Hotelier::GoTo(Object& place, const std::function<bool()>& until) {
-    const auto isOver = [&] { return !place.ActiveInHierarchy() || (until && until()); };
-    do {
-        WaitUntil("the avatar may move", [] { return !IsHeldUp(); });
-        if (isOver()) return;
-        WalkTo(bot, place, {.until = [&] { return IsHeldUp() || isOver(); }});
-    } while (IsHeldUp());
-}
-
-void Hotelier::Wait(float seconds) {
-    const double end = bot.Seconds() + seconds;
-    while (bot.Seconds() < end) {
-        ClearScreen();
-        bot.Step(6);
-    }
-}
-
-void Hotelier::WaitUntil(std::string_view what, const std::function<bool()>& condition) {
-    const double start = bot.Seconds();
-    while (!condition()) {
-        if (bot.Seconds() - start > kPatience) bot.Fail(fmt::format("waited in vain until {}", what));
-        ClearScreen();
-        bot.Step();
-    }
-}
-
-void Hotelier::ClearScreen() {
-    while (IsHeldUp() && (DismissInterstitial(bot) || ClosePanel())) bot.Step();
-}
-
-bool Hotelier::ClosePanel() {
-    const auto tap = [this](const Ref<engine::Button>& button) {
-        // Buttons move while their panel comes in.
-        bot.Wait(0.4f);
-        if (CanTap(*button)) TapButton(bot, button);
-        return true;
-    };
-    for (const auto& button : TappableButtons()) {
-        if (std::ranges::count(kWaysOut, button->Self().name) > 0) return tap(button);
-    }
-    return false;
 }
 
 }  // namespace playtest

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <string_view>
-
 #include "hotel/Forward.h"
-#include "playtest/Bot.h"
+#include "playtest/Worker.h"
 
 namespace playtest {
 
 /// Runs the hotel as a thrifty player would: saves up for the cheapest pad, does the chores that no staff does yet, and
 /// declines every ad and offer. It lasts as long as the scene in which it was made.
-class Hotelier {
+class Hotelier : public Worker {
 public:
     explicit Hotelier(Bot& bot);
 
@@ -18,8 +15,6 @@ public:
     hotel::Refs<hotel::Pad> PadsOnSale() const;
     /// Works until the cheapest pad is paid, and returns that; empty when nothing is on sale any more.
     hotel::Ref<hotel::Pad> BuyNext();
-    /// Lets the game run, and puts away whatever comes up.
-    void Wait(float seconds);
 
 private:
     hotel::Ref<hotel::Pad> CheapestPad() const;
@@ -31,13 +26,6 @@ private:
     bool CleanRoom();
     bool BringPaper();
 
-    void GoTo(engine::Object& place, const std::function<bool()>& until = {});
-    void WaitUntil(std::string_view what, const std::function<bool()>& condition);
-    void ClearScreen();
-    /// Says whether there was a panel to close.
-    bool ClosePanel();
-
-    Bot& bot;
     hotel::Refs<hotel::Pad> pads;
     hotel::Refs<hotel::MoneyCollector> piles;
     hotel::Refs<hotel::PaperReceiver> holders;

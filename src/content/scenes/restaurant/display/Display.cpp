@@ -2,6 +2,7 @@
 
 #include "content/art/characters/Looks.h"
 #include "content/art/hints/Speech.h"
+#include "content/scenes/meta/daily/Daily.h"
 #include "content/scenes/restaurant/display/Parts.h"
 #include "content/scenes/shared/GuidanceArrows.h"
 #include "content/scenes/shared/ScreenOrder.h"
@@ -61,6 +62,8 @@ void BuildDisplay(const RestaurantWorld& world) {
     panels.Add<foundation::PanelRegistry>();
     BuildSettingsPanel(panels, AddOpener(right, "Settings", icons::Gear(), "", Tone::Blue).button);
     BuildMapPanel(panels, AddOpener(right, "Map", icons::Emoji("🗺️"), "Map", Tone::Blue).button);
+    metascene::BuildDailyQuests(panels, AddOpener(left, "Quests", icons::Emoji("📋"), "Quests", Tone::Yellow).button,
+                                "restaurant");
     BuildMenuPanel(panels, *foundation::FindPart<restaurant::MenuCtrl>(world.root));
     BuildNotEnoughPanel(panels);
     BuildRewardPanel(panels);
