@@ -2,6 +2,7 @@
 
 #include "content/scenes/hotel/HotelScene.h"
 #include "content/scenes/meta/social/ParlourScenes.h"
+#include "content/scenes/pool/PoolScene.h"
 #include "content/scenes/startup/Startup.h"
 
 namespace content {
@@ -11,6 +12,7 @@ std::vector<engine::SceneInfo> SceneCatalogue() {
     return {
         {0, "Game", "MyAssets/Scene/Game", BuildHotel},
 
+        {3, "Pool", "Pool/Scenes/Pool", BuildPool},
         {4, "Startup", "", BuildStartup},
         {9, "Profile", "", BuildProfile},
         {10, "Room", "", BuildRoom},

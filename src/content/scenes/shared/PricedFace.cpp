@@ -22,6 +22,8 @@ PricedFace AddPricedFace(Object& pad, Sprite icon, std::function<int()> priceLef
     face.icon.Self().SetLocalScale(1.15f);
     Object& row = AddGroup(*face.price.Self().Parent(), "PriceRow");
     AddIcon(row, At(-58, -52, 54, 54), icons::Cash());
+    const PricedFace priced{face, row, AddLabel(row, At(26, -52, 112, 60), "", 52)};
+    if (!priceLeft) return priced;
 
     // The fill measures against the highest price seen since the last one was paid.
     pad.Add<Readout>(
@@ -31,7 +33,7 @@ PricedFace AddPricedFace(Object& pad, Sprite icon, std::function<int()> priceLef
             last = left;
             fill->fillAmount = full > 0 ? 1 - float(left) / float(full) : 0;
         });
-    return {face, row, AddLabel(row, At(26, -52, 112, 60), "", 52)};
+    return priced;
 }
 
 }  // namespace content

@@ -22,7 +22,7 @@ struct PricedFace {
     engine::Text& amount;
 };
 
-/// Gives a pad its trigger and a face that fills as `priceLeft` falls.
+/// Gives a pad its trigger and a face that fills as `priceLeft` falls. Without one, the pad sets the fill itself.
 PricedFace AddPricedFace(engine::Object& pad, engine::Sprite icon, std::function<int()> priceLeft,
                          float side = kPadSide, widgets::Tone tone = widgets::Tone::Green);
 
