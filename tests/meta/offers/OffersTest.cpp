@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/storage/Prefs.h"
+#include "foundation/core/Keys.h"
+#include "foundation/save/SharedSave.h"
+#include "foundation/ui/PopupManager.h"
+#include "hotel/display/UIManager.h"
+#include "meta/offers/OfferTables.h"
+#include "playtest/HotelSaves.h"
+#include "playtest/scenarios/MetaPanels.h"
+
+namespace {
+
+using namespace playtest;
+using foundation::PopupManager;
+using panels::IsHeld;
+
+TEST(OffersTest, PacksShowThousandsWholeForCashAndExactForGems) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {999, "999", "999"}, {1000, "1K", "1K"}, {1999, "1K", "1.999K"}, {2500, "2K", "2.5K"}};
+    for (const auto& [amount, cash, gems] : cases) {
+        const meta::IAPAmountRW pack{"Pack", amount, amount};
+        EXPECT_EQ(pack.CashText(), cash);
+        EXPECT_EQ(pack.GemText(), gems);
+    }
+}
+
+TEST(OffersTest, AdRewardsComeFromTheHighestRowReached) {
+    meta::OfferTables tables;
+    tables.rewardProfiles = {{2}, {5}, {10}};
+    for (const auto& [level, row] : {std::pair(1, 2), {5, 5}, {7, 5}, {12, 10}}) {
+        EXPECT_EQ(tables.RewardProfileAt(level).level, row) << level;
+    }
+}
+
+TEST(OffersTest, ABeginnerIsOfferedNothingAndEarnsNoQuestProgress) {
+    Bot bot;
+    bot.LaunchInto("Game");
+    bus::Send(keys::SaveCash, 500);
+    bot.Wait(1.5f);
+    for (const char* path : {"DailyOffer", "Shop", "Gifts", "Social"}) EXPECT_FALSE(IsShown(path)) << path;
+    EXPECT_FALSE(engine::Prefs::HasKey("LastSavedTime"));
+    for (const auto& quest :
+         foundation::SharedSave::Current()->dailyQuestManagerJson.GetSpace("Hotel")->dailyQuestJsons) {
+        EXPECT_EQ(quest.manyDid, 0);
+    }
+}
+
+TEST(OffersTest, TheDailyOfferWaitsForTheWelcomeAndThePiggyBank) {
+    Bot bot;
+    PrepareBuiltHotel(bot, 1);
+    bot.LaunchInto("Game");
+    bot.Wait(1.5f);
+    EXPECT_FALSE(IsShown("DailyOffer")) << "on the first day";
+    engine::Prefs::SetInt("WelcomeBack", 1);
+    bot.SkipTime(86400);
+    bot.Restart();
+
+    WaitUntilHidden(bot, "Opening");
+    TapButton(bot, "WelcomeBack/Claim");
+    bot.Wait(1);
+    EXPECT_FALSE(IsShown("DailyOffer"));
+    TapButton(bot, "Piggy/Close");
+    WaitUntilShown(bot, "DailyOffer", 1);
+    EXPECT_TRUE(IsHeld());
+}
+
+TEST(OffersTest, TheGemOfferLeadsToTheExchangeAndLeavesThePanelBeneathInCharge) {
+    Bot bot;
+    PrepareBuiltHotel(bot, 1);
+    bot.LaunchInto("Game");
+    WaitUntilHidden(bot, "Opening");
+    hotel::UIManager::Current()->OpenUIPiggyBank();
+    PopupManager::Show(&PopupManager::uiGemOfferManager);
+    for (const char* cross : {"GemOffer/Close", "Exchange/Close", "Piggy/Close"}) {
+        EXPECT_TRUE(IsHeld()) << cross;
+        TapButton(bot, cross);
+        bot.Wait(0.5f);
+    }
+    EXPECT_FALSE(IsHeld());
+}
+
+}  // namespace
