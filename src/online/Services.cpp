@@ -63,7 +63,8 @@ Services::Services()
       ads(std::make_unique<HouseAds>()),
       analytics(std::make_unique<AnalyticsFile>(Application::DataDir() + "/Analytics.log")),
       messaging(std::make_unique<DesktopMessaging>()),
-      review(std::make_unique<DesktopReview>()) {}
+      review(std::make_unique<DesktopReview>()),
+      shareSheet(std::make_unique<DesktopShareSheet>()) {}
 
 // Letters that were never delivered may hold the mailbox that holds them.
 Services::~Services() { mailbox->Close(); }

@@ -13,6 +13,7 @@
 #include "online/Probe.h"
 #include "online/RemoteConfig.h"
 #include "online/Review.h"
+#include "online/ShareSheet.h"
 
 namespace online {
 
@@ -43,6 +44,7 @@ public:
     engine::Ref<Lobby> lobby;
     std::unique_ptr<Messaging> messaging;
     std::unique_ptr<Review> review;
+    std::unique_ptr<ShareSheet> shareSheet;
     std::unique_ptr<Probe> probe;
 
     /// What the configuration, the documents, the leaderboard and the lobby talk to.

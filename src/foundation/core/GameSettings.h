@@ -29,7 +29,8 @@ struct LinkAddresses {
     std::string telegram;
     std::string discord;
     std::string instagram;
-    ENGINE_FIELDS(privacyPolicy, termsOfUse, facebook, youtube, twitter, telegram, discord, instagram)
+    std::string store;
+    ENGINE_FIELDS(privacyPolicy, termsOfUse, facebook, youtube, twitter, telegram, discord, instagram, store)
 };
 
 inline AdUnitIds AdUnits() { return engine::Settings::Read<AdUnitIds>("adUnits"); }

@@ -4,6 +4,7 @@
 
 #include "engine/timing/Random.h"
 #include "foundation/audio/AudioTypeHash.h"
+#include "foundation/effects/FXManager.h"
 
 namespace foundation {
 namespace {
@@ -21,7 +22,7 @@ void CurrencyFx::OnEnable() {
     // The display may be hidden and shown again while it is on its way.
     if (std::exchange(flying, true)) return;
 
-    const ModeDisplay::Counter counter = ModeDisplay::Current()->CounterOf(currency);
+    const ModeDisplay::Counter counter = FXManager::Instance()->CounterOf(currency);
     PlaySfx(AudioTypeHash::PopupOpen);
     Self().SetParent(&ModeDisplay::Current()->Center());
     Self().SetLocalScale(0);

@@ -31,6 +31,15 @@ engine::Object& FXManager::Show(engine::Template FXManager::*effect, engine::Vec
     return instance;
 }
 
+ModeDisplay::Counter FXManager::CounterOf(Currency currency) const {
+    const ModeDisplay::Counter& onPage = pageCounters[static_cast<size_t>(currency)];
+    return onPage.icon && onPage.icon->ActiveInHierarchy() ? onPage : ModeDisplay::Current()->CounterOf(currency);
+}
+
+void FXManager::SetPageCounter(Currency currency, const ModeDisplay::Counter& counter) {
+    pageCounters[static_cast<size_t>(currency)] = counter;
+}
+
 void FXManager::SpawnMany(Currency currency, int many) {
     if (!ModeDisplay::Current()) return;
     const auto index = static_cast<size_t>(currency);

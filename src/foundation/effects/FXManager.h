@@ -42,11 +42,16 @@ public:
     void SpawnManyGem(int many) { SpawnMany(Currency::Gem, many); }
     void SpawnManyTicket(int many) { SpawnMany(Currency::Ticket, many); }
 
+    /// Where a flying reward ends: at the display's counter, unless a page that covers the display shows its own.
+    ModeDisplay::Counter CounterOf(Currency currency) const;
+    void SetPageCounter(Currency currency, const ModeDisplay::Counter& counter);
+
 private:
     void SpawnMany(Currency currency, int many);
     void SpawnNext(Currency currency);
 
     std::array<int, 3> iconsLeft{};
+    std::array<ModeDisplay::Counter, 3> pageCounters;
 };
 
 }  // namespace foundation

@@ -41,7 +41,7 @@ void Avatar::OnUpdate() {
         // The camera looks along -z, so up the screen is -z and to the right is -x.
         const engine::Vec3 heading(-stick.x, 0, -stick.y);
         if (isMove) Self().SetRotation(engine::LookRotation(heading));
-        moveDirection = heading * speed;
+        moveDirection = heading * speed * speedFactor;
     }
     moveDirection.y -= gravity * engine::Time::Delta();
     controller->Move(moveDirection * engine::Time::Delta());

@@ -22,6 +22,8 @@ public:
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::AudioSource> runAudio;
     float speed = 5.5f;
+    /// Multiplies `speed`, whatever else has set that: the gift of the skin being worn.
+    float speedFactor = 1;
     float gravity = 20;
     /// Whether the joystick gives a direction.
     bool isMove = false;

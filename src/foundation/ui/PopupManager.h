@@ -26,6 +26,15 @@ public:
         ((*manager).*popup)->Show();
         return true;
     }
+
+    /// The same in the place of an open panel. `close` runs first, so that the avatar isn't freed beneath the popup,
+    /// and not at all in a scene without that popup.
+    static void Replace(const std::function<void()>& close, engine::Ref<BasePopup> PopupManager::*popup) {
+        const auto manager = Instance();
+        if (!manager || !((*manager).*popup)) return;
+        close();
+        Show(popup);
+    }
 };
 
 }  // namespace foundation

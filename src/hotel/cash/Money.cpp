@@ -56,7 +56,9 @@ void PlayerMagnet::OnEnable() {
 }
 
 void PlayerMagnet::UpgradeAbilitySizeBox(int sizeBonus) {
-    Self().Require<Collider>().SetRadius(WithBonus(initialValueRadius, sizeBonus));
+    // Two ladders sell it, and the larger bonus holds.
+    radiusBonus = std::max(radiusBonus, sizeBonus);
+    Self().Require<Collider>().SetRadius(WithBonus(initialValueRadius, radiusBonus));
 }
 
 }  // namespace hotel

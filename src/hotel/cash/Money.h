@@ -31,6 +31,7 @@ private:
     void UpgradeAbilitySizeBox(int sizeBonus);
 
     float initialValueRadius = 0;
+    int radiusBonus = 0;
 };
 
 }  // namespace hotel

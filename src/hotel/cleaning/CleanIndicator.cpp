@@ -20,9 +20,15 @@ void PlayerClean::OnEnable() {
     bus::ListenWhileEnabled(keys::Ab_Increase_the_cleaning_radius, this, &PlayerClean::AbRadiusClean);
 }
 
-void PlayerClean::ABTimerClean(int bonus) { timerClean = WithBonus(timerCurrent, bonus); }
+void PlayerClean::ABTimerClean(int bonus) {
+    speedBonus = std::max(speedBonus, bonus);
+    timerClean = WithBonus(timerCurrent, speedBonus);
+}
 
-void PlayerClean::AbRadiusClean(int bonus) { Self().Require<Collider>().SetRadius(WithBonus(currentRadius, bonus)); }
+void PlayerClean::AbRadiusClean(int bonus) {
+    radiusBonus = std::max(radiusBonus, bonus);
+    Self().Require<Collider>().SetRadius(WithBonus(currentRadius, radiusBonus));
+}
 
 void CleanIndicator::OnFindReferences() { cleanTimerAnim->Listen("CleanDone", this, &CleanIndicator::CleanDone); }
 

@@ -22,8 +22,12 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
+    // Two ladders sell these, and the larger bonus holds.
     void ABTimerClean(int bonus);
     void AbRadiusClean(int bonus);
+
+    int speedBonus = 0;
+    int radiusBonus = 0;
 };
 
 /// The spot where one dirty thing in a room is cleaned, by standing there until its timer ends. Its object is shown

@@ -70,10 +70,7 @@ void CanvasUiManager::SetMoneyText(int amount) const { Show(collectedMoney, amou
 
 void CanvasUiManager::SetGemText(int amount) const { Show(collectedGem, amount); }
 
-void CanvasUiManager::SetGachaAmount(int amount) const {
-    Show(gachaTicketAmount, amount);
-    if (uiManager) Show(uiManager->textGachaAmount, amount);
-}
+void CanvasUiManager::SetGachaAmount(int amount) const { Show(gachaTicketAmount, amount); }
 
 void CanvasUiManager::SetAmountCarrot(int amount) const { Show(amountCarrot, amount); }
 

@@ -19,8 +19,6 @@ public:
     Ref<foundation::UICtrl> uiSkin;
     Ref<foundation::UICtrl> uiPiggyBank;
     Ref<foundation::UICtrl> uiGachaSkin;
-    /// The gacha panel's count of tickets.
-    Ref<engine::Text> textGachaAmount;
 
     // Found, anywhere in the scene.
     Ref<UILevelUp> uiLevelUp;

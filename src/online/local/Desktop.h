@@ -3,6 +3,7 @@
 #include "online/Messaging.h"
 #include "online/Probe.h"
 #include "online/Review.h"
+#include "online/ShareSheet.h"
 
 namespace online {
 
@@ -21,6 +22,12 @@ class DesktopReview : public Review {
 public:
     void RequestFlow(Reply<Outcome> done) override { done(Outcome::Failure("no store on this device")); }
     void LaunchFlow(const std::string&, Reply<> done) override { done(); }
+};
+
+/// A desktop has no share sheet: the file stays where it was written.
+class DesktopShareSheet : public ShareSheet {
+public:
+    void Open(const Share&, Reply<ShareResult> done) override { done({"NotShared", ""}); }
 };
 
 /// While every service is local there is nothing to be cut off from, and nothing touches the network.

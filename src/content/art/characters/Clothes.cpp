@@ -157,8 +157,21 @@ Model LegModel(const Look& look) {
     leg.Capsule({0, -0.02f, 0}, {0, sole + 0.13f, 0}, covered ? 0.088f : 0.07f,
                 covered ? look.bottom.color : look.skin);
     if (look.bottom.style == BottomStyle::Shorts) leg.Cylinder({0, -0.08f, 0}, 0.102f, 0.19f, look.bottom.color);
-    leg.Ellipsoid({0, sole + 0.065f, 0.035f}, {0.092f, 0.07f, 0.135f}, look.shoes);
+    leg.Add(ShoeModel(look), {0, sole, 0});
     return leg.Build();
+}
+
+Model BottomModel(const Look& look) {
+    ModelBuilder body;
+    AddBottom(body, look.bottom);
+    return body.Build();
+}
+
+Model ShoeModel(const Look& look) {
+    ModelBuilder shoe;
+    shoe.Ellipsoid({0, 0.065f, 0.035f}, {0.092f, 0.07f, 0.135f}, look.shoes);
+    shoe.Add(look.footExtra);
+    return shoe.Build();
 }
 
 }  // namespace content

@@ -11,4 +11,9 @@ Model ArmModel(const Look& look);
 /// Either leg, hanging from the hip.
 Model LegModel(const Look& look);
 
+/// The seat of the trousers or the skirt alone, about the hips.
+Model BottomModel(const Look& look);
+/// Either shoe alone, standing on the floor.
+Model ShoeModel(const Look& look);
+
 }  // namespace content

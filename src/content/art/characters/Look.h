@@ -86,6 +86,8 @@ struct Look {
     Model headExtra{};
     /// For costumes (tails, wings): modelled about the hips; the shoulders are 0.33 higher.
     Model bodyExtra{};
+    /// For soles, boots and claws: modelled about the floor beneath either leg.
+    Model footExtra{};
 };
 
 inline constexpr Vec3 kHeadRadii{0.37f, 0.335f, 0.34f};

@@ -16,6 +16,7 @@
 #include "hotel/state/HotelCtrl.h"
 #include "hotel/state/HotelDecor.h"
 #include "hotel/state/LoadManager.h"
+#include "meta/skins/SkinProfile.h"
 
 namespace content {
 using namespace hotelscene;
@@ -26,7 +27,7 @@ namespace {
 hotel::GameManager& BuildRunState() {
     Object& state = Object::Create("GameManager");
     state.Add<foundation::SaveGame>();
-    state.Add<hotel::LoadManager>();
+    state.Add<hotel::LoadManager>().skinCount = meta::SkinCatalogue::Count();
     Object::Create("DataManager").Add<foundation::DataManager>().isConnected = true;
     return state.Add<hotel::GameManager>();
 }

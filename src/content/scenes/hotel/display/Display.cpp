@@ -93,6 +93,7 @@ void BuildDisplay(const HotelWorld& world) {
     BuildFinishPanel(display);
     BuildItemOffer(display);
     BuildDesignPicker(display);
+    BuildWardrobePanels(display, world);
     BuildSettingsPopup(display.panels, display.openers.settings);
     BuildOffers(display);
     BuildLevelUpPanel(display);

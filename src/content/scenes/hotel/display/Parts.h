@@ -17,6 +17,7 @@ void BuildOffers(const Display& display);
 void BuildFinishPanel(const Display& display);
 void BuildItemOffer(const Display& display);
 void BuildDesignPicker(const Display& display);
+void BuildWardrobePanels(const Display& display, const HotelWorld& world);
 void BuildLevelUpPanel(const Display& display);
 void BuildOpeningScreen(const Display& display);
 

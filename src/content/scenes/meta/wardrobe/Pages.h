@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/scenes/meta/PanelFrame.h"
+
+/// What the files of the skin shop and the gacha build for each other.
+namespace content::metascene {
+
+/// A full-screen page called `name`, with `panel` mounted on it.
+Popup AddPanelPage(foundation::UICtrl& panel, std::string name, std::string_view title, Tone tone);
+
+/// The gems, tickets and ability coins, under a page's title. Flying tickets land there while the page is open.
+void AddBalances(const Popup& page);
+
+/// A green tick on the corner of a card, inside a bright frame round it. Hidden at first.
+Object& AddChosenMark(Object& card);
+/// The frame alone.
+Object& AddHighlight(Object& card);
+
+foundation::UICtrl& BuildGachaPanel(Object& panels);
+/// Fills `page`, and adds the ladder's component to `panel`. The `dots` show while a step can be bought.
+void BuildAbilityPage(Object& panel, Object& page, std::vector<engine::Ref<Object>> dots);
+
+}  // namespace content::metascene

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace foundation {
+struct SkinJson;
+}
+
+/// The player's skins, as the running mode's writer holds and saves them.
+namespace meta {
+
+const foundation::SkinJson& GetSkinJsonById(int idSkin);
+
+/// Unlocks the skin, or counts a duplicate of it, and tells the daily quests.
+void GrantSkin(int idSkin);
+
+/// Saves it as the skin being worn, and has the avatar put it on.
+void WearSkin(int idSkin);
+
+}  // namespace meta

@@ -1,0 +1,292 @@
+#include <filesystem>
+
+#include "content/art/characters/CharacterRig.h"
+#include "content/scenes/meta/wardrobe/Showcase.h"
+#include "engine/physics/Collider.h"
+#include "engine/storage/Prefs.h"
+#include "foundation/player/PlayerController.h"
+#include "foundation/save/SharedSave.h"
+#include "hotel/cash/Money.h"
+#include "hotel/cash/MoneyCollector.h"
+#include "hotel/cleaning/CleanIndicator.h"
+#include "hotel/desk/DeskManager.h"
+#include "hotel/rooms/RoomCtrl.h"
+#include "hotel/state/GameManager.h"
+#include "hotel/toilets/RollStack.h"
+#include "meta/outfits/SkinCosplayManager.h"
+#include "meta/pets/PetManager.h"
+#include "meta/skins/RawImageModelManager.h"
+#include "playtest/Ads.h"
+#include "playtest/Controls.h"
+#include "playtest/HotelChores.h"
+#include "playtest/HotelSaves.h"
+#include "playtest/Registry.h"
+#include "playtest/Walk.h"
+
+namespace playtest {
+namespace {
+
+using chores::Game;
+using foundation::PlayerController;
+using foundation::SharedSave;
+
+constexpr int kPirate = 2;
+constexpr int kPanda = 5;
+constexpr int kMajesty = 9;
+
+/// A young hotel, one gem short of a skin, with a draw left before a special one and five spare chefs.
+void Prepare(Bot& bot) {
+    PrepareBuiltHotel(bot, 1);
+    bot.LaunchInto("Game");
+    SharedSave& save = *SharedSave::Current();
+    save.userJson.hotelList[0].gemAmount = 49;
+    save.userJson.coinUpgradeAbility = 23;
+    save.userJson.listSkins[1] = {.id = 1, .isUnlock = 1, .amountSkin = 5};
+    for (auto& room : save.userJson.hotelList[0].zones[0].rooms) room = {.id = room.id, .level = 1, .isOpened = 1};
+    save.gachaJson.listGachaProfileJsons = {{.id = 0, .amountInsurance = 79}};
+    save.SaveGameUserHotel();
+    save.SaveGachaES();
+    bot.Kill();
+}
+
+void Arrive(Bot& bot) {
+    bot.LaunchInto("Game");
+    bot.WaitUntil("the display can be used", [] { return CanTap("ButtonRight/Skins"); });
+}
+
+void Restart(Bot& bot) {
+    bot.Kill();
+    Arrive(bot);
+}
+
+void Settle(Bot& bot, std::string_view milestone, float seconds = 0.6f) {
+    bot.Wait(seconds);
+    bot.Milestone(milestone);
+}
+
+void Open(Bot& bot, const std::string& opener, bool isInDrawer) {
+    DismissInterstitial(bot);
+    if (isInDrawer) TapButton(bot, "ButtonRight/Style");
+    TapButton(bot, (isInDrawer ? "Tray/" : "ButtonRight/") + opener);
+    bot.Expect(PlayerController::Instance()->IsStopped(), "an open panel holds the avatar");
+}
+
+void Close(Bot& bot, const std::string& panel) {
+    TapButton(bot, panel + "/Close");
+    WaitUntilHidden(bot, panel + "/Close");
+    bot.Expect(!PlayerController::Instance()->IsStopped(), "closing " + panel + " frees the avatar");
+}
+
+void ExpectText(Bot& bot, std::string_view path, std::string_view text) {
+    bot.ExpectEqual(ReadText(bot, path), text, path);
+}
+
+void ExpectWorn(Bot& bot, int idSkin) {
+    const content::Look& worn = Avatar(bot).GetInChildren<content::CharacterRig>()->Worn();
+    const content::Look wanted = content::metascene::SkinLook(idSkin);
+    bot.Expect(worn.skin == wanted.skin && worn.top.color == wanted.top.color && worn.headExtra == wanted.headExtra,
+               fmt::format("the avatar wears skin {}", idSkin));
+}
+
+void OpenEveryPanelTwice(Bot& bot) {
+    struct Panel {
+        const char* opener;
+        bool isInDrawer;
+        const char* name;
+    };
+    for (const Panel panel :
+         {Panel{"Skins", false, "SkinShop"}, Panel{"Abilities", false, "Boosts"}, Panel{"Gacha", true, "GachaHall"},
+          Panel{"Outfit", true, "Characters"}, Panel{"Pets", true, "Pets"}}) {
+        std::array<std::vector<engine::Vec2>, 2> buttons;
+        for (auto& seen : buttons) {
+            Open(bot, panel.opener, panel.isInDrawer);
+            bot.Wait(0.6f);
+            for (const auto& button : TappableButtons()) seen.push_back(glm::round(PixelOf(button->Self())));
+            if (&seen == &buttons.back()) bot.Milestone(panel.name);
+            Close(bot, panel.name);
+        }
+        bot.Expect(buttons[0] == buttons[1], fmt::format("{} opens looking the same", panel.name));
+    }
+}
+
+void UnlockSkins(Bot& bot) {
+    Open(bot, "Skins", false);
+    for (int id = 3; id < 12; ++id) {
+        TapButton(bot, fmt::format("Skin{}", id));
+        Settle(bot, fmt::format("skin-{}", id), 0.4f);
+    }
+    const engine::Object& figure = WaitUntilShown(bot, "Preview/Figure");
+    bot.Swipe(PixelOf(figure), PixelOf(figure) + engine::Vec2(150, 0), 0.3f);
+    bot.Expect(figure.Require<meta::RawImageModelManager>().turntable->Forward().z < 0,
+               "a drag turns the figure round");
+
+    TapButton(bot, fmt::format("Skin{}", kPanda));
+    ExpectText(bot, "Unlock0", "<gem>-50");
+    TapButton(bot, "Unlock0");
+    bot.Expect(Game().Gems() == 49 && IsShown("Skin5/Lock"), "49 gems don't buy a skin of 50");
+
+    for (const char* progress : {"<ad>0/3", "<ad>1/3", "<ad>2/3"}) {
+        TapButton(bot, fmt::format("Skin{}", kPirate));
+        ExpectText(bot, "Unlock0", progress);
+        TapButton(bot, "Unlock0");
+        WatchAd(bot);
+    }
+    bot.Expect(!IsShown("Skin2/Lock"), "the third ad unlocks the skin");
+    Settle(bot, "skin-unlocked");
+    ExpectWorn(bot, 0);
+
+    TapButton(bot, "SkinShop/Select");
+    TapButton(bot, "SkinShop/Upgrade");
+    WatchAd(bot);
+    Settle(bot, "skin-upgraded", 3);
+    Close(bot, "SkinShop");
+    Restart(bot);
+    ExpectWorn(bot, kPirate);
+    bot.Expect(PlayerController::Instance()->speedFactor > 1, "an upgraded skin is faster");
+    Settle(bot, "skin-worn");
+}
+
+void SitThroughReveal(Bot& bot, const std::string& name) {
+    Settle(bot, name + "-drop", 0.42f);
+    WaitUntilShown(bot, "OpenBox");
+    Settle(bot, name + "-box", 0.3f);
+    TapButton(bot, "OpenBox");
+    Settle(bot, name + "-burst", 0.5f);
+    WaitUntilShown(bot, "Prize/GotIt");
+    Settle(bot, name + "-prize", 0.9f);
+}
+
+void FuseAndDraw(Bot& bot) {
+    Open(bot, "Skins", false);
+    TapButton(bot, "Skin1");
+    TapButton(bot, "Detail/Fuse");
+    Settle(bot, "fusion");
+    ExpectText(bot, "Used/Amount", "X4");
+    TapButton(bot, "Fusion/Fuse");
+    Settle(bot, "fused", 0.5f);
+    ExpectText(bot, "Used/Heading", "you have X1");
+    bot.ExpectEqual(Game().GachaTickets(), 2, "the tickets");
+
+    // With nothing left to fuse, the same button leads to the machines.
+    TapButton(bot, "Fusion/Fuse");
+    bot.Expect(!IsShown("SkinShop") && PlayerController::Instance()->IsStopped(), "the gacha takes the shop's place");
+    ExpectText(bot, "Machine0/Pity", "1 times to receive a special outfit");
+    TapButton(bot, "Machine0/ByTicket");
+    SitThroughReveal(bot, "special");
+    bot.Expect(IsShown("Prize/Special") && SharedSave::Current()->userJson.listSkins[kMajesty].isUnlock == 1,
+               "the eightieth draw is special");
+    TapButton(bot, "Prize/Share");
+    Settle(bot, "shared", 0.2f);
+    bot.Expect(std::filesystem::exists(bot.DataDir() + "/Cache/shared img.png"), "sharing writes the picture");
+    TapButton(bot, "Prize/GotIt");
+    ExpectText(bot, "Machine0/Pity", "80 times to receive a special outfit");
+
+    TapButton(bot, "Machine1/ByGem");
+    SitThroughReveal(bot, "second");
+    TapButton(bot, "Prize/GotIt");
+    bot.Expect(Game().GachaTickets() == 1 && Game().Gems() == 24, "each draw is paid for once");
+    Close(bot, "GachaHall");
+}
+
+void DressUp(Bot& bot) {
+    Open(bot, "Outfit", true);
+    TapButton(bot, "Character1");
+    ExpectWorn(bot, 0);
+    TapButton(bot, "Characters/Dress");
+    for (int tab = 0; tab < 4; ++tab) {
+        TapButton(bot, fmt::format("Outfits/Tab{}", tab));
+        TapButton(bot, fmt::format("Outfits/Item{}", tab % 3 + 1));
+        Settle(bot, fmt::format("outfit-{}", tab));
+    }
+    bot.Expect(PlayerController::Instance()->IsStopped(), "the outfit popup holds the avatar");
+    Close(bot, "Outfits");
+    Open(bot, "Pets", true);
+    TapButton(bot, "Pet2");
+    Close(bot, "Pets");
+
+    Restart(bot);
+    bot.Expect(meta::SkinCosplayManager::Current() == meta::Outfit{1, {1, 2, 3, 1}}, "the outfit is kept");
+    ExpectWorn(bot, 0);
+    const auto pet = meta::PetManager::Instance();
+    bot.ExpectEqual(pet->CurrentPetIndex(), 2, "the pet");
+    chores::GoTo(bot, chores::Room(2).Self());
+    Settle(bot, "pet-follows", 1.5f);
+    bot.Expect(engine::Distance(pet->Position(), Avatar(bot).Position()) <= 2, "the pet keeps up");
+}
+
+/// What the abilities change, as it stands in the scene.
+struct Powers {
+    float speed;
+    float cleaningSpeed;
+    float cleaningRadius;
+    float cashRadius;
+    std::size_t rolls;
+
+    explicit Powers(Bot& bot)
+        : speed(PlayerController::Instance()->speed),
+          cleaningSpeed(bot.See<hotel::PlayerClean>()->timerClean),
+          cleaningRadius(bot.See<hotel::PlayerClean>()->Self().Require<engine::Collider>().Radius()),
+          cashRadius(bot.See<hotel::PlayerMagnet>()->Self().Require<engine::Collider>().Radius()),
+          rolls(bot.See<hotel::ReceiveToiletPaper>()->rolls.size()) {}
+
+    bool operator==(const Powers&) const = default;
+};
+
+void ExpectCheckInToPay(Bot& bot, int amount) {
+    const auto pile = chores::Desk().moneyCollector;
+    const auto earned = [&] { return pile->SumMoney(); };
+    const int before = earned();
+    bot.WaitUntil(
+        "a couple pays", [&] { return earned() > before; }, 90);
+    bot.ExpectEqual(earned() - before, amount, "what a check-in pays");
+}
+
+void BuyAbilities(Bot& bot) {
+    Restart(bot);
+    ExpectCheckInToPay(bot, 20);
+    const Powers plain(bot);
+    Open(bot, "Skins", false);
+    TapButton(bot, "SkinShop/Tab1");
+    Settle(bot, "abilities");
+    for (int step = 0; step < 6; ++step) TapButton(bot, "SkinShop/Climb");
+    Settle(bot, "abilities-bought", 1.5f);
+    ExpectText(bot, "AbilityLevel", "Level 7");
+    Close(bot, "SkinShop");
+    ExpectCheckInToPay(bot, 22);
+
+    const Powers trained(bot);
+    bot.Expect(trained.speed > plain.speed && trained.cleaningSpeed > plain.cleaningSpeed &&
+                   trained.cleaningRadius > plain.cleaningRadius && trained.cashRadius > plain.cashRadius &&
+                   trained.rolls == plain.rolls + 1,
+               "each step changes play");
+
+    Open(bot, "Abilities", false);
+    for (int step = 0; step < 3; ++step) TapButton(bot, "Boosts/Climb");
+    Settle(bot, "boosts-bought", 1.5f);
+    ExpectText(bot, "Boosts/Cost", "1/4");
+    Close(bot, "Boosts");
+    bot.Expect(Powers(bot) == trained, "the popup's small bonuses leave the larger ones alone");
+
+    Restart(bot);
+    bot.Expect(Powers(bot) == trained, "the abilities are there after a restart");
+    ExpectCheckInToPay(bot, 22);
+}
+
+void Play(Bot& bot) {
+    Prepare(bot);
+    Arrive(bot);
+    TapButton(bot, "ButtonRight/Style");
+    Settle(bot, "display");
+    TapButton(bot, "ButtonRight/Style");
+    OpenEveryPanelTwice(bot);
+    UnlockSkins(bot);
+    FuseAndDraw(bot);
+    DressUp(bot);
+    BuyAbilities(bot);
+}
+
+const Register<Scenario> kMetaSkins("meta-skins",
+                                    {"skins, fusion, the gacha, outfits, pets and both ability ladders", Play});
+
+}  // namespace
+}  // namespace playtest
