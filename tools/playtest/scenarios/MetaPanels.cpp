@@ -68,6 +68,7 @@ void Prepare(Bot& bot) {
     record.gemAmount = 40;
     save->userJson.CheckUser();
     save->SaveGameUserHotel();
+    engine::Prefs::SetInt("TutPool", 1);
     engine::Prefs::SaveInt("WelcomeBack", 1);
     bot.Kill();
 }

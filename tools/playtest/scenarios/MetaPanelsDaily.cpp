@@ -42,6 +42,20 @@ void ClaimLoginDay(Bot& bot, int day) {
     Close(bot, "LoginCalendar");
 }
 
+void ClaimLoginDayAtThePool(Bot& bot, int day) {
+    const meta::DayRewardSo& reward = meta::RewardSo::Load().dayRewardSos.at(day);
+    bot.Quit();
+    bot.LaunchInto("Pool");
+    WaitUntilHidden(bot, "Loading");
+    Open(bot, "Login");
+    Picture(bot, "the login calendar at the pool");
+    ExpectPaid(bot, "a login day at the pool", reward.cashAmount, reward.gemAmount, 0,
+               [&] { TapButton(bot, "LoginCalendar/Claim"); });
+    Close(bot, "LoginCalendar");
+    bot.Expect(!IsHeld(), "the calendar frees the pool's avatar");
+    ComeBackAfter(bot, 0);
+}
+
 void ClaimStreakDay(Bot& bot, int claims) {
     const int times = claims == 0 ? 3 : 1;
     Open(bot, "Gifts/Streak");
@@ -89,7 +103,7 @@ void PlayQuests(Bot& bot) {
 
 void PlayCalendars(Bot& bot) {
     for (int day = 0; day < meta::kCalendarDays; ++day) {
-        ClaimLoginDay(bot, day);
+        day == 2 ? ClaimLoginDayAtThePool(bot, day) : ClaimLoginDay(bot, day);
         ClaimStreakDay(bot, day);
         if (day == 0) {
             ComeBackAfter(bot, 60);

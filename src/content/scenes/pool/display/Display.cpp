@@ -3,6 +3,7 @@
 #include "content/art/characters/Looks.h"
 #include "content/art/hints/Speech.h"
 #include "content/art/widgets/Widgets.h"
+#include "content/scenes/meta/daily/Daily.h"
 #include "content/scenes/pool/PoolWorld.h"
 #include "content/scenes/pool/display/Parts.h"
 #include "content/scenes/shared/GuidanceArrows.h"
@@ -73,6 +74,8 @@ void BuildDisplay(const PoolWorld& world) {
     // From the bottom up. What opens by itself lies over what the player has opened.
     Object& panels = AddGroup(AddScreen("Popups", screen_order::kPopups), "Panels");
     BuildSettingsPopup(panels, settings);
+    metascene::BuildLoginCalendar(panels, AddOpener(left, "Login", Emoji("🗓️"), "7 days", Tone::Yellow).button,
+                                  [] { return !pool::TutorialPool::IsPending(); });
     BuildCashOffer(panels);
     BuildItemOffer(panels, hud);
     BuildSunbedPicker(panels, hud);

@@ -28,7 +28,7 @@ void BuildTopBar(Object& screen, restaurant::CanvasCtrl& hud) {
     hud.textCash = cash.value;
     hud.textGem = gems.value;
     hud.gachaTicketAmount = tickets.value;
-    hud.objCenter = AddGroup(screen, "Center", At(0, 0));
+    hud.objCenter = AddGroup(AddScreen("FlyingRewards", screen_order::kRewards), "Center", At(0, 0));
     hud.cashCounter = {cash.icon.Self(), cash.root};
     hud.gemCounter = {gems.icon.Self(), gems.root};
     hud.ticketCounter = {tickets.icon.Self(), tickets.root};
