@@ -3,6 +3,7 @@
 #include "content/scenes/hotel/HotelScene.h"
 #include "content/scenes/meta/social/ParlourScenes.h"
 #include "content/scenes/pool/PoolScene.h"
+#include "content/scenes/restaurant/RestaurantScene.h"
 #include "content/scenes/startup/Startup.h"
 
 namespace content {
@@ -11,7 +12,7 @@ namespace content {
 std::vector<engine::SceneInfo> SceneCatalogue() {
     return {
         {0, "Game", "MyAssets/Scene/Game", BuildHotel},
-
+        {2, "Restaurant", "", BuildRestaurant},
         {3, "Pool", "Pool/Scenes/Pool", BuildPool},
         {4, "Startup", "", BuildStartup},
         {9, "Profile", "", BuildProfile},

@@ -205,6 +205,17 @@ void UpgradeAura(Object& effect) {
     AddFlourish(effect, PuffRing(4), {0, 0.3f, 0});
 }
 
+void ConfettiRain(Object& effect, Vec3 area) {
+    ParticleStyle rain = ConfettiStyle(40);
+    rain.rate = 24;
+    rain.loop = true;
+    rain.life = {2.0f, 2.6f};
+    rain.speed = {0.5f, 1.5f};
+    rain.gravity = 4;
+    rain.area = area;
+    effect.Add<Particles>(std::move(rain));
+}
+
 void Confetti(Object& effect) { effect.Add<Particles>(ConfettiStyle(80)); }
 
 }  // namespace content::effects

@@ -16,6 +16,9 @@ void Sleep(engine::Object& effect);
 /// Drops and foam round a swimmer. It stands upright when the object is at euler (-90, 0, 180).
 void Splash(engine::Object& effect);
 
+/// Flutters down from a box of twice this size.
+void ConfettiRain(engine::Object& effect, Vec3 area);
+
 // These play once.
 /// A spot has been cleaned.
 void Sparkle(engine::Object& effect);

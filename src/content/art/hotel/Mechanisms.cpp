@@ -118,10 +118,14 @@ Animator& CleaningTimer(Object& timer, engine::Image& dial) {
     return Animate(timer, controller);
 }
 
-Animator& CheckInTimer(Object& timer, engine::Image& dial) {
+Animator& Timer(Object& timer, engine::Image& dial, float seconds, std::string event) {
     auto controller = std::make_shared<AnimatorController>();
-    controller->AddState("CheckingIn", Fills(dial, kCheckInSeconds, "KeyFillComplete"));
+    controller->AddState("Running", Fills(dial, seconds, std::move(event)));
     return Animate(timer, controller);
+}
+
+Animator& CheckInTimer(Object& timer, engine::Image& dial) {
+    return Timer(timer, dial, kCheckInSeconds, "KeyFillComplete");
 }
 
 }  // namespace content::mechanisms

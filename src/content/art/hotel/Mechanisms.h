@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "content/art/Modelling.h"
 #include "content/art/hotel/RoomDesigns.h"
 
@@ -25,5 +27,7 @@ engine::Animator& DirtyThing(engine::Object& thing, const room::Messable& looks)
 /// runs at the speed of the float "speedClean"; the second ends in "KeyFillComplete".
 engine::Animator& CleaningTimer(engine::Object& timer, engine::Image& dial);
 engine::Animator& CheckInTimer(engine::Object& timer, engine::Image& dial);
+/// The same for any job that takes `seconds` and ends in `event`.
+engine::Animator& Timer(engine::Object& timer, engine::Image& dial, float seconds, std::string event);
 
 }  // namespace content::mechanisms

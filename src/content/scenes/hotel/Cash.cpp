@@ -29,12 +29,7 @@ hotel::MoneyCollector& AddCashPile(Object& parent, Vec3 position, PileSize size)
     pile.moneyPrefab = {"Bill", FurnishPileBill};
     pile.height = size.height;
     pile.limitMoney = size.limit;
-    pile.moneyTargets.clear();
-    for (int row = 0; row < size.rows; ++row) {
-        for (int column = 0; column < size.columns; ++column) {
-            pile.moneyTargets.push_back(kWadSize * (Vec3(column, 0, row) + 0.5f) - extent / 2.0f);
-        }
-    }
+    pile.moneyTargets = StackFeet(size.columns, size.rows);
     return pile;
 }
 

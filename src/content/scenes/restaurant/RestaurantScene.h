@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// The scene "Restaurant".
+void BuildRestaurant();
+
+}  // namespace content
