@@ -35,6 +35,13 @@ std::string ShortAmount(int amount) {
     return amount < 1000 ? std::to_string(amount) : fmt::format("{},{}k", amount / 1000, amount / 100 % 10);
 }
 
+void LoadData::SaveGems(int amount) {
+    if (userJson.hotelList.empty() || amount == GemAmount()) return;
+    reportsSuccess = true;
+    userJson.hotelList.front().gemAmount = amount;
+    SaveGameUserHotel();
+}
+
 void GameManager::OnCreateInstance() {
     engine::Application::SetTargetFrameRate(60);
     engine::Time::SetScale(speedGame);
@@ -74,9 +81,7 @@ void GameManager::SaveData() const {
     Prefs::SetInt(kMaxStar, maxStar);
     Prefs::SetInt(kCollectedMoney, collectedMoney);
     Prefs::Save();
-
-    LoadData& shared = *LoadData::Instance();
-    if (collectedGem != shared.GemAmount()) shared.SaveGemAmount(collectedGem);
+    LoadData::Instance()->SaveGems(collectedGem);
 }
 
 void GameManager::AddMoney(int amount) {

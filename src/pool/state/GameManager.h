@@ -13,6 +13,11 @@ class Saved;
 
 /// The pool's reader and writer of the shared files, of which it needs the gems. One per scene.
 class LoadData : public foundation::MoskSingleton<LoadData, foundation::SharedSave> {
+public:
+    /// Writes nothing for a player who has no record yet.
+    void SaveGems(int amount);
+
+private:
     int Order() const override { return order::kReader; }
     void OnCreateInstance() override { LoadJson(); }
 };

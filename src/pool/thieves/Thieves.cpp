@@ -17,7 +17,7 @@ constexpr float kFleeingSpeed = 5;
 
 }  // namespace
 
-void Intruder::OnCreate() { SetShown({indicator, itemRoot}, false); }
+void Intruder::OnCreate() { SetShown(indicator, false); }
 
 void Intruder::Initialize(PointController& catchPoint, Object& exitPoint) {
     point = catchPoint;
@@ -49,6 +49,9 @@ void Intruder::ExitHotel() {
     animator->SetFloat("WalkBlend", 1);
     SetShown({indicator, itemRoot}, false);
 }
+
+// It keeps its camera out of sight until it is in place.
+void SneakerController::OnCreate() { SetShown({indicator, itemRoot}, false); }
 
 void SneakerController::OnTriggerStay(Collider& other) {
     if (!other.HasTag(tags::kPlayer)) return;

@@ -17,19 +17,19 @@ public:
     void ExitHotel() override;
 
 protected:
+    void OnCreate() override;
     void OnUpdate() override;
     /// Counts one step of the player's company, and says whether that was enough.
     bool Chase();
 
 private:
-    void OnCreate() override;
-
     Ref<PointController> point;
     float timer = 0;
 };
 
 /// A peeper at the mud baths. It freezes while the player is beside it, and catching it is worth a gem.
 class SneakerController : public Intruder {
+    void OnCreate() override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 };

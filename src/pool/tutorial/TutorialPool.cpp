@@ -163,7 +163,6 @@ Routine TutorialPool::Close() {
     bus::Send(keys::ActiveMap);
     engine::Prefs::SetInt(kDone, 1);
     GameManager::Instance()->SaveData();
-    finished.Emit();
 }
 
 Routine TutorialPool::AttackThief() {

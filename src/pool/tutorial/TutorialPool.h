@@ -21,9 +21,6 @@ public:
     Ref<Object> speech;
     Ref<engine::Text> advice;
 
-    /// For the buttons that wait for it.
-    engine::Signal<> finished;
-
     static bool IsPending();
     /// Where the player is being sent now, if anywhere.
     Ref<Object> Goal() const { return goal; }

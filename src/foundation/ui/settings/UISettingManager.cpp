@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -35,6 +36,9 @@ void ButtonHideUI::OnClick() {
     if (const auto avatar = Avatar::Current()) avatar->joystick->SetInvisible(!isActive);
 }
 
-void ButtonURL::OnClick() { engine::Application::OpenUrl(url); }
+void ButtonURL::OnClick() {
+    if (url.empty()) return engine::log::Error("URL is missing or empty!");
+    engine::Application::OpenUrl(url);
+}
 
 }  // namespace foundation

@@ -43,7 +43,7 @@ void AddControls(Object& right, pool::CanvasUIManager& hud) {
     hud.speedDown = AddOpener(right, "SpeedDown", Emoji("🐇"), "x5", Tone::Orange).button;
 }
 
-pool::TutorialPool& BuildTutorial(Object& screen, const PoolWorld& world) {
+void BuildTutorial(Object& screen, const PoolWorld& world) {
     AddGuidanceArrows(world.effects);
     world.player.camera.Self().Add<pool::CameraTutorial>();
 
@@ -54,7 +54,6 @@ pool::TutorialPool& BuildTutorial(Object& screen, const PoolWorld& world) {
     const hints::Speech speech = hints::AddSpeech(screen, "Advice", Bottom(0, 230), looks::Receptionist(2));
     tutorial.speech = speech.root;
     tutorial.advice = speech.text;
-    return tutorial;
 }
 
 }  // namespace
@@ -65,6 +64,7 @@ void BuildDisplay(const PoolWorld& world) {
     Object& left = AddSideColumn(screen, Side::Left);
     Object& right = AddSideColumn(screen, Side::Right);
     Button& settings = AddOpener(right, "Settings", icons::Gear(), "", Tone::Blue).button;
+    Button& daily = AddOpener(left, "Login", Emoji("🗓️"), "7 days", Tone::Yellow).button;
     AddTourButtons(left);
     AddControls(right, hud);
     BuildTopBar(screen, hud);
@@ -74,8 +74,7 @@ void BuildDisplay(const PoolWorld& world) {
     // From the bottom up. What opens by itself lies over what the player has opened.
     Object& panels = AddGroup(AddScreen("Popups", screen_order::kPopups), "Panels");
     BuildSettingsPopup(panels, settings);
-    metascene::BuildLoginCalendar(panels, AddOpener(left, "Login", Emoji("🗓️"), "7 days", Tone::Yellow).button,
-                                  [] { return !pool::TutorialPool::IsPending(); });
+    metascene::BuildLoginCalendar(panels, daily, [] { return !pool::TutorialPool::IsPending(); });
     BuildCashOffer(panels);
     BuildItemOffer(panels, hud);
     BuildSunbedPicker(panels, hud);

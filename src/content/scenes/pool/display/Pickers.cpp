@@ -56,7 +56,7 @@ void BuildSunbedPicker(Object& panels, pool::CanvasUIManager& hud) {
 void BuildRoomPicker(Object& panels) {
     Object& root = AddGroup(panels, "UIRoomUpgrade");
     const Picker picker = AddPicker(root, "RoomPicker", "Pick a design", "👍 This one");
-    Object& banner = PopIn(AddGroup(root, "RoomLevel", Top(0, -330, 620, 132)));
+    Object& banner = PopIn(AddGroup(root, "RoomLevel", Bottom(0, 840, 620, 132)));
     banner.SetActive(false);
 
     auto& panel = root.Add<pool::UIRoomUpgrade>();

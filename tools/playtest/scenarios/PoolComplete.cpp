@@ -1,0 +1,114 @@
+#include "playtest/Controls.h"
+#include "playtest/Registry.h"
+#include "playtest/SpaKeeper.h"
+#include "pool/annex/UpgradePoint.h"
+#include "pool/cash/Pile.h"
+#include "pool/facilities/Saunas.h"
+#include "pool/guests/GuestSpawner.h"
+#include "pool/pads/Lockable.h"
+#include "pool/pads/UpgradePoolBed.h"
+#include "pool/state/GameManager.h"
+#include "pool/tables/AnnexTables.h"
+#include "pool/tutorial/TutorialPool.h"
+
+namespace playtest {
+namespace {
+
+using namespace pool;
+
+constexpr auto kEverywhere = engine::Search::IncludeInactive;
+constexpr int kPurchasesPerSitting = 15;
+constexpr double kSoakSeconds = 20 * 60;
+/// Far longer than a visit takes, queues and a peeper included.
+constexpr double kLongestVisit = 5 * 60;
+
+void FinishTutorial(SpaKeeper& keeper) {
+    const auto tutorial = TutorialPool::Instance();
+    while (TutorialPool::IsPending()) {
+        keeper.WaitUntil("the tutorial has a job", [&] { return static_cast<bool>(tutorial->Goal()); });
+        const auto goal = tutorial->Goal();
+        const auto isDone = [&] { return tutorial->Goal() != goal; };
+        keeper.GoTo(*goal, isDone);
+        keeper.WaitUntil("the job is done", isDone);
+    }
+}
+
+void ExpectEverythingOwned(Bot& bot) {
+    for (const auto& thing : engine::FindAll<Lockable>(kEverywhere))
+        bot.Expect(thing->IsUnlocked(), thing->Self().Path() + " is open");
+    for (const auto& bed : engine::FindAll<UpgradePoolBed>(kEverywhere))
+        bot.Expect(bed->IsUnlocked(), bed->Self().Path() + " is paid");
+    for (const auto& pad : engine::FindAll<UpgradePoint>(kEverywhere)) {
+        bot.ExpectEqual(pad->levelIndex, RoomData::kTopLevel + 1, pad->Self().Path());
+    }
+    bot.ExpectEqual(ReadText(bot, "UITop/Stars"), "Max", "the star bar");
+}
+
+/// The staff do everything but chase peepers.
+void Soak(Bot& bot, SpaKeeper& keeper) {
+    std::vector<std::pair<Ref<GuestCouple>, double>> arrivals;
+    int departures = 0;
+    for (const double end = bot.Seconds() + kSoakSeconds; bot.Seconds() < end;) {
+        keeper.ChasePeeper();
+        keeper.Wait(2);
+        departures += static_cast<int>(std::erase_if(arrivals, [](const auto& entry) { return !entry.first; }));
+        for (const auto& couple : GuestSpawner::Instance()->Self().GetAllInChildren<GuestCouple>()) {
+            const auto entry = std::ranges::find(arrivals, couple, [](const auto& each) { return each.first; });
+            if (entry == arrivals.end()) {
+                arrivals.emplace_back(couple, bot.Seconds());
+            } else {
+                bot.Expect(bot.Seconds() - entry->second < kLongestVisit, "no couple is stuck");
+            }
+        }
+    }
+    int sauna = 0;
+    for (const auto& room : SaunaMananger::Instance()->roomControllers) {
+        bot.Expect(room->moneyManager->Count() > 0, room->Self().Path() + " has had guests");
+        sauna += room->moneyManager->Count() / 2;
+    }
+    bot.Say(fmt::format("{} couples came and went, {} of them by way of the sauna", departures, sauna));
+    bot.Expect(sauna * 2 >= departures, "most couples get through the whole spa");
+}
+
+void Play(Bot& bot) {
+    bot.LaunchInto("Pool");
+    const double start = bot.Seconds();
+    std::optional<SpaKeeper> keeper(bot);
+    FinishTutorial(*keeper);
+
+    std::vector<double> purchases;
+    double longestWait = 0;
+    while (keeper->BuyNext()) {
+        if (!purchases.empty()) longestWait = std::max(longestWait, bot.Seconds() - purchases.back());
+        purchases.push_back(bot.Seconds());
+        if (purchases.size() % kPurchasesPerSitting != 0) continue;
+
+        // A crash right after a purchase loses neither it nor the cash.
+        const int cash = GameManager::Instance()->Cash();
+        bot.Milestone(fmt::format("{} purchases", purchases.size()));
+        bot.Kill();
+        bot.LaunchInto("Pool");
+        bot.ExpectEqual(GameManager::Instance()->Cash(), cash, "the cash after a crash");
+        keeper.emplace(bot);
+        WaitUntilHidden(bot, "Loading");
+    }
+    ExpectEverythingOwned(bot);
+    bot.Milestone("complete");
+
+    const double minutes = (purchases.back() - start) / 60;
+    bot.Say(fmt::format("{} purchases in {:.0f} minutes; the first after {:.0f} s; the longest wait {:.0f} s",
+                        purchases.size(), minutes, purchases.front() - start, longestWait));
+    bot.Expect(minutes >= 30 && minutes <= 120, "the pool takes 30 to 120 minutes");
+    bot.Expect(longestWait <= 240, "no wait between purchases exceeds 4 minutes");
+
+    while (keeper->CollectCash(100)) bot.Step();
+    Soak(bot, *keeper);
+}
+
+const Register<Scenario> kPoolComplete("pool-complete",
+                                       {"A new player buys the whole pool without ads, and then nobody gets stuck",
+                                        Play});
+
+}  // namespace
+
+}  // namespace playtest

@@ -1,0 +1,153 @@
+#include "engine/animation/Animator.h"
+#include "engine/storage/Prefs.h"
+#include "foundation/guidance/DestinationArrowCtrl.h"
+#include "foundation/player/Avatar.h"
+#include "playtest/Controls.h"
+#include "playtest/Registry.h"
+#include "playtest/SpaKeeper.h"
+#include "playtest/Walk.h"
+#include "pool/carrying/Dispenser.h"
+#include "pool/cash/Pile.h"
+#include "pool/cleaning/Pipes.h"
+#include "pool/facilities/MudBaths.h"
+#include "pool/facilities/PoolManager.h"
+#include "pool/facilities/Saunas.h"
+#include "pool/facilities/SeaSeat.h"
+#include "pool/guests/Guest.h"
+#include "pool/guests/GuestSpawner.h"
+#include "pool/state/GameManager.h"
+#include "pool/tutorial/TutorialPool.h"
+
+namespace playtest {
+namespace {
+
+using namespace pool;
+
+bool Is(const Guest& guest, const char* blend, float value) { return guest.animator->GetFloat(blend) == value; }
+
+/// Waits for the marker and the advice of the next step, and walks where they say.
+void Obey(Bot& bot, const Object& place, std::string_view word) {
+    bot.WaitUntil(
+        "a marker shows " + place.Path(),
+        [&] {
+            const auto* marker = engine::Find<foundation::DestinationArrowCtrl>();
+            return marker && !marker->IsDone() && engine::FlatDistance(marker->Position(), place.Position()) < 0.1f;
+        },
+        60);
+    const std::string advice = ReadText(bot, "Advice");
+    bot.Expect(advice.find(word) != std::string::npos, fmt::format("\"{}\" speaks of the {}", advice, word));
+    bot.Wait(0.7f);
+    bot.Milestone(word);
+
+    const auto tutorial = TutorialPool::Instance();
+    const auto isDone = [&] { return tutorial->Goal().Get() != &place; };
+    if (!isDone()) WalkTo(bot, *tutorial->Goal(), {.until = isDone});
+    bot.WaitUntil(fmt::format("the step about the {} is done", word), isDone);
+}
+
+Object& Dispenser(HoldObjectEnum kind) {
+    const auto dispensers = engine::FindAll<ReceiveStartingPointController>();
+    return FirstThat(dispensers, [kind](const auto& each) { return each.kind == kind; })->Self();
+}
+
+Ref<GuestCouple> Welcome(Bot& bot) {
+    bot.LaunchInto("Pool");
+    bot.Wait(0.8f);
+    bot.Milestone("loading");
+    WaitUntilHidden(bot, "Loading");
+    bot.ExpectEqual(ReadText(bot, "UITop/Cash"), "0", "the cash at the start");
+    bot.Expect(!IsShown("Map") && !IsShown("Compass") && !IsShown("Login"), "the buttons wait for the tutorial");
+
+    const CoupleQueue& queue = GuestSpawner::Instance()->guestCouples;
+    bot.WaitUntil("a couple arrives", [&] { return !queue.empty(); });
+    const auto couple = queue.front();
+    Obey(bot, *TutorialPool::Instance()->deskPlace, "desk");
+    bot.Expect(queue.empty() && foundation::Avatar::Current()->IsStopped(), "the player watches the one couple");
+    return couple;
+}
+
+void Sunbathing(Bot& bot, GuestCouple& couple) {
+    bot.WaitUntil("the couple changes", [&] { return Is(*couple.bather, "IdleBlend", Guest::Idle::kChanging); });
+    bot.Wait(1);
+    bot.Milestone("changing");
+
+    const auto pool = PoolManager::Instance();
+    SeaSeat& seat = *pool->seats.front();
+    Obey(bot, seat.indicator->Self(), "sunbed");
+    bot.Expect(!seat.IsDirty() && !couple.HasSeaSeat(), "the couple waits for a towel, though the sunbed is clean");
+    Obey(bot, Dispenser(HoldObjectEnum::Towel), "towel");
+    Obey(bot, pool->towelShelf->receiveEndingPointController->Self(), "shelf");
+
+    bot.WaitUntil("the couple lies down", [&] { return Is(*couple.bather, "IdleBlend", Guest::Idle::kLying); });
+    const double start = bot.Seconds();
+    bot.ExpectEqual(pool->towelShelf->Remaining(), 0, "the towels left");
+    bot.Wait(2);
+    bot.Milestone("sunbathing");
+    bot.WaitUntil("the sunbed is dirty", [&] { return seat.IsDirty(); });
+    bot.ExpectNear(bot.Seconds() - start, 10, 0.05, "the time on the sunbed");
+}
+
+void MudAndSauna(Bot& bot) {
+    const auto& pipes = bot.See<PipelineManager>()->listPipes;
+    MudBath& bath = *MudBathManager::Instance()->mudBath.front();
+    SaunaRoomController& sauna = *SaunaMananger::Instance()->roomControllers.front();
+
+    Obey(bot, pipes.at(0)->indicator->Self(), "pipe");
+    Obey(bot, bath.indicator->Self(), "mud bath");
+    bot.Expect(!bath.IsDirty() && sauna.IsAvailable(), "the bath is clean, and the sauna still empty");
+    Obey(bot, pipes.at(1)->indicator->Self(), "leak");
+    Obey(bot, Dispenser(HoldObjectEnum::Sauna), "stones");
+    Obey(bot, sauna.receiveEndingPointController->Self(), "sauna");
+    bot.Expect(!sauna.IsDirty(), "the sauna is ready again");
+}
+
+void Play(Bot& bot) {
+    // An interrupted tutorial starts over.
+    Welcome(bot);
+    bot.Quit();
+    const Ref<GuestCouple> couple = Welcome(bot);
+
+    bool hasSwum = false;
+    bool hasSplashed = false;
+    bool haveSweated = false;
+    bot.aroundStep = [&](const auto& step) {
+        step();
+        if (!couple) return;
+        const bool swims = Is(*couple->swimmer, "WalkBlend", Guest::Gait::kSwimming);
+        hasSwum |= swims;
+        hasSplashed |= swims && engine::FindByName("WaterFX") != nullptr;
+        haveSweated |= Is(*couple->swimmer, "IdleBlend", Guest::Idle::kSweating) &&
+                       Is(*couple->bather, "IdleBlend", Guest::Idle::kSweating);
+    };
+    Sunbathing(bot, *couple);
+    MudAndSauna(bot);
+    bot.aroundStep = {};
+    bot.Expect(hasSwum && hasSplashed && haveSweated,
+               "one guest has swum and splashed, and both have been in the sauna");
+    bot.Expect(TutorialPool::IsPending(), "the tutorial lasts until the next check-in");
+
+    Obey(bot, *TutorialPool::Instance()->deskPlace, "next guests");
+    bot.Wait(1);
+    bot.Milestone("done");
+    bot.ExpectEqual(engine::Prefs::GetInt("TutPool"), 1, "the stored flag");
+    bot.WaitUntil(
+        "the first couple has left", [&] { return !couple; }, 60);
+
+    SpaKeeper keeper(bot);
+    bot.Expect(keeper.Clean(LongestDirty(PoolManager::Instance()->seats)), "the sunbed can be put right");
+    while (keeper.CollectCash(1)) bot.Step();
+    bot.Expect(GameManager::Instance()->Cash() >= 40, "the two couples have paid");
+
+    bot.Kill();
+    bot.LaunchInto("Pool");
+    bot.Wait(5);
+    bot.Expect(!IsShown("Advice"), "there is no second tutorial, even after a crash");
+    for (const char* button : {"Map", "Compass", "Login"})
+        bot.Expect(CanTap(button), fmt::format("{} can be tapped", button));
+}
+
+const Register<Scenario> kPoolTutorial("pool-tutorial", {"A new player sees the first couple through the spa", Play});
+
+}  // namespace
+
+}  // namespace playtest
