@@ -56,7 +56,7 @@ public:
 
     /// What is left of the wheel's cool-down.
     float second = 0;
-    bool IsSpinReady() const { return second < 1; }
+    bool IsSpinReady() const { return second <= 0; }
 
     void SetMoneyText(int amount) const;
     void SetGemText(int amount) const;

@@ -5,6 +5,7 @@
 #include "foundation/core/Keys.h"
 #include "foundation/save/RecordFile.h"
 #include "foundation/save/UserJson.h"
+#include "meta/skins/SkinProfile.h"
 
 namespace meta {
 namespace {
@@ -18,6 +19,16 @@ std::string OrStars(const Moment& moment, const char* stars) {
 
 }  // namespace
 
+foundation::UserJson ReadUserRecord() {
+    foundation::UserJson user;
+    foundation::RecordFile(foundation::UserJson::kFileName).Load(user);
+    return user;
+}
+
+int WornSkin(const foundation::UserJson& user) {
+    return SkinCatalogue::Has(user.idSkin) ? user.idSkin : SkinProfile::kOwnClothes;
+}
+
 void UIProfile::OnEnable() { bus::ListenWhileEnabled(keys::SetDetailProfile, this, &UIProfile::SetDetailProfile); }
 
 void UIProfile::SetDetailProfile(const foundation::UserJson& user) {
@@ -30,11 +41,7 @@ void UIProfile::SetDetailProfile(const foundation::UserJson& user) {
     vipPoint->Set("VipPoint: " + OrStars(user.vipPoint));
 }
 
-void ProfileReader::OnFirstFrame() {
-    foundation::UserJson user;
-    foundation::RecordFile(foundation::UserJson::kFileName).Load(user);
-    bus::Send(keys::SetDetailProfile, user);
-}
+void ProfileReader::OnFirstFrame() { bus::Send(keys::SetDetailProfile, ReadUserRecord()); }
 
 void ButtonLoadSceneProfile::OnClick() { engine::Scenes::Load("Profile"); }
 

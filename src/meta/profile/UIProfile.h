@@ -9,6 +9,11 @@ struct UserJson;
 
 namespace meta {
 
+/// The user record as it is on the disk, for a scene in which no mode runs.
+foundation::UserJson ReadUserRecord();
+/// The id of the skin that is worn; the player's own clothes if the record names none that exists.
+int WornSkin(const foundation::UserJson& user);
+
 /// Shows the statistics of the user record that "SetDetailProfile" brings, with stars for those that are still zero.
 class UIProfile : public Component {
 public:
@@ -25,7 +30,7 @@ private:
     void SetDetailProfile(const foundation::UserJson& user);
 };
 
-/// Reads the user record for the scene "Profile", where no mode runs.
+/// Sends the user record to the scene "Profile".
 class ProfileReader : public Component {
     void OnFirstFrame() override;
 };

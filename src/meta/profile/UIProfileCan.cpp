@@ -2,9 +2,12 @@
 
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
+#include "foundation/save/SharedSave.h"
 #include "hotel/state/GameManager.h"
+#include "meta/profile/UIProfile.h"
 
 namespace meta {
 
@@ -30,6 +33,7 @@ void UISetNameHotel::Apply() {
 }
 
 void UIProfileCan::Open() {
+    portrait->sprite = portraitOf(WornSkin(foundation::SharedSave::Current()->userJson));
     levelText->Set(GameManager::Instance()->levelExp);
     earnedText->Set(GameManager::Instance()->totalCollectedMoney);
     UICtrl::Open();

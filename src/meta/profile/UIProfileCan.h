@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Sprite.h"
 #include "foundation/ui/UICtrl.h"
 #include "meta/Vocabulary.h"
 
@@ -22,6 +23,8 @@ private:
 /// The player's card: who they are and how far they have come.
 class UIProfileCan : public foundation::UICtrl {
 public:
+    Ref<engine::Image> portrait;
+    std::function<engine::Sprite(int idSkin)> portraitOf;
     Ref<engine::Text> levelText;
     Ref<engine::Text> earnedText;
 

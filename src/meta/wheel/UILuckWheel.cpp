@@ -25,7 +25,7 @@ void UILuckWheel::OnUpdate() {
     objOpen->Self().SetActive(display.IsSpinReady() && foundation::IsUseAds());
     objOpen->SetInteractable(!spin->IsRotating());
     objWait->SetActive(!display.IsSpinReady());
-    textWait->Set(CountdownText(static_cast<int>(display.second)));
+    textWait->Set(CountdownText(static_cast<int>(std::ceil(display.second))));
     buttonGem->SetInteractable(!spin->IsRotating() && GameManager::Instance()->collectedGem >= kGem);
 }
 

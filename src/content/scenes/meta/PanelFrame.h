@@ -9,6 +9,8 @@ namespace content::metascene {
 
 using namespace widgets;
 using icons::Emoji;
+// Said outright, because the scenery has a function of this name.
+using engine::Place;
 
 /// Makes every button at or below `root` click.
 void AddClickSounds(Object& root);

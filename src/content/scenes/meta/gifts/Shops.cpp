@@ -1,9 +1,10 @@
-#include "content/art/characters/CharacterRig.h"
-#include "content/art/characters/Looks.h"
+#include "content/art/wardrobe/Outfits.h"
 #include "content/scenes/meta/Hoards.h"
 #include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/gifts/Gifts.h"
+#include "content/scenes/meta/wardrobe/Showcase.h"
 #include "foundation/ui/PopupManager.h"
+#include "hotel/display/Buttons.h"
 #include "hotel/display/UIManager.h"
 #include "meta/offers/Shop.h"
 
@@ -11,15 +12,17 @@ namespace content::metascene {
 namespace {
 
 using meta::OfferTables;
+using meta::Outfit;
 
 void AddShowcase(Object& body) {
-    constexpr int kStands = 3;
+    constexpr int kStands = Outfit::kCharacters;
     Object& stage = AddCard(body, "Showcase", Top(0, -215, 860, 420), Tone::Purple, true);
     auto& showcase = stage.Add<meta::SkinChangeByTime>();
-    for (const auto cast : {looks::FemaleGuests(), looks::MaleGuests()}) {
+    for (int item = 0; item < Outfit::kItemsPerKind; ++item) {
         auto& set = showcase.imageForChanges.emplace_back();
-        for (int i = 0; i < kStands; ++i)
-            set.push_back(Sprite::Thumbnail(FigureModel(cast[i]), 18.0f * static_cast<float>(1 - i), 10));
+        for (int character = 0; character < kStands; ++character) {
+            set.push_back(Portrait(wardrobe::OutfitLook({character, {item, item, item, item}})));
+        }
     }
     for (int i = 0; i < kStands; ++i) {
         const float x = 265 * static_cast<float>(i - 1);
@@ -45,7 +48,7 @@ void BuildPackShop(const Display& display, Button& opener) {
     const auto framed = AddFramed<meta::UiShop>(display.panels, "PackShop", "Shop", size, Tone::Green);
     meta::UiShop& shop = framed.panel;
     display.registry.uiShop = shop;
-    Opens(opener, shop);
+    opener.Self().Add<hotel::ButtonShowPanel>(&hotel::UIManager::OpenUIShop);
 
     Object& shelves = AddGrid(framed.body, At(0, 0), 2, 24);
     for (size_t i = 0; i < packs.size(); ++i) {

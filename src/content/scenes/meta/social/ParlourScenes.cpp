@@ -1,15 +1,16 @@
 #include "content/scenes/meta/social/ParlourScenes.h"
 
 #include "content/art/characters/CharacterRig.h"
-#include "content/art/characters/Looks.h"
 #include "content/art/scenery/Furniture.h"
 #include "content/art/scenery/Garden.h"
 #include "content/art/scenery/Place.h"
 #include "content/scenes/meta/PanelFrame.h"
+#include "content/scenes/meta/wardrobe/Showcase.h"
 #include "content/scenes/shared/Commons.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/audio/AudioMainManager.h"
+#include "foundation/save/UserJson.h"
 #include "meta/profile/UIProfile.h"
 #include "meta/social/UIChatting.h"
 
@@ -42,7 +43,8 @@ Object& BuildParlour(Color wall, Color cloth) {
 }
 
 void AddPlayer(Object& set, engine::Clip clip, Vec3 position) {
-    CharacterRig::Build(set.AddChild("Player", position), looks::Bellhop(), controllers::Looping(std::move(clip)));
+    const Look look = metascene::SkinLook(meta::WornSkin(meta::ReadUserRecord()));
+    CharacterRig::Build(set.AddChild("Player", position), look, controllers::Looping(std::move(clip)));
 }
 
 void AddCamera(Object& set, Vec3 position, Vec3 target) {

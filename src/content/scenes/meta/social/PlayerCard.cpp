@@ -1,7 +1,6 @@
-#include "content/art/characters/CharacterRig.h"
-#include "content/art/characters/Looks.h"
 #include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/social/Social.h"
+#include "content/scenes/meta/wardrobe/Showcase.h"
 #include "engine/platform/Application.h"
 #include "foundation/services/ReviewClient.h"
 #include "foundation/ui/settings/ButtonSwap.h"
@@ -59,9 +58,9 @@ void BuildPlayerCard(Object& panels, Button& opener) {
         AddFramed<meta::UIProfileCan>(panels, "PlayerCard", "Profile", {920, 1060}, Tone::Blue);
     Opens(opener, card);
     Object& portrait = AddCard(body, "Portrait", Top(-225, -220, 370, 410), Tone::Blue, true);
-    AddPrize(portrait, At(0, 8, 240, 240), Sprite::Thumbnail(FigureModel(looks::Bellhop()), -15, 12), Color::White())
-        .Area()
-        .SetPlace(Stretch(-50));
+    AddRays(portrait, Sized(470, 470), Color::White());
+    card.portrait = AddIcon(portrait, At(0, 8, 340, 340), {});
+    card.portraitOf = SkinPortrait;
     card.levelText = AddFigure(body, "Level", -160, "Hotel level", icons::Star());
     card.earnedText = AddFigure(body, "Earned", -340, "Cash collected", icons::Cash());
 
