@@ -148,8 +148,9 @@ std::span<const Look> FemaleGuests() {
 Look InSwimwear(const Look& dressed) {
     Look look = dressed;
     const bool bikini = dressed.face == FaceStyle::Lashes;
-    // White would read as underwear.
-    const Color color = dressed.top.color == kWhite ? dressed.top.trim : dressed.top.color;
+    // White would read as underwear, and brown as none.
+    const Color cloth = dressed.top.color;
+    const Color color = cloth == kWhite ? dressed.top.trim : cloth == kWood ? kRed : cloth;
     look.top = {bikini ? TopStyle::Bikini : TopStyle::Bare, color};
     look.bottom = {bikini ? BottomStyle::Briefs : BottomStyle::Shorts, color};
     look.shoes = look.skin;

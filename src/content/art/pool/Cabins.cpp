@@ -122,10 +122,16 @@ Model Curtain(float width, Color color) {
     return curtain.Build();
 }
 
-Model FoldedTowel(Color color) {
+Model RolledTowel() {
+    constexpr float kRadius = kTowelHeight / 2 + 0.01f;
+    const Vec3 middle{0, kRadius, 0};
     ModelBuilder towel;
-    towel.Box({0, kTowelHeight / 2, 0}, {0.56f, kTowelHeight - 0.01f, 0.4f}, Lit(color, 0.25f)).Bevel(0.08f);
-    towel.Box({0.13f, kTowelHeight / 2, 0}, {0.09f, kTowelHeight, 0.41f}, Lit(kWhite, 0.25f)).Bevel(0.04f);
+    towel.Cylinder(middle, kRadius, 0.58f, Lit(kTowel, 0.25f)).Bevel(0.05f).Turn(0, 0, 90);
+    towel.Cylinder(middle, kRadius / 2, 0.62f, Lit(kWhite, 0.25f)).Turn(0, 0, 90).NoShadow();
+    towel.Box({0, 0.03f, 0.12f}, {0.56f, 0.05f, 0.22f}, kTowel).Bevel(0.025f);
+    for (float side : kSides) {
+        towel.Cylinder(middle + Vec3(side * 0.17f, 0, 0), kRadius + 0.005f, 0.06f, Lit(kWhite, 0.25f)).Bevel(0).Turn(0, 0, 90).NoShadow();
+    }
     return towel.Build();
 }
 
@@ -150,7 +156,7 @@ Model TowelStore() {
     store.Add(Stall(kBlue));
     for (int column = -1; column <= 1; ++column) {
         for (int layer = 0; layer < 3 - std::abs(column); ++layer)
-            store.Add(FoldedTowel(kYellow), {0.66f * float(column), kStallTop + kTowelHeight * float(layer), 0.08f});
+            store.Add(RolledTowel(), {0.66f * float(column), kStallTop + kTowelHeight * float(layer), 0.08f});
     }
     return store.Build();
 }

@@ -22,8 +22,8 @@ Model CubicleRoof(Color color);
 Model Curtain(float width, Color color);
 
 /// About its base.
-Model FoldedTowel(Color color);
-inline constexpr float kTowelHeight = 0.2f;
+Model RolledTowel();
+inline constexpr float kTowelHeight = 0.26f;
 inline constexpr Vec2 kStallSize{2.2f, 0.8f};
 inline constexpr float kStallTop = 0.5f;
 /// An empty low counter under an awning.

@@ -11,6 +11,7 @@ inline constexpr Color kStraw = Color::Hex(0xf5c765);
 inline constexpr Color kBamboo = Color::Hex(0xdba85c);
 inline constexpr Color kStone = Color::Hex(0xc4bdd8);
 inline constexpr Color kMud = Color::Hex(0x96603c);
+inline constexpr Color kTowel = Color::Hex(0xff7fa8);
 inline constexpr Color kEmber = Color::Hex(0xff7a30);
 
 inline constexpr Surface kDecking = Surface::Planks(Color::Hex(0xf2c58c), Color::Hex(0xdba468), 0.45f);

@@ -123,6 +123,30 @@ Model WaitingBench(Color cushion) {
     return bench.Build();
 }
 
+Model StoneLantern() {
+    ModelBuilder lantern;
+    lantern.Cylinder({0, 0.25f, 0}, 0.22f, 0.5f, kStone).Taper(0.55f);
+    lantern.Box({0, 0.53f, 0}, {0.46f, 0.08f, 0.46f}, kStone);
+    lantern.Box({0, 0.73f, 0}, {0.32f, 0.34f, 0.32f}, Surface::Glowing(kButter));
+    lantern.Box({0, 1.0f, 0}, {0.54f, 0.2f, 0.54f}, kSlate).Taper(0.25f);
+    lantern.Sphere({0, 1.14f, 0}, 0.07f, kGold);
+    lantern.Shade({0, 0, 0}, {0.35f, 0.35f});
+    return lantern.Build();
+}
+
+Model Firewood() {
+    ModelBuilder wood;
+    for (int layer = 0; layer < 3; ++layer) {
+        for (int log = 0; log < 4 - layer; ++log) {
+            const Vec3 at{0.3f * (float(log) + float(layer - 3) / 2), 0.15f + 0.26f * float(layer), 0};
+            wood.Cylinder(at, 0.15f, 0.7f, kDarkWood).Turn(90, 0, 0);
+            wood.Cylinder(at, 0.11f, 0.72f, Lit(kPaleWood, 0.3f)).Bevel(0).Turn(90, 0, 0).NoShadow();
+        }
+    }
+    wood.Shade({0, 0, 0}, {1.2f, 0.7f});
+    return wood.Build();
+}
+
 Model Pump(Color color) {
     const Vec3 elbow{kPipeOutlet.x, kPipeJoint.y, 0};
     ModelBuilder pump;

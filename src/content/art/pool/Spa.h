@@ -28,6 +28,9 @@ Model StonePail();
 inline constexpr float kBenchWidth = 1.6f;
 Model WaitingBench(Color cushion);
 
+Model StoneLantern();
+Model Firewood();
+
 /// A pump with its pipework, whose joint is at `kPipeJoint` and whose outlet is at `kPipeOutlet`.
 Model Pump(Color color);
 inline constexpr Vec3 kPipeJoint{-0.1f, 1.05f, 0};

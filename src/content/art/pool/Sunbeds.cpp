@@ -131,21 +131,22 @@ Model ParasolStand(int model) {
 
 Model ParasolCanopy(int model) { return Canopy(0.85f, StyleOf(model).canopy, StyleOf(model).trim); }
 
-Model SpreadTowel(Color color) {
+Model SpreadTowel() {
     ModelBuilder towel;
-    Drape(towel, 0, 0.62f, 0.02f, 0.03f, Surface::Dots(color, kWhite, 0.2f));
+    Drape(towel, 0, 0.62f, 0.02f, 0.03f, Surface::Stripes(kTowel, kWhite, 0.155f));
     return towel.Build();
 }
 
-Model UsedTowel(Color color) {
-    const Color stained = color.Mixed(kMud, 0.25f);
+Model UsedTowel() {
+    const Color damp = kTowel.Darker(0.15f);
     ModelBuilder mess;
-    mess.Box({0.05f, kTop + 0.04f, 0.45f}, {0.6f, 0.08f, 0.5f}, Surface::Dots(stained, kMud, 0.26f)).Turn(0, 24, 0);
-    mess.Ellipsoid({-0.08f, kTop + 0.11f, 0.3f}, {0.25f, 0.12f, 0.18f}, stained).Turn(0, -30, 12);
-    mess.Box({0.14f, 0.24f, 0.79f}, {0.36f, 0.3f, 0.05f}, stained).Turn(-14, 8, 10);
-    mess.Ellipsoid(OnBackrest(0.05f, 0.38f, 0), {0.22f, 0.02f, 0.17f}, kMud).Turn(kRecline, 0, 0).NoShadow();
-    mess.Add(Cocktail(kLime), OnBackrest(-0.22f, 0.15f, 0.08f), Vec3(0, 30, 80));
-    mess.Disc({-0.2f, 0.02f, 0.92f}, 0.22f, kMud.Lighter(0.25f));
+    mess.Box({0.05f, kTop + 0.04f, 0.45f}, {0.6f, 0.08f, 0.5f}, Surface::Stripes(damp, kSilver, 0.12f)).Turn(0, 24, 0);
+    mess.Capsule({-0.26f, kTop + 0.1f, 0.42f}, {0.14f, kTop + 0.12f, 0.24f}, 0.1f, damp);
+    mess.Box({0.14f, 0.24f, 0.79f}, {0.36f, 0.3f, 0.05f}, damp).Turn(-14, 8, 10);
+    mess.Ellipsoid(OnBackrest(0.08f, 0.4f, 0), {0.24f, 0.04f, 0.16f}, kSand).Turn(kRecline, 0, 0).NoShadow();
+    mess.Ellipsoid(OnBackrest(-0.1f, 0.27f, 0), {0.14f, 0.035f, 0.12f}, kSand).Turn(kRecline, 0, 0).NoShadow();
+    mess.Add(Cocktail(kLime), {-0.1f, 0.07f, 1.0f}, Vec3(0, 30, 80));
+    mess.Disc({-0.36f, 0.02f, 1.08f}, 0.2f, kLime);
     return mess.Build();
 }
 

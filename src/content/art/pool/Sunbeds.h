@@ -18,8 +18,8 @@ inline constexpr float kParasolHeight = 1.95f;
 /// Hangs from its tip, so that it folds when it is narrowed.
 Model ParasolCanopy(int model);
 /// Lie on one half of any model, about that half's middle.
-Model SpreadTowel(Color color);
-Model UsedTowel(Color color);
+Model SpreadTowel();
+Model UsedTowel();
 
 /// For the panel on which the player picks one.
 engine::Sprite SunbedPicture(int model);

@@ -155,13 +155,17 @@ void BuildRestaurant(Object& terrace) {
 void BuildShell(Object& opened, bool isLast) {
     const Vec3 middle{0, 0, -kZoneSize.y / 2};
     const float half = kZoneSize.x / 2;
-    Place(opened, building::Floor(kZoneSize, Surface::Diamonds(kCream, kAqua, 0.9f)), middle + Vec3(0, 0.003f, 0));
-    Place(opened, building::Carpet({kCorridorWidth - 1.2f, kZoneSize.y}, kTeal, kWhite), middle + Vec3(0, 0.003f, 0));
+    Place(opened, building::Floor({kCorridorWidth, kZoneSize.y}, kDecking), middle);
+    Place(opened, building::Carpet({kCorridorWidth - 1.2f, kZoneSize.y}, kTeal, kWhite), middle);
     for (float side : kSides) {
+        const Vec3 yard{Cell(1, side).x, 0, kYardDepth / 2 - kZoneSize.y};
+        Place(opened, building::Floor(room::kSize, Surface::Diamonds(kCream, kAqua, 0.9f)), Cell(1, side));
+        Place(opened, building::Floor({room::kSize.x, kYardDepth}, kGrass), yard);
+        PlaceSolid(opened, garden::Hedge(room::kSize.x - 0.4f), yard + Vec3(0, 0, 0.3f));
         const float gate = side * kCorridorWidth / 2;
         PlaceWall(opened, {side * half, 0}, {side * half, -kZoneSize.y}, kCane, room::kSideWallHeight);
         PlaceWall(opened, {gate, 0}, {side * half, 0}, kCane, building::kLowWall);
-        PlaceSolid(opened, TikiTorch(), {gate, 0, 0.3f});
+        PlaceSolid(opened, TikiTorch(), {gate + side * 0.1f, 0, 0.3f});
     }
     if (isLast) PlaceWall(opened, {-half, -kZoneSize.y}, {half, -kZoneSize.y}, kCane, room::kBackWallHeight);
 }

@@ -60,7 +60,7 @@ void StockShallows(Object& root) {
 void BuildStage(Object& root) {
     Object& stage = PlaceSolid(root, Stage(), kStage);
     stage.Add<pool::StageController>();
-    FurnishAdPad(stage.AddChild("ChangeMusic", kMusicPad - kStage), icons::Emoji("🎵"));
+    FurnishAdPad(stage.AddChild("ChangeMusic", kMusicPad - kStage), icons::Emoji("🎸"));
 
     Object& boards = stage.AddChild("Boards", {0, kStageHeight, 0});
     Place(boards, DiscoDesk(), {0, 0, 0.45f});

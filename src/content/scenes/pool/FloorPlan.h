@@ -26,7 +26,7 @@ inline constexpr Area kDeck{{-20.8f, -21}, {21, 7.4f}};
 
 inline constexpr Vec3 kPlayerStart{-0.6f, 0, -0.8f};
 inline constexpr Vec3 kArrivalFerry{0, 0, 19.0f};
-inline constexpr Vec3 kDepartureFerry{-27.6f, 0, -12.8f};
+inline constexpr Vec3 kDepartureFerry{-27.6f, 0, -13.1f};
 inline constexpr Vec3 kThievesTent{-16.5f, 0, 11.5f};
 inline constexpr float kJettyWidth = 2.2f;
 
@@ -101,14 +101,16 @@ inline constexpr std::array<Vec3, 7> kItemPlaces{{{1.2f, 0, -1.4f},
                                                   {8.8f, 0, -3.3f},
                                                   {16.0f, 0, 5.4f},
                                                   {-9.0f, 0, -4.6f},
-                                                  {-18.2f, 0, -8.2f},
+                                                  {-18.2f, 0, -8.7f},
                                                   {3.2f, 0, -16.9f},
                                                   {-9.4f, 0, 6.2f}}};
 
 // The annex: a corridor with a room to either side, and behind those a soda room and a terrace; then the same again.
 
 inline constexpr float kCorridorWidth = 3.0f;
-inline constexpr Vec2 kZoneSize{kCorridorWidth + 2 * room::kSize.x, 2 * room::kSize.y};
+/// Behind the terrace, where its thatch would hide the next rooms.
+inline constexpr float kYardDepth = 1.7f;
+inline constexpr Vec2 kZoneSize{kCorridorWidth + 2 * room::kSize.x, 2 * room::kSize.y + kYardDepth};
 inline constexpr int kZoneCount = 2;
 inline constexpr Area kAnnex{{9, -5.6f - kZoneCount* kZoneSize.y}, {9 + kZoneSize.x, -5.6f}};
 

@@ -3,6 +3,7 @@
 #include "content/art/pool/Colors.h"
 #include "content/art/pool/Fittings.h"
 #include "content/art/pool/Seaside.h"
+#include "content/art/pool/Spa.h"
 #include "content/art/scenery/Furniture.h"
 #include "content/art/scenery/Garden.h"
 #include "content/art/scenery/Place.h"
@@ -50,14 +51,16 @@ void LayMat(ModelBuilder& ground, const Area& area, const Paint& paint, Color ed
 Model Floors() {
     ModelBuilder ground;
     LayRoundWater(ground, Layer::Sand, kIsland, Surface::Dots(kSand, kSand.Mixed(kWood, 0.1f), 0.8f));
-    LayRoundWater(ground, Layer::Deck, kDeck, Surface::Checker(Color::Hex(0xfff8ea), Color::Hex(0xffe9cf)));
+    LayRoundWater(ground, Layer::Deck, {kDeck.min, {kAnnex.min.x, kDeck.max.y}}, building::kCheckerFloor);
+    Lay(ground, Layer::Deck, {{kAnnex.min.x, kAnnex.max.y}, kDeck.max}, building::kCheckerFloor);
     LayRoundWater(ground, Layer::Court, {{-4.7f, -17.9f}, {4.7f, -4.9f}},
-                  Surface::Checker(Color::Hex(0xeafcff), Color::Hex(0xc9f0f7), 0.55f));
+                  Surface::Checker(Color::Hex(0xdcf7fb), Color::Hex(0xbdeaf5), 0.55f));
     for (float side : kSides) ground.Quad({side * 6.3f, HeightOf(Layer::Court), -11.0f}, {3.2f, 13.8f}, kDecking);
-    Lay(ground, Layer::Deck, {{kIsland.min.x + 1.5f, kIsland.min.y}, {kIsland.max.x, kDeck.min.y}}, kLawn);
-    Lay(ground, Layer::Deck, {{kDeck.max.x, kDeck.min.y}, {kIsland.max.x, kDeck.max.y}}, kLawn);
+    Lay(ground, Layer::Deck, {{kIsland.min.x + 1.5f, kIsland.min.y}, {kAnnex.min.x, kGrounds.min.y}}, kLawn);
+    Lay(ground, Layer::Deck, {{kAnnex.min.x, kIsland.min.y}, {kAnnex.max.x, kAnnex.min.y}}, kLawn);
+    Lay(ground, Layer::Deck, {{kAnnex.max.x, kIsland.min.y}, {kIsland.max.x, kDeck.max.y}}, kLawn);
     Lay(ground, Layer::Court, kMudGarden, kLawn);
-    Lay(ground, Layer::Court, kSaunaYard, Surface::Tiles(Color::Hex(0xf3dfe6), Color::Hex(0xddc2d3), 0.8f));
+    Lay(ground, Layer::Court, kSaunaYard, Surface::Checker(Color::Hex(0xddd3ee), Color::Hex(0xcfc3e6), 0.8f));
     Lay(ground, Layer::Court, kPondLawn, kLawn);
 
     LayMat(ground, {{-2.3f, 1.6f}, {2.0f, 5.0f}}, kDecking, kWood);
@@ -67,13 +70,19 @@ Model Floors() {
     LayMat(ground, {{4.0f, 0.1f}, {7.9f, 3.8f}}, Surface::Diamonds(kButter, kButter.Lighter(0.45f), 0.45f), kOrange);
     LayMat(ground, {{-8.3f, 0.6f}, {-4.4f, 4.7f}}, Surface::Diamonds(kAqua, kAqua.Lighter(0.45f), 0.45f), kTeal);
     LayMat(ground, {{-16.1f, -8.3f}, {-9.9f, -7.1f}}, Surface::Diamonds(kMint, kMint.Lighter(0.4f), 0.45f), kGreen);
-    LayMat(ground, {{8.2f, -4.4f}, {20.0f, -2.4f}}, Surface::Dots(kTeal, kTeal.Lighter(0.25f), 0.6f));
+    LayMat(ground, {{8.2f, -3.3f}, {20.0f, -1.9f}}, Surface::Diamonds(kAqua, kAqua.Lighter(0.45f), 0.45f), kTeal);
+    LayMat(ground, {{-20.8f, -14.1f}, {-8.2f, -12.1f}}, kCedar, kDarkWood);
+    LayMat(ground, {{-20.4f, -11.8f}, {-9.0f, -9.7f}}, kLawn);
     for (const Vec3& bath : kMudBaths) {
         ground.Disc(bath + Vec3(0, HeightOf(Layer::Edging), 0.55f), 1.78f, kStone);
         ground.Disc(bath + Vec3(0, HeightOf(Layer::Mat), 0.55f), 1.66f, Surface::Tiles(kPavement, kGrout, 0.5f));
     }
     for (float x = -19.6f; x < -10; x += 1.15f)
         ground.Disc({x, HeightOf(Layer::Mat), 2.5f + 0.15f * std::sin(2 * x)}, 0.4f, kPavement);
+
+    for (float x = -20.2f; x < -10; x += 1.7f) {
+        for (float z : {3.3f, 6.9f}) ground.Add(garden::Tuft(std::sin(5 * x + z) > 0 ? kWhite : kBlossom), {x + z / 9, 0, z + 0.3f * std::sin(3 * x)});
+    }
 
     // A sun, set in the floor in front of the pool.
     const Vec3 sun{0, HeightOf(Layer::Edging), -1.6f};
@@ -168,11 +177,11 @@ void DressBeach(Object& root) {
 void DressDeck(Object& root) {
     const Model palm = garden::Tree(garden::TreeStyle::Palm);
     for (const Vec3& at : {Vec3(3.4f, 0, 8.6f), Vec3(-8.8f, 0, 11.9f), Vec3(10.4f, 0, 9.2f), Vec3(19.9f, 0, 8.6f),
-                           Vec3(-19.8f, 0, -6.0f), Vec3(-19.6f, 0, 9.0f), Vec3(-13.6f, 0, 12.6f)})
+                           Vec3(-19.9f, 0, -4.8f), Vec3(-19.6f, 0, 9.0f), Vec3(-13.6f, 0, 12.6f)})
         PlaceSolid(root, palm, at, 31 * at.x);
     for (const Vec3& at :
          {Vec3(-11.4f, 0, -1.6f), Vec3(-11.4f, 0, -5.7f), Vec3(-19.6f, 0, -2.6f), Vec3(-19.6f, 0, 0.8f),
-          Vec3(-15.0f, 0, 6.5f), Vec3(-2.6f, 0, 11.7f), Vec3(8.0f, 0, -19.9f), Vec3(-8.0f, 0, -19.9f)})
+           Vec3(-2.6f, 0, 11.7f), Vec3(8.0f, 0, -19.9f), Vec3(-8.0f, 0, -19.9f)})
         engine::AddRoundSolid(Place(root, Fern(at.z < 0 ? kPink : kYellow), at), 0.4f, 1);
     for (float side : kSides) {
         for (float z : {6.6f, 12.6f}) PlaceSolid(root, TikiTorch(), {side * 1.55f, 0, z});
@@ -185,7 +194,13 @@ void DressDeck(Object& root) {
     PlaceSolid(root, garden::PottedPlant(garden::PlantStyle::Palm, kTeal), {2.7f, 0, -2.0f});
     PlaceSolid(root, garden::PottedPlant(garden::PlantStyle::Leafy, kWhite), {6.1f, 0, -2.0f});
     PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kTeal), {18.6f, 0, 6.2f});
-    PlaceSolid(root, housekeeping::CleaningCart(kPurple), {-15.0f, 0, 5.5f});
+    PlaceSolid(root, housekeeping::CleaningCart(kPurple), {-15.0f, 0, 5.4f});
+    PlaceSolid(root, housekeeping::WashingMachine(), {-8.9f, 0, 1.3f});
+    for (const Vec3& at : {Vec3(-11.65f, 0, -11.3f), Vec3(-17.45f, 0, -11.3f), Vec3(-15.0f, 0, -6.4f), Vec3(-15.0f, 0, -2.2f)})
+        PlaceSolid(root, StoneLantern(), at);
+    PlaceSolid(root, Firewood(), {-8.1f, 0, -17.6f});
+    PlaceSolid(root, Planter(3.0f, kPurple), {-18.0f, 0, -7.3f});
+    PlaceSolid(root, garden::Bush(kPink), {-19.9f, 0, 2.9f});
     Place(root, Bunting(12), {13.8f, 0, -0.7f});
     Place(root, Bunting(5), {5.6f, 0, -20.5f});
     Place(root, Bunting(5), {-5.6f, 0, -20.5f});
@@ -203,7 +218,7 @@ void PlantJungle(Object& root) {
     engine::RandomStream dice(7);
     constexpr float kPitch = 2.7f;
     for (float x = -21.5f; x < 32; x += kPitch) {
-        for (float z = -41; z < 12; z += kPitch) {
+        for (float z = -44; z < 12; z += kPitch) {
             const Vec3 at{x + dice.Range(-0.6f, 0.6f), 0, z + dice.Range(-0.6f, 0.6f)};
             if (kGrounds.Holds(at, 1.1f) || kAnnex.Holds(at, 1.1f) || dice.Value() < 0.15f) continue;
             Place(root, dice.Pick(plants), at, dice.Range(-70.0f, 70.0f)).SetLocalScale(dice.Range(0.9f, 1.25f));

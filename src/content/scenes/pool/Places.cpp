@@ -75,6 +75,13 @@ void AddIndicator(Object& facility, Vec3 position, std::string_view emoji, Vec3 
     indicator.fill = timer.fill;
 }
 
+Object& AddSupplySpot(Object& spot, engine::Sprite supply) {
+    engine::AddRoundTrigger(spot, 0.55f);
+    const widgets::Dial mark = widgets::AddFloorSpot(spot, {}, std::move(supply));
+    mark.icon.Self().SetLocalScale(1.45f);
+    return mark.root;
+}
+
 Object& PlaceChanging(Object& parent, Model model, Vec3 position) {
     return Place(parent, std::move(model), position).Require<ModelRenderer>().Moving().Self();
 }

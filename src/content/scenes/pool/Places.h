@@ -5,6 +5,7 @@
 
 #include "content/art/Modelling.h"
 #include "engine/render/Particles.h"
+#include "engine/ui/Sprite.h"
 #include "pool/Forward.h"
 
 /// The small parts that most facilities have: places to wait, to clean and to pay.
@@ -21,6 +22,9 @@ void AddGemPile(engine::Object& parent, Vec3 position);
 
 /// The spot where `facility` is cleaned. Its dial hangs at `dial`; both places are in the facility's space.
 void AddIndicator(engine::Object& facility, Vec3 position, std::string_view emoji, Vec3 dial);
+
+/// Makes the object a place where `supply` is fetched or delivered. Returns its mark on the floor.
+engine::Object& AddSupplySpot(engine::Object& spot, engine::Sprite supply);
 
 /// A model that is shown and hidden too often for its shadow to be kept.
 engine::Object& PlaceChanging(engine::Object& parent, Model model, Vec3 position = {});

@@ -68,7 +68,7 @@ void BuildWater(Object& parent) {
 }
 
 pool::TowelShelf& BuildTowelShelf(Object& parent, const Stores& stores) {
-    const Model towel = FoldedTowel(kYellow);
+    const Model towel = RolledTowel();
     Object& object = PlaceSolid(parent, Stall(kYellow.Mixed(kOrange, 0.5f)), kTowelShelf);
     auto& shelf = object.Add<pool::TowelShelf>();
     shelf.receivePoint = object.AddChild("ReceivePoint", {0.85f, 0, 0.9f}, 180);
@@ -80,8 +80,8 @@ pool::TowelShelf& BuildTowelShelf(Object& parent, const Stores& stores) {
     }
 
     Object& drop = object.AddChild("Receiver", {-0.55f, 0, 1.15f});
-    engine::AddRoundTrigger(drop, 0.6f);
-    widgets::AddFloorSpot(drop, {}, PictureOf(towel));
+    
+    AddSupplySpot(drop, PictureOf(towel));
     auto& receiver = drop.Add<pool::ReceiveEndingPointController>(pool::HoldObjectEnum::Towel);
     receiver.receivePoint = shelf.givePoint;
     receiver.objectToMoveCam = {stores.towels.Self()};
@@ -122,8 +122,8 @@ pool::SeaSeat& BuildSunbed(Object& object, const SunbedKit& kit, int id, float o
     for (std::size_t i = 0; i < kSides.size(); ++i)
         seat.seaSeatPoints[i] = opened.AddChild("Point", {kSides[i] * kSunbedHips.x, 0, poses::kBeforeSunbed});
 
-    Object& towels = AddTowels(opened, SpreadTowel(kYellow));
-    Object& usedTowels = AddTowels(opened, UsedTowel(kYellow));
+    Object& towels = AddTowels(opened, SpreadTowel());
+    Object& usedTowels = AddTowels(opened, UsedTowel());
     for (std::size_t model = 0; model < kit.models.size(); ++model) {
         auto& look = Place(opened, kit.models[model], {}).Add<pool::SeaSeatComponent>();
         look.idComponent = int(model);

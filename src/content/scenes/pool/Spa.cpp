@@ -66,7 +66,7 @@ engine::Collider& AddSaunaWalls(Object& opened) {
 void AddStoneReceiver(Object& opened, const Stores& stores) {
     const engine::Sprite pail = PictureOf(StonePail());
     Object& drop = opened.AddChild("Receiver", {kSaunaStove.x, 0, kSaunaSize.y / 2 + 0.95f});
-    engine::AddRoundTrigger(drop, 0.6f);
+    
     Object& hot = PlaceChanging(opened, HotStones(), kSaunaStove);
     AddSpray(hot, sprays::Heat(), {0, 0.9f, 0});
 
@@ -75,7 +75,7 @@ void AddStoneReceiver(Object& opened, const Stores& stores) {
     receiver.objectToMoveCam = {stores.stones.Self()};
     receiver.objectsToDeactivate = {hot};
     receiver.objectsToActivate = {
-        PlaceChanging(opened, Ashes(), kSaunaStove), widgets::AddFloorSpot(drop, {}, pail).root,
+        PlaceChanging(opened, Ashes(), kSaunaStove), AddSupplySpot(drop, pail),
         widgets::AddIconBubble(opened, "Wanted", kSaunaStove + engine::kUp * 0.8f, pail).root};
 }
 

@@ -31,8 +31,7 @@ constexpr Vec3 kTwinPadOffset{kPadSide / 2 + 0.1f, 0, 0};
 
 pool::ReceiveStartingPointController& BuildDispenser(Object& stall, HoldObjectEnum kind, const Model& item) {
     Object& spot = stall.AddChild("Dispenser", {0, 0, 1.15f});
-    engine::AddRoundTrigger(spot, 0.55f);
-    widgets::AddFloorSpot(spot, {}, PictureOf(item));
+    AddSupplySpot(spot, PictureOf(item));
     auto& dispenser = spot.Add<pool::ReceiveStartingPointController>(kind);
     dispenser.givePoint = stall.AddChild("GivePoint", {0, kStallTop + 0.3f, 0});
     dispenser.prefab = {"Supply", [kind, item](Object& object) {
@@ -95,7 +94,7 @@ Hire FurnishCarrier(pool::Carrier& carrier, int id, pool::ReceiveStartingPointCo
 Stores BuildStores(Object& root) {
     Object& stores = root.AddChild("Stores");
     return {BuildDispenser(PlaceSolid(stores, TowelStore(), kTowelStore), HoldObjectEnum::Towel,
-                           FoldedTowel(palette::kYellow)),
+                           RolledTowel()),
             BuildDispenser(PlaceSolid(stores, StoneStore(), kStoneStore), HoldObjectEnum::Sauna, StonePail()),
             BuildBin(stores)};
 }

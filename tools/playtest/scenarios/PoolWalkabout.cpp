@@ -1,0 +1,144 @@
+#include <set>
+
+#include "content/art/characters/Bones.h"
+#include "content/art/pool/Spa.h"
+#include "content/art/pool/Sunbeds.h"
+#include "content/scenes/pool/FloorPlan.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
+#include "foundation/player/Avatar.h"
+#include "playtest/Ads.h"
+#include "playtest/PoolSaves.h"
+#include "playtest/Registry.h"
+#include "playtest/Walk.h"
+#include "pool/carrying/Dispenser.h"
+#include "pool/carrying/Receiver.h"
+#include "pool/cash/Pile.h"
+#include "pool/cleaning/Indicator.h"
+#include "pool/guests/Guest.h"
+#include "pool/pads/Pad.h"
+
+namespace playtest {
+namespace {
+
+namespace plan = content::poolscene::plan;
+namespace resort = content::resort;
+using engine::FindAll;
+using engine::Vec3;
+
+void GoTo(Bot& bot, Vec3 point) {
+    do {
+        WalkTo(bot, point, {.until = [] { return foundation::Avatar::Current()->IsStopped(); }});
+    } while (DismissInterstitial(bot));
+}
+
+/// The player can stand on each of these, and no pickup is ever put on one.
+template <class... Workplaces>
+void CheckPlaces(Bot& bot) {
+    const auto check = [&](const auto& places) {
+        for (const auto& place : places) {
+            bot.Expect(CanWalkTo(bot, place->Self()), "a way to " + place->Self().Path());
+            for (const Vec3& item : plan::kItemPlaces)
+                bot.Expect(engine::FlatDistance(item, place->Position()) > 1.8f, "no pickup at " + place->Self().Path());
+        }
+    };
+    (check(FindAll<Workplaces>()), ...);
+}
+
+void CheckTheGrounds(Bot& bot, bool annexIsOpen) {
+    CheckPlaces<pool::Indicator, pool::Pile, pool::Pad, pool::AdPad, pool::ReceiveStartingPointController,
+                pool::ReceiveEndingPointController, pool::TrashBin>(bot);
+    for (const Vec3& item : plan::kItemPlaces) bot.Expect(CanWalkTo(bot, item), "a way to every pickup");
+    for (const Vec3& wet : {plan::kWater.Middle(), plan::kArrivalFerry, plan::kDepartureFerry, plan::kShallows.Middle()})
+        bot.Expect(!CanWalkTo(bot, wet), "the player is kept on dry land");
+    bot.ExpectEqual(CanWalkTo(bot, plan::kAnnex.Middle() - Vec3(0, 0, 3)), annexIsOpen, "a way into the annex");
+}
+
+/// Watches that only swimmers are in the water, and that every body at rest is on the furniture made for its pose.
+class PoseWatch {
+public:
+    explicit PoseWatch(Bot& bot) : bot(bot) {
+        AddSeats("Lie", plan::kSunbeds, resort::kSunbedHips);
+        AddSeats("Sweat", plan::kSaunas, {0.47f, 0, resort::kSaunaBenchZ});
+        AddSeats("Wait", plan::kSaunaBenches, {0.43f, 0, 0});
+        seats["Soak"].assign(plan::kMudBaths.begin(), plan::kMudBaths.end());
+    }
+
+    void Look() {
+        for (const auto& agent : FindAll<engine::NavAgent>()) {
+            const auto* guest = agent->Self().Get<pool::Guest>();
+            const std::string state = guest ? guest->animator->StateName() : "";
+            if (plan::kWater.Holds(agent->Position(), -0.1f)) {
+                bot.Expect(state == "Dive" || state == "Swim" || state == "Tread", "nobody walks on the water");
+                used["Swim"].insert(int(std::lround(agent->Position().x)));
+            }
+            if (seats.contains(state)) CheckSeat(*guest->animator, state);
+        }
+    }
+
+    std::size_t Used(const std::string& pose) { return used[pose].size(); }
+
+private:
+    void AddSeats(const std::string& pose, std::span<const Vec3> furniture, Vec3 seat) {
+        for (const Vec3& piece : furniture) {
+            for (float side : content::kSides) seats[pose].push_back(piece + Vec3(side * seat.x, 0, seat.z));
+        }
+    }
+
+    void CheckSeat(engine::Animator& animator, const std::string& pose) {
+        // It has just been told to get up.
+        if (animator.GetFloat("IdleBlend") == 0) return;
+        animator.ApplyPose();
+        const Vec3 hips = animator.Self().Child(content::bones::kBody).Position();
+        const auto& places = seats.at(pose);
+        const auto seat = std::ranges::find_if(places, [&](Vec3 at) { return engine::FlatDistance(at, hips) < 0.2f; });
+        bot.Expect(seat != places.end(), fmt::format("the pose {} at ({:.1f}, {:.1f}) is on its furniture", pose, hips.x, hips.z));
+        used[pose].insert(int(seat - places.begin()));
+    }
+
+    Bot& bot;
+    std::map<std::string, std::vector<Vec3>> seats;
+    std::map<std::string, std::set<int>> used;
+};
+
+constexpr std::pair<const char*, Vec3> kSights[] = {
+    {"the desk", {0, 0, 1.2f}},         {"the huts", {13.0f, 0, 4.0f}},    {"the beach", {11.0f, 0, 12.2f}},
+    {"the annex", {15.0f, 0, -12.0f}},  {"the sunbeds", {3.9f, 0, -9.0f}}, {"the stage", {1.6f, 0, -16.4f}},
+    {"the saunas", {-13.0f, 0, -13.2f}}, {"the mud baths", {-15.0f, 0, 2.4f}}, {"the pond", {-4.6f, 0, 5.8f}},
+};
+
+void Play(Bot& bot) {
+    bot.LaunchInto("Pool");
+    bot.Wait(3);
+    CheckTheGrounds(bot, false);
+    bot.Kill();
+
+    PrepareBuiltPool(bot);
+    bot.LaunchInto("Pool");
+    PoseWatch poses(bot);
+    bot.aroundStep = [&](const auto& step) {
+        step();
+        if (engine::Time::Frame() % 10 == 0) poses.Look();
+    };
+    bot.Wait(70);
+    CheckTheGrounds(bot, true);
+    for (const auto& [name, place] : kSights) {
+        GoTo(bot, place);
+        bot.Milestone(name);
+    }
+    bot.aroundStep = nullptr;
+
+    for (const auto& [pose, least] : {std::pair("Lie", 10u), {"Swim", 2u}, {"Soak", 2u}, {"Wait", 4u}, {"Sweat", 4u}})
+        bot.Expect(poses.Used(pose) >= least, fmt::format("the pose {} was seen in {} places", pose, least));
+}
+
+void Tour(Bot& bot) {
+    for (const auto& [name, place] : kSights) GoTo(bot, place);
+}
+
+const Register<Scenario> kWalkabout("pool-walkabout",
+                                    {"Every place of work can be reached, and guests use the water and the furniture", Play});
+const Register<Stage> kStage("Pool", {[](Bot& bot) { PrepareBuiltPool(bot); }, [](Bot& bot) { bot.Wait(75); }, Tour});
+
+}  // namespace
+}  // namespace playtest
