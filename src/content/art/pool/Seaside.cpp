@@ -182,9 +182,9 @@ Model Bunting(float length) {
 
 Model Tent() {
     ModelBuilder tent;
-    tent.Prism({0, 1.15f, 0}, {3.0f, 2.3f, 2.4f}, Bright(Surface::Stripes(kSlate, kSilver, 0.3f)));
-    tent.Rod({0, 2.3f, -1.3f}, {0, 2.3f, 1.3f}, 0.06f, kDarkWood);
-    tent.Prism({0, 0.8f, 0}, {1.5f, 1.6f, 2.44f}, kInk);
+    tent.Prism({0, 1.45f, 0}, {3.2f, 2.9f, 2.4f}, Bright(Surface::Stripes(kPurple, kLilac, 0.3f)));
+    tent.Rod({0, 2.9f, -1.3f}, {0, 2.9f, 1.3f}, 0.06f, kDarkWood);
+    tent.Prism({0, 1.05f, 0}, {1.9f, 2.1f, 2.44f}, kInk);
     tent.Shade({0, 0, 0}, {2.8f, 2.3f});
     return tent.Build();
 }
@@ -230,8 +230,9 @@ Model SailingBoat(Color sail) {
     ModelBuilder boat;
     boat.Dome({0, 0.25f, 0}, {1.2f, 0.6f, 0.5f}, kWhite).Turn(180, 0, 0);
     boat.Cylinder({0, 0.25f, 0}, 0.4f, 0.04f, kPaleWood).Stretch({2.6f, 1, 1});
-    boat.Cylinder({0, 1.25f, 0}, 0.035f, 2.0f, kWood);
-    boat.Prism({0, 1.35f, 0.05f}, {1.6f, 1.7f, 0.04f}, Bright(Surface::Stripes(sail, kWhite, 0.27f)));
+    // Heeling away from the camera, which would otherwise see the sail edge on.
+    boat.Rod({0, 0.25f, 0.1f}, {0, 2.6f, -0.75f}, 0.035f, kWood);
+    boat.Prism({0, 1.5f, -0.3f}, {1.9f, 2.1f, 0.04f}, Bright(Surface::Stripes(sail, kWhite, 0.27f))).Turn(-20, 0, 0);
     return boat.Build();
 }
 

@@ -117,8 +117,10 @@ Object& BuildSodaRoom(Object& zone, bool hasShelf) {
     PlaceSolid(opened, VendingMachine(kRed), {1.3f, 0, kBack}).Add<pool::VendingMachine>();
     PlaceSolid(opened, VendingMachine(kBlue), {0.05f, 0, kBack}).Add<pool::VendingMachine>();
 
+    PlaceSolid(opened, furniture::Armchair(kYellow), {-1.5f, 0, 0.3f}, 70);
+
     auto& room = object.Add<pool::SodaRoom>();
-    pool::BuyPointController& pad = AddBuyPoint(room, {0, 0, 0.1f}, opened);
+    pool::BuyPointController& pad = AddBuyPoint(room, {0.3f, 0, 0.1f}, opened);
     FurnishPad(pad, icons::Emoji("🥤"));
     room.locked = PlaceSite(object.AddChild("Site", {0, 0, kBack + 0.2f}), {3.8f, 1.3f}, kRed);
     Object& corner =

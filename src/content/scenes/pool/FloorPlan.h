@@ -100,10 +100,10 @@ inline constexpr Area kShallows{{-13, 16.0f}, {-5, 20.0f}};
 inline constexpr std::array<Vec3, 7> kItemPlaces{{{1.2f, 0, -1.4f},
                                                   {8.8f, 0, -3.3f},
                                                   {16.0f, 0, 5.4f},
-                                                  {-9.0f, 0, -4.6f},
+                                                  {-8.8f, 0, -7.0f},
                                                   {-18.2f, 0, -8.7f},
                                                   {3.2f, 0, -16.9f},
-                                                  {-9.4f, 0, 6.2f}}};
+                                                  {-14.2f, 0, 8.2f}}};
 
 // The annex: a corridor with a room to either side, and behind those a soda room and a terrace; then the same again.
 

@@ -102,7 +102,7 @@ Model Scallops(float length, Layer layer, const Paint& paint) {
 void BuildSea(Object& root) {
     const Surface deep = Bright(Surface::Water(Color::Hex(0x25b0ee), kAqua, 2.2f));
     const Surface shallow = Bright(Surface::Water(Color::Hex(0x56d8e8), kWhite, 2.2f));
-    constexpr float kShelf = 3.4f;
+    constexpr float kShelf = 2.8f;
     ModelBuilder sea;
     Lay(sea, Layer::Sea, {{kWorld.min.x, kIsland.max.y}, kWorld.max}, deep);
     Lay(sea, Layer::Sea, {kWorld.min, {kIsland.min.x, kIsland.max.y}}, deep);
@@ -113,6 +113,7 @@ void BuildSea(Object& root) {
     const auto addShore = [&](Vec3 middle, float length, float yaw) {
         Object& shore =
             Place(root, Scallops(length - 2, Layer::Sand, kSand.Mixed(kWood, 0.1f)), middle - Vec3(0, 0.002f, 0), yaw);
+        Place(shore, Scallops(length + 2, Layer::Shallows, shallow), {0, 0, kShelf});
         fittings::ToAndFro(shore.AddChild("Surf", {0, 0, 0.12f}), Scallops(length - 2, Layer::Foam, Lit(kWhite)),
                            {0, 0, 0.5f}, 4.2f);
     };
@@ -201,6 +202,10 @@ void DressDeck(Object& root) {
     PlaceSolid(root, Firewood(), {-8.1f, 0, -17.6f});
     PlaceSolid(root, Planter(3.0f, kPurple), {-18.0f, 0, -7.3f});
     PlaceSolid(root, garden::Bush(kPink), {-19.9f, 0, 2.9f});
+    for (float x : {11.0f, 19.0f}) {
+        PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kCoral), {x, 0, -4.75f});
+        PlaceSolid(root, garden::PottedPlant(garden::PlantStyle::Leafy, kTeal), {x + (x < 15 ? 1.6f : -1.6f), 0, -4.85f});
+    }
     Place(root, Bunting(12), {13.8f, 0, -0.7f});
     Place(root, Bunting(5), {5.6f, 0, -20.5f});
     Place(root, Bunting(5), {-5.6f, 0, -20.5f});
