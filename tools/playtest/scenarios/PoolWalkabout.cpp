@@ -39,7 +39,8 @@ void CheckPlaces(Bot& bot) {
         for (const auto& place : places) {
             bot.Expect(CanWalkTo(bot, place->Self()), "a way to " + place->Self().Path());
             for (const Vec3& item : plan::kItemPlaces)
-                bot.Expect(engine::FlatDistance(item, place->Position()) > 1.8f, "no pickup at " + place->Self().Path());
+                bot.Expect(engine::FlatDistance(item, place->Position()) > 1.8f,
+                           "no pickup at " + place->Self().Path());
         }
     };
     (check(FindAll<Workplaces>()), ...);
@@ -49,7 +50,8 @@ void CheckTheGrounds(Bot& bot, bool annexIsOpen) {
     CheckPlaces<pool::Indicator, pool::Pile, pool::Pad, pool::AdPad, pool::ReceiveStartingPointController,
                 pool::ReceiveEndingPointController, pool::TrashBin>(bot);
     for (const Vec3& item : plan::kItemPlaces) bot.Expect(CanWalkTo(bot, item), "a way to every pickup");
-    for (const Vec3& wet : {plan::kWater.Middle(), plan::kArrivalFerry, plan::kDepartureFerry, plan::kShallows.Middle()})
+    for (const Vec3& wet :
+         {plan::kWater.Middle(), plan::kArrivalFerry, plan::kDepartureFerry, plan::kShallows.Middle()})
         bot.Expect(!CanWalkTo(bot, wet), "the player is kept on dry land");
     bot.ExpectEqual(CanWalkTo(bot, plan::kAnnex.Middle() - Vec3(0, 0, 3)), annexIsOpen, "a way into the annex");
 }
@@ -92,7 +94,8 @@ private:
         const Vec3 hips = animator.Self().Child(content::bones::kBody).Position();
         const auto& places = seats.at(pose);
         const auto seat = std::ranges::find_if(places, [&](Vec3 at) { return engine::FlatDistance(at, hips) < 0.2f; });
-        bot.Expect(seat != places.end(), fmt::format("the pose {} at ({:.1f}, {:.1f}) is on its furniture", pose, hips.x, hips.z));
+        bot.Expect(seat != places.end(),
+                   fmt::format("the pose {} at ({:.1f}, {:.1f}) is on its furniture", pose, hips.x, hips.z));
         used[pose].insert(int(seat - places.begin()));
     }
 
@@ -102,8 +105,8 @@ private:
 };
 
 constexpr std::pair<const char*, Vec3> kSights[] = {
-    {"the desk", {0, 0, 1.2f}},         {"the huts", {13.0f, 0, 4.0f}},    {"the beach", {11.0f, 0, 12.2f}},
-    {"the annex", {15.0f, 0, -12.0f}},  {"the sunbeds", {3.9f, 0, -9.0f}}, {"the stage", {1.6f, 0, -16.4f}},
+    {"the desk", {0, 0, 1.2f}},          {"the huts", {13.0f, 0, 4.0f}},       {"the beach", {11.0f, 0, 12.2f}},
+    {"the annex", {15.0f, 0, -12.0f}},   {"the sunbeds", {3.9f, 0, -9.0f}},    {"the stage", {1.6f, 0, -16.4f}},
     {"the saunas", {-13.0f, 0, -13.2f}}, {"the mud baths", {-15.0f, 0, 2.4f}}, {"the pond", {-4.6f, 0, 5.8f}},
 };
 
@@ -137,7 +140,8 @@ void Tour(Bot& bot) {
 }
 
 const Register<Scenario> kWalkabout("pool-walkabout",
-                                    {"Every place of work can be reached, and guests use the water and the furniture", Play});
+                                    {"Every place of work can be reached, and guests use the water and the furniture",
+                                     Play});
 const Register<Stage> kStage("Pool", {[](Bot& bot) { PrepareBuiltPool(bot); }, [](Bot& bot) { bot.Wait(75); }, Tour});
 
 }  // namespace

@@ -130,7 +130,10 @@ Model RolledTowel() {
     towel.Cylinder(middle, kRadius / 2, 0.62f, Lit(kWhite, 0.25f)).Turn(0, 0, 90).NoShadow();
     towel.Box({0, 0.03f, 0.12f}, {0.56f, 0.05f, 0.22f}, kTowel).Bevel(0.025f);
     for (float side : kSides) {
-        towel.Cylinder(middle + Vec3(side * 0.17f, 0, 0), kRadius + 0.005f, 0.06f, Lit(kWhite, 0.25f)).Bevel(0).Turn(0, 0, 90).NoShadow();
+        towel.Cylinder(middle + Vec3(side * 0.17f, 0, 0), kRadius + 0.005f, 0.06f, Lit(kWhite, 0.25f))
+            .Bevel(0)
+            .Turn(0, 0, 90)
+            .NoShadow();
     }
     return towel.Build();
 }

@@ -81,7 +81,9 @@ Model Floors() {
         ground.Disc({x, HeightOf(Layer::Mat), 2.5f + 0.15f * std::sin(2 * x)}, 0.4f, kPavement);
 
     for (float x = -20.2f; x < -10; x += 1.7f) {
-        for (float z : {3.3f, 6.9f}) ground.Add(garden::Tuft(std::sin(5 * x + z) > 0 ? kWhite : kBlossom), {x + z / 9, 0, z + 0.3f * std::sin(3 * x)});
+        for (float z : {3.3f, 6.9f})
+            ground.Add(garden::Tuft(std::sin(5 * x + z) > 0 ? kWhite : kBlossom),
+                       {x + z / 9, 0, z + 0.3f * std::sin(3 * x)});
     }
 
     // A sun, set in the floor in front of the pool.
@@ -180,9 +182,8 @@ void DressDeck(Object& root) {
     for (const Vec3& at : {Vec3(3.4f, 0, 8.6f), Vec3(-8.8f, 0, 11.9f), Vec3(10.4f, 0, 9.2f), Vec3(19.9f, 0, 8.6f),
                            Vec3(-19.9f, 0, -4.8f), Vec3(-19.6f, 0, 9.0f), Vec3(-13.6f, 0, 12.6f)})
         PlaceSolid(root, palm, at, 31 * at.x);
-    for (const Vec3& at :
-         {Vec3(-11.4f, 0, -1.6f), Vec3(-11.4f, 0, -5.7f), Vec3(-19.6f, 0, -2.6f), Vec3(-19.6f, 0, 0.8f),
-           Vec3(-2.6f, 0, 11.7f), Vec3(8.0f, 0, -19.9f), Vec3(-8.0f, 0, -19.9f)})
+    for (const Vec3& at : {Vec3(-11.4f, 0, -1.6f), Vec3(-11.4f, 0, -5.7f), Vec3(-19.6f, 0, -2.6f),
+                           Vec3(-19.6f, 0, 0.8f), Vec3(-2.6f, 0, 11.7f), Vec3(8.0f, 0, -19.9f), Vec3(-8.0f, 0, -19.9f)})
         engine::AddRoundSolid(Place(root, Fern(at.z < 0 ? kPink : kYellow), at), 0.4f, 1);
     for (float side : kSides) {
         for (float z : {6.6f, 12.6f}) PlaceSolid(root, TikiTorch(), {side * 1.55f, 0, z});
@@ -197,14 +198,16 @@ void DressDeck(Object& root) {
     PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kTeal), {18.6f, 0, 6.2f});
     PlaceSolid(root, housekeeping::CleaningCart(kPurple), {-15.0f, 0, 5.4f});
     PlaceSolid(root, housekeeping::WashingMachine(), {-8.9f, 0, 1.3f});
-    for (const Vec3& at : {Vec3(-11.65f, 0, -11.3f), Vec3(-17.45f, 0, -11.3f), Vec3(-15.0f, 0, -6.4f), Vec3(-15.0f, 0, -2.2f)})
+    for (const Vec3& at :
+         {Vec3(-11.65f, 0, -11.3f), Vec3(-17.45f, 0, -11.3f), Vec3(-15.0f, 0, -6.4f), Vec3(-15.0f, 0, -2.2f)})
         PlaceSolid(root, StoneLantern(), at);
     PlaceSolid(root, Firewood(), {-8.1f, 0, -17.6f});
     PlaceSolid(root, Planter(3.0f, kPurple), {-18.0f, 0, -7.3f});
     PlaceSolid(root, garden::Bush(kPink), {-19.9f, 0, 2.9f});
     for (float x : {11.0f, 19.0f}) {
         PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kCoral), {x, 0, -4.75f});
-        PlaceSolid(root, garden::PottedPlant(garden::PlantStyle::Leafy, kTeal), {x + (x < 15 ? 1.6f : -1.6f), 0, -4.85f});
+        PlaceSolid(root, garden::PottedPlant(garden::PlantStyle::Leafy, kTeal),
+                   {x + (x < 15 ? 1.6f : -1.6f), 0, -4.85f});
     }
     Place(root, Bunting(12), {13.8f, 0, -0.7f});
     Place(root, Bunting(5), {5.6f, 0, -20.5f});

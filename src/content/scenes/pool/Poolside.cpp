@@ -80,7 +80,7 @@ pool::TowelShelf& BuildTowelShelf(Object& parent, const Stores& stores) {
     }
 
     Object& drop = object.AddChild("Receiver", {-0.55f, 0, 1.15f});
-    
+
     AddSupplySpot(drop, PictureOf(towel));
     auto& receiver = drop.Add<pool::ReceiveEndingPointController>(pool::HoldObjectEnum::Towel);
     receiver.receivePoint = shelf.givePoint;

@@ -66,7 +66,7 @@ engine::Collider& AddSaunaWalls(Object& opened) {
 void AddStoneReceiver(Object& opened, const Stores& stores) {
     const engine::Sprite pail = PictureOf(StonePail());
     Object& drop = opened.AddChild("Receiver", {kSaunaStove.x, 0, kSaunaSize.y / 2 + 0.95f});
-    
+
     Object& hot = PlaceChanging(opened, HotStones(), kSaunaStove);
     AddSpray(hot, sprays::Heat(), {0, 0.9f, 0});
 

@@ -93,8 +93,7 @@ Hire FurnishCarrier(pool::Carrier& carrier, int id, pool::ReceiveStartingPointCo
 
 Stores BuildStores(Object& root) {
     Object& stores = root.AddChild("Stores");
-    return {BuildDispenser(PlaceSolid(stores, TowelStore(), kTowelStore), HoldObjectEnum::Towel,
-                           RolledTowel()),
+    return {BuildDispenser(PlaceSolid(stores, TowelStore(), kTowelStore), HoldObjectEnum::Towel, RolledTowel()),
             BuildDispenser(PlaceSolid(stores, StoneStore(), kStoneStore), HoldObjectEnum::Sauna, StonePail()),
             BuildBin(stores)};
 }
