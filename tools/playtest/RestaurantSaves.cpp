@@ -5,6 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "foundation/save/RecordFile.h"
 #include "foundation/save/SharedSave.h"
+#include "restaurant/state/RestaurantCtrl.h"
 
 namespace playtest {
 
@@ -21,6 +22,8 @@ void PrepareRestaurant(Bot& bot, const std::function<void(RestaurantJson&)>& edi
     foundation::RecordFile file{UserJson::kFileName};
     UserJson user;
     file.Load(user);
+    user.restaurantJsons.at(0) = {.isUnlock = 1};
+    restaurant::Restaurant().AddValue(user.restaurantJsons.at(0));
     RestaurantJson& record = user.restaurantJsons.at(0);
     record.barZoneJson.barJsons.at(0).isUnlock = 1;
     record.eatZoneJsons.eatAreaJsons.at(0).eatTimeJsons.at(0).isUnlock = 1;

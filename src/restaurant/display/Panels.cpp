@@ -25,6 +25,11 @@ void UICtrl::Close() {
     if (!registry || !registry->CheckHasUIOpen()) foundation::FreeAvatar();
 }
 
+// The countdown doesn't know of this panel, and would free the avatar behind it.
+void UICtrl::OnLateUpdate() {
+    if (isOpen) foundation::StopAvatar();
+}
+
 void UINotEnough::OnFindReferences() {
     buttonGem->clicked.Connect(this, &UINotEnough::SpendByGem);
     buttonAds->clicked.Connect(*this, [this] {

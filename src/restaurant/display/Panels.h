@@ -11,6 +11,9 @@ class UICtrl : public foundation::UICtrl {
 public:
     void Open() override;
     void Close() override;
+
+private:
+    void OnLateUpdate() override;
 };
 
 /// Offers to finish the pad on which the cash has run out, for gems or for an ad.

@@ -72,6 +72,7 @@ bool MenuOrderCtrl::TakeFood(std::string_view name) {
     served.Emit(*line->food);
     if (std::ranges::all_of(orders, [](const auto& each) { return each.amount <= 0; })) {
         isDoneMenuOrder = true;
+        menuToGet.clear();
         Self().SetActive(false);
         completed.Emit();
     }

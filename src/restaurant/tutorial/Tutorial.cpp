@@ -67,7 +67,7 @@ Routine Tutorial::Lead() {
     co_await Take(Tower().Self().name, Tower().posTakeBoomgBeer, "The tap is dry! Fetch a full beer tower.", 0);
     co_await Deliver(Tower().posFillBoomgBeerOrTakeBeer, "Set it up at the bar.");
     co_await Take(kBeer, Tower().posFillBoomgBeerOrTakeBeer, "Stay there to draw a beer.", 2);
-    co_await Deliver(Table().posToGetFoodByWaiter, "Serve it, and they can tuck in.");
+    co_await Deliver(Table().posToGetFoodByWaiter, "Now serve it to them.");
     co_await TutUnlockNewFood();
 }
 

@@ -1,0 +1,141 @@
+#include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "restaurant/RestaurantTest.h"
+#include "restaurant/carry/CircleTrash.h"
+#include "restaurant/state/AudioManager.h"
+#include "restaurant/toilets/ToiletPaper.h"
+
+namespace restaurant {
+
+namespace {
+
+using playtest::IsShown;
+using RulesTest = RestaurantTest;
+
+TEST_F(RulesTest, APadDrainsByTheBandOfItsStartingPrice) {
+    Enter([](RestaurantJson& record) { record.cashAmount = 5000; });
+    SpendPoint& pad = *Toilets().buyPoint;
+    for (const auto& [price, step] : {std::pair(200, 1), {201, 10}, {500, 10}, {501, 20}}) {
+        pad.SetPurchaseAmount(price);
+        for (int frame = 0; frame < 3; ++frame) pad.Spending();
+        EXPECT_EQ(pad.PurchaseAmount(), price - 3 * step) << price;
+    }
+    const int cash = Game().Cash() - pad.PurchaseAmount();
+    StandAt(pad.Self());
+    Until("it is paid", [&] { return pad.IsRevealed(); });
+    EXPECT_EQ(Game().Cash(), cash) << "the last step takes only what is left";
+    EXPECT_EQ(Watched().Get(), &Player().Self());
+}
+
+TEST_F(RulesTest, AFingerPausesThePadAndHelpIsOfferedOnceAVisit) {
+    Enter([](RestaurantJson& record) { record.cashAmount = 7; }, 4);
+    SpendPoint& pad = *Toilets().buyPoint;
+    pad.SetPurchaseAmount(300);
+    bot.Press({270, 400});
+    StandAt(pad.Self());
+    bot.Wait(1);
+    EXPECT_EQ(pad.PurchaseAmount(), 300);
+    bot.Release();
+    EXPECT_EQ(pad.PurchaseAmount(), 293);
+
+    playtest::TapButton(bot, "NotEnough/Gems");
+    EXPECT_FALSE(pad.IsPaid()) << "four gems are too few";
+    playtest::TapButton(bot, "NotEnough/Close");
+    bot.Wait(1);
+    EXPECT_FALSE(IsShown("NotEnough"));
+}
+
+TEST_F(RulesTest, APileShowsABillForEveryTenAndKeepsGemsUntilCashJoinsThem) {
+    Enter(playtest::OwnEverything);
+    MoneyCollector& pile = *Pole().moneyCollector;
+    const auto props = [&] { return pile.Self().GetAllInChildren<Money>().size(); };
+    pile.SpawnMoney(2, MoneyCollector::Kind::Gem);
+    StandAt(pile.Self());
+    bot.Wait(0.5f);
+    EXPECT_EQ(Game().Gems(), 0);
+
+    for (const auto& [amount, bills] : {std::pair(25, 3u), {30, 3u}, {5, 1u}, {0, 0u}}) {
+        const auto before = props();
+        pile.SpawnMoney(amount);
+        EXPECT_EQ(props() - before, bills) << amount;
+    }
+    bot.Wait(2);
+    EXPECT_EQ(Game().Cash(), 260);
+    EXPECT_EQ(Game().Gems(), 2);
+    EXPECT_EQ(props(), 0u);
+}
+
+TEST_F(RulesTest, HandsHoldFourOfEachKindOrOneTowerOrPaper) {
+    Enter([](RestaurantJson& record) { record.toiletZoneJson.toiletAreaJsons.at(0).isUnlock = 1; });
+    const auto pose = [] { return Player().anim->GetFloat("WithBox"); };
+    const auto stay = [&](const Object& place, float seconds) {
+        StandAt(place);
+        bot.Wait(seconds);
+    };
+    stay(*Menu().Find("Beer")->posToGetFood, 1);
+    EXPECT_EQ(Hands().ItemsHoldCount(), 0) << "a dry tower gives nothing";
+    stay(*Tower().posTakeBoomgBeer, 2);
+    stay(*Menu().Find("Beef")->posToGetFood, 1);
+    EXPECT_TRUE(Hands().IsBoomg() && Hands().ItemsHoldCount() == 1);
+
+    stay(*Tower().posFillBoomgBeerOrTakeBeer, 4);
+    EXPECT_EQ(Hands().CountByName("Beer"), 4);
+    EXPECT_EQ(Tower().FillAmount(), 3);
+    stay(*Menu().Find("Beef")->posToGetFood, 1.2f);
+    EXPECT_EQ(pose(), 2);
+    stay(*Tower().posTakeBoomgBeer, 1);
+    stay(bot.See<SendPaperToHumanHold>()->Self(), 1);
+    stay(bot.See<TrashBoomgBeer>()->Self(), 1);
+    EXPECT_EQ(Hands().ItemsHoldCount() + Player().holdToiletPaper->PaperAmount(), 6);
+
+    stay(bot.See<Fridge>()->Self(), 1.8f);
+    EXPECT_EQ(Hands().CountByName("Beef"), 2) << "the beers go first";
+    EXPECT_EQ(pose(), 1);
+    bot.Wait(1);
+    EXPECT_EQ(pose(), 0);
+
+    stay(bot.See<SendPaperToHumanHold>()->Self(), 0.6f);
+    stay(*Menu().Find("Beef")->posToGetFood, 1);
+    EXPECT_EQ(Hands().ItemsHoldCount(), 0) << "paper keeps the hands busy";
+    stay(bot.See<StorePaper>()->Self(), 1.1f);
+    EXPECT_EQ(Player().holdToiletPaper->PaperAmount(), 0);
+}
+
+TEST_F(RulesTest, AnOrderBillsRepeatsRefusesTheUnwantedAndLeavesNothingBehind) {
+    Enter();
+    MenuOrderCtrl& order = *Table().menuOrderCtrl;
+    const Food* beef = Menu().Find("Beef");
+    for (const Food* food : {beef, Menu().Find("Beer"), beef}) order.SetFood(food);
+    order.Open();
+    EXPECT_EQ(order.Orders().size(), 2u);
+    EXPECT_EQ(order.Receipt(), 2 * beef->Profile().moneyErn + Menu().Find("Beer")->Profile().moneyErn);
+    EXPECT_FALSE(order.TakeFood("Pizza"));
+    EXPECT_TRUE(order.TakeFood("Beer"));
+    EXPECT_FALSE(order.TakeFood("Beer"));
+
+    order.CleanMenu();
+    EXPECT_EQ(order.Receipt(), 0);
+    EXPECT_EQ(order.GetFood(), nullptr) << "or a barman would serve the last guest's order";
+}
+
+TEST_F(RulesTest, ASecondStopNeitherRestartsTheFadeNorTheMusic) {
+    Enter();
+    AudioManager& audio = *AudioManager::Instance();
+    const std::string track = audio.specialAudios.at(audio.GetSpecialSound())->Name();
+    audio.StopSpecialSound();
+    bot.Wait(2);
+    EXPECT_THAT(engine::Audio::Audible(), testing::ElementsAre(track));
+    audio.StopSpecialSound();
+    bot.Wait(1.1f);
+    EXPECT_THAT(engine::Audio::Audible(), testing::ElementsAre(audio.backGround->Name()));
+
+    playtest::TapButton(bot, "Settings");
+    playtest::TapButton(bot, "SettingsPopup/Music");
+    bot.Wait(1);
+    EXPECT_THAT(engine::Audio::Audible(), testing::IsEmpty());
+}
+
+}  // namespace
+
+}  // namespace restaurant

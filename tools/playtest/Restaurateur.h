@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+
+#include "playtest/RestaurantSights.h"
+#include "playtest/Worker.h"
+
+namespace playtest {
+
+/// Runs the restaurant as a thrifty player would: saves up for the cheapest pad, does the chores for which there are
+/// still hands to hire, and declines every ad. It lasts as long as the scene in which it was made.
+class Restaurateur : public Worker {
+public:
+    explicit Restaurateur(Bot& bot);
+
+    /// Goes wherever the tutorial points, up to the opening of the menu panel. `onStep` sees each new target.
+    void FollowTutorial(const std::function<void(engine::Object& target)>& onStep = {});
+    foundation::Refs<restaurant::SpendPoint> PadsOnSale() const;
+    /// Works until the cheapest pad is paid, and returns that; empty when nothing is on sale any more.
+    engine::Ref<restaurant::SpendPoint> BuyNext();
+    /// Does the most urgent chore, or waits a moment.
+    void Work();
+
+    /// Adds that many to what the player carries, as far as there is room. A dry tower is refilled first.
+    void Fetch(const restaurant::Food& food, int many);
+    /// Fetches what is wanted and brings it to `place`.
+    void Serve(restaurant::MenuOrderCtrl& order, engine::Object& place);
+    void ThrowLeftovers();
+    void Collect(restaurant::MoneyCollector& pile);
+    /// Fetches `rolls` and brings one to each seat that has run out.
+    void BringPaper(int rolls);
+
+    // Each says whether there was such a thing to do.
+    bool ServeDesk();
+    bool ServeOldestOrder();
+    bool CleanTable();
+    bool RepairToilets();
+
+private:
+    void Refill(restaurant::BoomgBeerCtrl& tower);
+    void ServeBar(const restaurant::Food& beer);
+    bool CollectCash(int wanted);
+
+    foundation::Refs<restaurant::SpendPoint> pads;
+    foundation::Refs<restaurant::MoneyCollector> piles;
+    /// When each open order was first noticed.
+    std::map<const restaurant::MenuOrderCtrl*, double> noticedAt;
+};
+
+}  // namespace playtest
