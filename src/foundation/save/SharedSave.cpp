@@ -53,6 +53,10 @@ void SharedSave::Announce() {
     AnnounceAbility();
     bus::Send(keys::SetManyGachaCoin, gachaJson.amountGachaCoin);
     bus::Send(keys::SetGachaJson, gachaJson);
+    AnnounceSkins();
+}
+
+void SharedSave::AnnounceSkins() {
     bus::Send(keys::SetListSkinWhenOpenGame, userJson.listSkins);
     bus::Send(keys::SetSkinWhenOpenGame, userJson.idSkin);
 }

@@ -80,6 +80,7 @@ protected:
     /// Listens for the gacha, daily-quest and ability keys.
     void OnEnable() override;
     virtual void AnnounceAbility();
+    void AnnounceSkins();
 
     /// Whether a write that has worked is logged.
     bool reportsSuccess = false;

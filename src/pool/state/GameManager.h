@@ -11,7 +11,7 @@ namespace pool {
 
 class Saved;
 
-/// The pool's reader and writer of the shared files, of which it needs the gems. One per scene.
+/// The pool's reader and writer of the shared files, of which it needs the gems and the skin being worn. One per scene.
 class LoadData : public foundation::MoskSingleton<LoadData, foundation::SharedSave> {
 public:
     /// Writes nothing for a player who has no record yet.
@@ -20,6 +20,7 @@ public:
 private:
     int Order() const override { return order::kReader; }
     void OnCreateInstance() override { LoadJson(); }
+    void OnFirstFrame() override { AnnounceSkins(); }
 };
 
 /// The pool's run state: its own cash, stars and level, and the gems that all modes share. The scene needs a LoadData

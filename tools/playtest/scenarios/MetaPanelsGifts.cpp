@@ -65,7 +65,8 @@ void PlayWheel(Bot& bot) {
     Open(bot, "Gifts/Wheel");
     WaitUntilShown(bot, "LuckyWheel/Wait");
     WaitUntilShown(bot, "LuckyWheel/Ads", 30);
-    bot.ExpectNear(bot.Seconds() - spun, 30, 2, "the wait for the next free spin");
+    // The spin's time and the calendar are whole seconds, and the last second of the wait is not counted.
+    bot.ExpectNear(bot.Seconds() - spun, 30, 3, "the wait for the next free spin");
     Close(bot, "LuckyWheel");
 }
 

@@ -1,9 +1,8 @@
 #include <filesystem>
 
 #include "content/art/characters/CharacterRig.h"
-#include "content/scenes/meta/wardrobe/Showcase.h"
+#include "content/scenes/meta/wardrobe/Portraits.h"
 #include "engine/physics/Collider.h"
-#include "engine/storage/Prefs.h"
 #include "foundation/player/PlayerController.h"
 #include "foundation/save/SharedSave.h"
 #include "hotel/cash/Money.h"
@@ -21,7 +20,9 @@
 #include "playtest/HotelChores.h"
 #include "playtest/HotelSaves.h"
 #include "playtest/Registry.h"
+#include "playtest/RestaurantSaves.h"
 #include "playtest/Walk.h"
+#include "playtest/scenarios/MetaPanels.h"
 
 namespace playtest {
 namespace {
@@ -29,7 +30,10 @@ namespace {
 using chores::Game;
 using foundation::PlayerController;
 using foundation::SharedSave;
+using panels::IsHeld;
+using panels::Picture;
 
+constexpr int kChef = 1;
 constexpr int kPirate = 2;
 constexpr int kPanda = 5;
 constexpr int kMajesty = 9;
@@ -41,7 +45,7 @@ void Prepare(Bot& bot) {
     SharedSave& save = *SharedSave::Current();
     save.userJson.hotelList[0].gemAmount = 49;
     save.userJson.coinUpgradeAbility = 23;
-    save.userJson.listSkins[1] = {.id = 1, .isUnlock = 1, .amountSkin = 5};
+    save.userJson.listSkins[kChef] = {.id = kChef, .isUnlock = 1, .amountSkin = 5};
     for (auto& room : save.userJson.hotelList[0].zones[0].rooms) room = {.id = room.id, .level = 1, .isOpened = 1};
     save.gachaJson.listGachaProfileJsons = {{.id = 0, .amountInsurance = 79}};
     save.SaveGameUserHotel();
@@ -51,7 +55,7 @@ void Prepare(Bot& bot) {
 
 void Arrive(Bot& bot) {
     bot.LaunchInto("Game");
-    bot.WaitUntil("the display can be used", [] { return CanTap("ButtonRight/Skins"); });
+    panels::Arrive(bot);
 }
 
 void Restart(Bot& bot) {
@@ -59,22 +63,15 @@ void Restart(Bot& bot) {
     Arrive(bot);
 }
 
-void Settle(Bot& bot, std::string_view milestone, float seconds = 0.6f) {
-    bot.Wait(seconds);
-    bot.Milestone(milestone);
-}
-
-void Open(Bot& bot, const std::string& opener, bool isInDrawer) {
-    DismissInterstitial(bot);
-    if (isInDrawer) TapButton(bot, "ButtonRight/Style");
-    TapButton(bot, (isInDrawer ? "Tray/" : "ButtonRight/") + opener);
-    bot.Expect(PlayerController::Instance()->IsStopped(), "an open panel holds the avatar");
+void Open(Bot& bot, std::string_view opener) {
+    panels::Open(bot, opener);
+    bot.Expect(IsHeld(), "an open panel holds the avatar");
 }
 
 void Close(Bot& bot, const std::string& panel) {
     TapButton(bot, panel + "/Close");
     WaitUntilHidden(bot, panel + "/Close");
-    bot.Expect(!PlayerController::Instance()->IsStopped(), "closing " + panel + " frees the avatar");
+    bot.Expect(!IsHeld(), "closing " + panel + " frees the avatar");
 }
 
 void ExpectText(Bot& bot, std::string_view path, std::string_view text) {
@@ -82,7 +79,7 @@ void ExpectText(Bot& bot, std::string_view path, std::string_view text) {
 }
 
 void ExpectWorn(Bot& bot, int idSkin) {
-    const content::Look& worn = Avatar(bot).GetInChildren<content::CharacterRig>()->Worn();
+    const content::Look& worn = engine::FindByName("Player")->GetInChildren<content::CharacterRig>()->Worn();
     const content::Look wanted = content::metascene::SkinLook(idSkin);
     bot.Expect(worn.skin == wanted.skin && worn.top.color == wanted.top.color && worn.headExtra == wanted.headExtra,
                fmt::format("the avatar wears skin {}", idSkin));
@@ -91,15 +88,14 @@ void ExpectWorn(Bot& bot, int idSkin) {
 void OpenEveryPanelTwice(Bot& bot) {
     struct Panel {
         const char* opener;
-        bool isInDrawer;
         const char* name;
     };
     for (const Panel panel :
-         {Panel{"Skins", false, "SkinShop"}, Panel{"Abilities", false, "Boosts"}, Panel{"Gacha", true, "GachaHall"},
-          Panel{"Outfit", true, "Characters"}, Panel{"Pets", true, "Pets"}}) {
+         {Panel{"Skins", "SkinShop"}, Panel{"Abilities", "Boosts"}, Panel{"Style/Gacha", "GachaHall"},
+          Panel{"Style/Outfit", "Characters"}, Panel{"Style/Pets", "Pets"}}) {
         std::array<std::vector<engine::Vec2>, 2> buttons;
         for (auto& seen : buttons) {
-            Open(bot, panel.opener, panel.isInDrawer);
+            Open(bot, panel.opener);
             bot.Wait(0.6f);
             for (const auto& button : TappableButtons()) seen.push_back(glm::round(PixelOf(button->Self())));
             if (&seen == &buttons.back()) bot.Milestone(panel.name);
@@ -110,10 +106,10 @@ void OpenEveryPanelTwice(Bot& bot) {
 }
 
 void UnlockSkins(Bot& bot) {
-    Open(bot, "Skins", false);
+    Open(bot, "Skins");
     for (int id = 3; id < 12; ++id) {
         TapButton(bot, fmt::format("Skin{}", id));
-        Settle(bot, fmt::format("skin-{}", id), 0.4f);
+        Picture(bot, fmt::format("skin-{}", id), 0.4f);
     }
     const engine::Object& figure = WaitUntilShown(bot, "Preview/Figure");
     bot.Swipe(PixelOf(figure), PixelOf(figure) + engine::Vec2(150, 0), 0.3f);
@@ -132,51 +128,51 @@ void UnlockSkins(Bot& bot) {
         WatchAd(bot);
     }
     bot.Expect(!IsShown("Skin2/Lock"), "the third ad unlocks the skin");
-    Settle(bot, "skin-unlocked");
+    Picture(bot, "skin-unlocked");
     ExpectWorn(bot, 0);
 
     TapButton(bot, "SkinShop/Select");
     TapButton(bot, "SkinShop/Upgrade");
     WatchAd(bot);
-    Settle(bot, "skin-upgraded", 3);
+    Picture(bot, "skin-upgraded", 3);
     Close(bot, "SkinShop");
     Restart(bot);
     ExpectWorn(bot, kPirate);
     bot.Expect(PlayerController::Instance()->speedFactor > 1, "an upgraded skin is faster");
-    Settle(bot, "skin-worn");
+    Picture(bot, "skin-worn");
 }
 
 void SitThroughReveal(Bot& bot, const std::string& name) {
-    Settle(bot, name + "-drop", 0.42f);
+    Picture(bot, name + "-drop", 0.42f);
     WaitUntilShown(bot, "OpenBox");
-    Settle(bot, name + "-box", 0.3f);
+    Picture(bot, name + "-box", 0.3f);
     TapButton(bot, "OpenBox");
-    Settle(bot, name + "-burst", 0.5f);
+    Picture(bot, name + "-burst", 0.5f);
     WaitUntilShown(bot, "Prize/GotIt");
-    Settle(bot, name + "-prize", 0.9f);
+    Picture(bot, name + "-prize", 0.9f);
 }
 
 void FuseAndDraw(Bot& bot) {
-    Open(bot, "Skins", false);
+    Open(bot, "Skins");
     TapButton(bot, "Skin1");
     TapButton(bot, "Detail/Fuse");
-    Settle(bot, "fusion");
+    Picture(bot, "fusion");
     ExpectText(bot, "Used/Amount", "X4");
     TapButton(bot, "Fusion/Fuse");
-    Settle(bot, "fused", 0.5f);
+    Picture(bot, "fused", 0.5f);
     ExpectText(bot, "Used/Heading", "you have X1");
     bot.ExpectEqual(Game().GachaTickets(), 2, "the tickets");
 
     // With nothing left to fuse, the same button leads to the machines.
     TapButton(bot, "Fusion/Fuse");
-    bot.Expect(!IsShown("SkinShop") && PlayerController::Instance()->IsStopped(), "the gacha takes the shop's place");
+    bot.Expect(!IsShown("SkinShop") && IsHeld(), "the gacha takes the shop's place");
     ExpectText(bot, "Machine0/Pity", "1 times to receive a special outfit");
     TapButton(bot, "Machine0/ByTicket");
     SitThroughReveal(bot, "special");
     bot.Expect(IsShown("Prize/Special") && SharedSave::Current()->userJson.listSkins[kMajesty].isUnlock == 1,
                "the eightieth draw is special");
     TapButton(bot, "Prize/Share");
-    Settle(bot, "shared", 0.2f);
+    Picture(bot, "shared", 0.2f);
     bot.Expect(std::filesystem::exists(bot.DataDir() + "/Cache/shared img.png"), "sharing writes the picture");
     TapButton(bot, "Prize/GotIt");
     ExpectText(bot, "Machine0/Pity", "80 times to receive a special outfit");
@@ -189,18 +185,18 @@ void FuseAndDraw(Bot& bot) {
 }
 
 void DressUp(Bot& bot) {
-    Open(bot, "Outfit", true);
+    Open(bot, "Style/Outfit");
     TapButton(bot, "Character1");
     ExpectWorn(bot, 0);
     TapButton(bot, "Characters/Dress");
     for (int tab = 0; tab < 4; ++tab) {
         TapButton(bot, fmt::format("Outfits/Tab{}", tab));
         TapButton(bot, fmt::format("Outfits/Item{}", tab % 3 + 1));
-        Settle(bot, fmt::format("outfit-{}", tab));
+        Picture(bot, fmt::format("outfit-{}", tab));
     }
-    bot.Expect(PlayerController::Instance()->IsStopped(), "the outfit popup holds the avatar");
+    bot.Expect(IsHeld(), "the outfit popup holds the avatar");
     Close(bot, "Outfits");
-    Open(bot, "Pets", true);
+    Open(bot, "Style/Pets");
     TapButton(bot, "Pet2");
     Close(bot, "Pets");
 
@@ -210,7 +206,7 @@ void DressUp(Bot& bot) {
     const auto pet = meta::PetManager::Instance();
     bot.ExpectEqual(pet->CurrentPetIndex(), 2, "the pet");
     chores::GoTo(bot, chores::Room(2).Self());
-    Settle(bot, "pet-follows", 1.5f);
+    Picture(bot, "pet-follows", 1.5f);
     bot.Expect(engine::Distance(pet->Position(), Avatar(bot).Position()) <= 2, "the pet keeps up");
 }
 
@@ -234,22 +230,21 @@ struct Powers {
 
 void ExpectCheckInToPay(Bot& bot, int amount) {
     const auto pile = chores::Desk().moneyCollector;
-    const auto earned = [&] { return pile->SumMoney(); };
-    const int before = earned();
+    const int before = pile->SumMoney();
     bot.WaitUntil(
-        "a couple pays", [&] { return earned() > before; }, 90);
-    bot.ExpectEqual(earned() - before, amount, "what a check-in pays");
+        "a couple pays", [&] { return pile->SumMoney() > before; }, 90);
+    bot.ExpectEqual(pile->SumMoney() - before, amount, "what a check-in pays");
 }
 
 void BuyAbilities(Bot& bot) {
     Restart(bot);
     ExpectCheckInToPay(bot, 20);
     const Powers plain(bot);
-    Open(bot, "Skins", false);
+    Open(bot, "Skins");
     TapButton(bot, "SkinShop/Tab1");
-    Settle(bot, "abilities");
+    Picture(bot, "abilities");
     for (int step = 0; step < 6; ++step) TapButton(bot, "SkinShop/Climb");
-    Settle(bot, "abilities-bought", 1.5f);
+    Picture(bot, "abilities-bought", 1.5f);
     ExpectText(bot, "AbilityLevel", "Level 7");
     Close(bot, "SkinShop");
     ExpectCheckInToPay(bot, 22);
@@ -260,9 +255,9 @@ void BuyAbilities(Bot& bot) {
                    trained.rolls == plain.rolls + 1,
                "each step changes play");
 
-    Open(bot, "Abilities", false);
+    Open(bot, "Abilities");
     for (int step = 0; step < 3; ++step) TapButton(bot, "Boosts/Climb");
-    Settle(bot, "boosts-bought", 1.5f);
+    Picture(bot, "boosts-bought", 1.5f);
     ExpectText(bot, "Boosts/Cost", "1/4");
     Close(bot, "Boosts");
     bot.Expect(Powers(bot) == trained, "the popup's small bonuses leave the larger ones alone");
@@ -272,17 +267,49 @@ void BuyAbilities(Bot& bot) {
     ExpectCheckInToPay(bot, 22);
 }
 
+void Travel(Bot& bot) {
+    Open(bot, "Skins");
+    TapButton(bot, fmt::format("Skin{}", kMajesty));
+    TapButton(bot, "SkinShop/Select");
+    bot.Kill();
+
+    PrepareBuiltRestaurant(bot);
+    bot.LaunchInto("Restaurant");
+    Picture(bot, "worn-in-Restaurant", 5);
+    ExpectWorn(bot, kMajesty);
+    Open(bot, "Gacha");
+    TapButton(bot, "Machine0/ByTicket");
+    SitThroughReveal(bot, "restaurant");
+    TapButton(bot, "Prize/GotIt");
+    ExpectText(bot, "Machine0/Pity", "79 times to receive a special outfit");
+    Close(bot, "GachaHall");
+    Open(bot, "Skins");
+    TapButton(bot, "Skin1");
+    TapButton(bot, "SkinShop/Select");
+    Picture(bot, "restaurant-skins");
+    Close(bot, "SkinShop");
+    ExpectWorn(bot, kChef);
+
+    for (const char* scene : {"Pool", "Profile"}) {
+        bot.Kill();
+        bot.LaunchInto(scene);
+        Picture(bot, std::string("worn-in-") + scene, 5);
+        ExpectWorn(bot, kChef);
+    }
+}
+
 void Play(Bot& bot) {
     Prepare(bot);
     Arrive(bot);
     TapButton(bot, "ButtonRight/Style");
-    Settle(bot, "display");
+    Picture(bot, "display");
     TapButton(bot, "ButtonRight/Style");
     OpenEveryPanelTwice(bot);
     UnlockSkins(bot);
     FuseAndDraw(bot);
     DressUp(bot);
     BuyAbilities(bot);
+    Travel(bot);
 }
 
 const Register<Scenario> kMetaSkins("meta-skins",

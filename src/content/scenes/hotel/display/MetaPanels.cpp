@@ -1,10 +1,14 @@
 #include "content/art/widgets/Icons.h"
+#include "content/scenes/hotel/HotelWorld.h"
 #include "content/scenes/hotel/display/Parts.h"
 #include "content/scenes/meta/daily/Daily.h"
 #include "content/scenes/meta/gifts/Gifts.h"
 #include "content/scenes/meta/social/Social.h"
+#include "content/scenes/meta/wardrobe/Wardrobe.h"
 #include "content/scenes/shared/SideColumn.h"
 #include "foundation/ui/PopupManager.h"
+#include "hotel/display/Buttons.h"
+#include "hotel/display/UIManager.h"
 #include "hotel/state/GameManager.h"
 #include "meta/LevelGate.h"
 
@@ -29,6 +33,22 @@ void BuildSocialPanels(const Display& display) {
     BuildLeaderboard(display.panels, display.openers.leaderboard);
     BuildChatLobby(display.panels, AddGated(display, display.social, "Chat", "💬", "Chat", Tone::Blue));
     BuildPlayerCard(display.panels, AddGated(display, display.social, "Me", "🙂", "Profile", Tone::Blue));
+}
+
+void BuildWardrobePanels(const Display& display, const HotelWorld& world) {
+    DressAvatar(world.player);
+    AddPetFollower(world.player);
+    const SkinPanels panels = BuildSkinPanels(display.panels, display.openers.skins);
+    display.registry.uiSkin = panels.skins;
+    display.registry.uiGachaSkin = panels.gacha;
+    BuildAbilityPopup(display.panels, display.openers.abilities);
+
+    engine::Object& style = AddDrawer(display.right, "Style", icons::Emoji("✨"), "Style", Tone::Blue);
+    style.Parent()->SetSiblingIndex(display.openers.skins.Self().SiblingIndex() + 1);
+    Button& gacha = AddGated(display, style, "Gacha", "🎰", "Gacha", Tone::Blue);
+    gacha.Self().Add<hotel::ButtonShowPanel>(&hotel::UIManager::OpenUIGacha);
+    BuildCharacterPopups(display.panels, AddGated(display, style, "Outfit", "🎩", "Outfit", Tone::Blue));
+    BuildPetPopup(display.panels, AddGated(display, style, "Pets", "🐶", "Pets", Tone::Blue));
 }
 
 void BuildGiftPanels(const Display& display) {

@@ -5,7 +5,7 @@
 #include "content/art/scenery/Garden.h"
 #include "content/art/scenery/Place.h"
 #include "content/scenes/meta/PanelFrame.h"
-#include "content/scenes/meta/wardrobe/Showcase.h"
+#include "content/scenes/meta/wardrobe/Portraits.h"
 #include "content/scenes/shared/Commons.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"

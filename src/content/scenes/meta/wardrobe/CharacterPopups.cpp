@@ -2,6 +2,7 @@
 
 #include "content/art/wardrobe/Outfits.h"
 #include "content/scenes/meta/wardrobe/Pages.h"
+#include "content/scenes/meta/wardrobe/Portraits.h"
 #include "content/scenes/meta/wardrobe/Showcase.h"
 #include "content/scenes/meta/wardrobe/Wardrobe.h"
 #include "foundation/ui/PopupManager.h"

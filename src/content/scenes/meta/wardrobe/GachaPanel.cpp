@@ -3,6 +3,7 @@
 #include "content/art/effects/Effects.h"
 #include "content/art/wardrobe/GachaProps.h"
 #include "content/scenes/meta/wardrobe/Pages.h"
+#include "content/scenes/meta/wardrobe/Portraits.h"
 #include "content/scenes/meta/wardrobe/Showcase.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/ModelRenderer.h"

@@ -1,14 +1,12 @@
 #include "content/scenes/meta/wardrobe/Showcase.h"
 
 #include <algorithm>
-#include <map>
 
 #include "content/art/characters/Bones.h"
 #include "content/art/characters/CharacterRig.h"
 #include "content/art/characters/Clips.h"
-#include "content/art/wardrobe/Costumes.h"
 #include "content/art/wardrobe/GachaProps.h"
-#include "content/art/wardrobe/Outfits.h"
+#include "content/scenes/meta/wardrobe/Portraits.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Camera.h"
@@ -16,7 +14,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Find.h"
 #include "meta/skins/RawImageModelManager.h"
-#include "meta/skins/SkinProfile.h"
 
 namespace content::metascene {
 namespace {
@@ -113,30 +110,6 @@ SkinPreview AddSkinPreview(Object& parent, const Place& place, const Framing& fr
     manager.turntable = turntable;
     manager.animator = figure.animator;
     return {manager, showcase.stage};
-}
-
-Look SkinLook(int idSkin) {
-    if (idSkin != meta::SkinProfile::kOwnClothes) return wardrobe::Costume(idSkin);
-    return wardrobe::OutfitLook(meta::SkinCosplayManager::Current());
-}
-
-Sprite Portrait(const Look& look) { return Sprite::Thumbnail(FigureModel(look), 16, 8); }
-
-Sprite SkinPortrait(int idSkin) {
-    if (idSkin == meta::SkinProfile::kOwnClothes) return Portrait(SkinLook(idSkin));
-    // Equal sprites share one picture.
-    static std::map<int, Sprite> portraits;
-    Sprite& portrait = portraits[idSkin];
-    if (!portrait) portrait = Portrait(SkinLook(idSkin));
-    return portrait;
-}
-
-Tone RarityTone(int idSkin) {
-    const auto& conditions = meta::SkinCatalogue::Load().at(idSkin).conditionSkins;
-    if (conditions.empty()) return idSkin == meta::SkinProfile::kOwnClothes ? Tone::Green : Tone::Yellow;
-    const bool costsGems =
-        std::ranges::count(conditions, meta::ConditionLockSkin::Gem, &meta::ConditionSkin::conditionLockSkin) > 0;
-    return costsGems ? Tone::Purple : Tone::Blue;
 }
 
 Image& AddRays(Object& parent, const Place& place, Color glow) {

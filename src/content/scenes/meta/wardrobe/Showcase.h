@@ -1,6 +1,5 @@
 #pragma once
 
-#include "content/art/characters/Look.h"
 #include "content/scenes/meta/PanelFrame.h"
 
 namespace meta {
@@ -34,13 +33,6 @@ struct SkinPreview {
 
 /// A figure on a pedestal before turning sunbeams. It wears the skin last named on the bus, and greets the player.
 SkinPreview AddSkinPreview(Object& parent, const Place& place, const Framing& framing = {-0.4f, 2.2f});
-
-/// What the avatar looks like in a skin. Skin 0 is the chosen character in its outfit.
-Look SkinLook(int idSkin);
-Sprite Portrait(const Look& look);
-Sprite SkinPortrait(int idSkin);
-/// The colour of a skin's card, which says how rare it is.
-Tone RarityTone(int idSkin);
 
 /// Sunbeams that turn slowly.
 Image& AddRays(Object& parent, const Place& place, Color glow);

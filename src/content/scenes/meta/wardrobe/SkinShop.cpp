@@ -4,6 +4,7 @@
 #include "content/art/effects/Effects.h"
 #include "content/art/wardrobe/GachaProps.h"
 #include "content/scenes/meta/wardrobe/Pages.h"
+#include "content/scenes/meta/wardrobe/Portraits.h"
 #include "content/scenes/meta/wardrobe/Showcase.h"
 #include "content/scenes/meta/wardrobe/Wardrobe.h"
 #include "content/scenes/shared/PlayerRig.h"
@@ -21,17 +22,6 @@ namespace {
 using engine::Ref;
 using meta::UISkin;
 
-/// Takes its image's picture anew whenever it is shown, since skin 0 changes with the outfit.
-class FreshPortrait : public engine::Component {
-public:
-    explicit FreshPortrait(std::function<int()> idSkin) : idSkin(std::move(idSkin)) {}
-
-private:
-    void OnEnable() override { Self().Require<Image>().sprite = SkinPortrait(idSkin()); }
-
-    std::function<int()> idSkin;
-};
-
 Sprite BoxPicture() {
     static const Sprite picture = Sprite::Thumbnail(wardrobe::PrizeBoxModel());
     return picture;
@@ -39,7 +29,7 @@ Sprite BoxPicture() {
 
 meta::ButtonSkinCtrl AddSkinTile(Object& grid, int id) {
     Object& card = AddCard(grid, fmt::format("Skin{}", id), Sized(148, 192), RarityTone(id), true);
-    AddIcon(card, At(0, 5, 166, 166), {}).Self().Add<FreshPortrait>([id] { return id; });
+    KeepPortrait(AddIcon(card, At(0, 5, 166, 166), {}), [id] { return id; });
     return {.button = card.Add<Button>(),
             .imageSelect = AddHighlight(card),
             .lock = AddImage(card, "Lock", BottomRight(-26, 34, 58, 58), icons::Lock()).Self(),
@@ -113,7 +103,7 @@ meta::UIFusionSkin& BuildFusionSheet(Object& page) {
     AddNote(sheet.body, Top(0, -30, 760, 60), "Two duplicates make a gacha ticket.", 38);
 
     const Tile used = AddTile(sheet.body, "Used", Top(-220, -260, 290, 350), "", {}, "", Tone::Purple);
-    used.icon.Self().Add<FreshPortrait>([&fusion] { return fusion.IdSkin(); });
+    KeepPortrait(used.icon, [&fusion] { return fusion.IdSkin(); });
     fusion.imageSkin = used.icon.Self();
     fusion.box = AddImage(used.root, "Box", Sized(170, 170), BoxPicture()).Self();
     fusion.textQuatily = used.heading;

@@ -4,6 +4,7 @@
 #include "content/art/hints/Speech.h"
 #include "content/art/widgets/Widgets.h"
 #include "content/scenes/meta/daily/Daily.h"
+#include "content/scenes/meta/wardrobe/Wardrobe.h"
 #include "content/scenes/pool/PoolWorld.h"
 #include "content/scenes/pool/display/Parts.h"
 #include "content/scenes/shared/GuidanceArrows.h"
@@ -70,6 +71,7 @@ void BuildDisplay(const PoolWorld& world) {
     BuildTopBar(screen, hud);
     BuildItemClock(screen);
     BuildTutorial(screen, world);
+    metascene::DressAvatar(world.player);
 
     // From the bottom up. What opens by itself lies over what the player has opened.
     Object& panels = AddGroup(AddScreen("Popups", screen_order::kPopups), "Panels");

@@ -2,7 +2,9 @@
 
 #include "content/art/characters/Looks.h"
 #include "content/art/hints/Speech.h"
+#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/daily/Daily.h"
+#include "content/scenes/meta/wardrobe/Wardrobe.h"
 #include "content/scenes/restaurant/display/Parts.h"
 #include "content/scenes/shared/GuidanceArrows.h"
 #include "content/scenes/shared/ScreenOrder.h"
@@ -45,6 +47,14 @@ void BuildTutorial(Object& screen, const RestaurantWorld& world) {
     tutorial.textAdvice = speech.text;
 }
 
+void BuildWardrobe(Object& panels, Object& column, const PlayerRig& player) {
+    metascene::DressAvatar(player);
+    Button& skins = AddOpener(column, "Skins", icons::Emoji("👕"), "Skins", Tone::Blue).button;
+    const metascene::SkinPanels wardrobe = metascene::BuildSkinPanels(panels, skins);
+    metascene::Opens(skins, wardrobe.skins);
+    metascene::Opens(AddOpener(column, "Gacha", icons::Emoji("🎰"), "Gacha", Tone::Blue).button, wardrobe.gacha);
+}
+
 }  // namespace
 
 void BuildDisplay(const RestaurantWorld& world) {
@@ -64,6 +74,7 @@ void BuildDisplay(const RestaurantWorld& world) {
     BuildMapPanel(panels, AddOpener(right, "Map", icons::Emoji("🗺️"), "Map", Tone::Blue).button);
     metascene::BuildDailyQuests(panels, AddOpener(left, "Quests", icons::Emoji("📋"), "Quests", Tone::Yellow).button,
                                 "restaurant");
+    BuildWardrobe(panels, right, world.player);
     BuildMenuPanel(panels, *foundation::FindPart<restaurant::MenuCtrl>(world.root));
     BuildNotEnoughPanel(panels);
     BuildRewardPanel(panels);
