@@ -280,8 +280,9 @@ void Travel(Bot& bot) {
     Open(bot, "Gacha");
     TapButton(bot, "Machine0/ByTicket");
     SitThroughReveal(bot, "restaurant");
+    const int drawsLeft = IsShown("Prize/Special") ? 80 : 79;
     TapButton(bot, "Prize/GotIt");
-    ExpectText(bot, "Machine0/Pity", "79 times to receive a special outfit");
+    ExpectText(bot, "Machine0/Pity", fmt::format("{} times to receive a special outfit", drawsLeft));
     Close(bot, "GachaHall");
     Open(bot, "Skins");
     TapButton(bot, "Skin1");

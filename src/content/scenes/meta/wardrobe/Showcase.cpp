@@ -25,6 +25,8 @@ constexpr Vec3 kBackstage{1000, 0, 0};
 constexpr float kStageSpacing = 40;
 constexpr float kFieldOfView = 22;
 constexpr float kPixelsPerUnit = 0.6f;
+/// A picture is drawn at twice its size, which a software driver feels when it fills the screen.
+constexpr float kMostPixelsHigh = 900;
 
 /// Keeps a stage, and so its camera, going for as long as its picture is showing.
 class StageSwitch : public engine::Component {
@@ -75,7 +77,7 @@ controllers::Shared Posing() {
 }  // namespace
 
 Showcase AddShowcase(Object& parent, std::string name, const Place& place, const Framing& framing) {
-    const glm::ivec2 pixels(place.size * kPixelsPerUnit);
+    const glm::ivec2 pixels(place.size * std::min(kPixelsPerUnit, kMostPixelsHigh / place.size.y));
     const auto texture = std::make_shared<engine::RenderTexture>(engine::RenderTexture{pixels.x, pixels.y});
     Image& picture = AddImage(parent, std::move(name), place, Sprite::Live(texture));
     Object& stage = AddStage();
