@@ -5,7 +5,6 @@
 #include "foundation/core/Keys.h"
 #include "foundation/save/RecordFile.h"
 #include "foundation/save/UserJson.h"
-#include "meta/skins/SkinProfile.h"
 
 namespace meta {
 namespace {
@@ -23,10 +22,6 @@ foundation::UserJson ReadUserRecord() {
     foundation::UserJson user;
     foundation::RecordFile(foundation::UserJson::kFileName).Load(user);
     return user;
-}
-
-int WornSkin(const foundation::UserJson& user) {
-    return SkinCatalogue::Has(user.idSkin) ? user.idSkin : SkinProfile::kOwnClothes;
 }
 
 void UIProfile::OnEnable() { bus::ListenWhileEnabled(keys::SetDetailProfile, this, &UIProfile::SetDetailProfile); }

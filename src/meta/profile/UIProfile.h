@@ -11,8 +11,6 @@ namespace meta {
 
 /// The user record as it is on the disk, for a scene in which no mode runs.
 foundation::UserJson ReadUserRecord();
-/// The id of the skin that is worn; the player's own clothes if the record names none that exists.
-int WornSkin(const foundation::UserJson& user);
 
 /// Shows the statistics of the user record that "SetDetailProfile" brings, with stars for those that are still zero.
 class UIProfile : public Component {

@@ -8,6 +8,7 @@
 #include "foundation/save/SharedSave.h"
 #include "hotel/state/GameManager.h"
 #include "meta/profile/UIProfile.h"
+#include "meta/skins/SkinRecords.h"
 
 namespace meta {
 

@@ -16,16 +16,8 @@
 #include "online/Analytics.h"
 
 namespace meta {
-namespace {
 
 using foundation::SharedSave;
-
-int WornSkin() {
-    const int id = SharedSave::Current()->userJson.idSkin;
-    return SkinCatalogue::Has(id) ? id : SkinProfile::kOwnClothes;
-}
-
-}  // namespace
 
 void UISkin::OnFindReferences() {
     for (int id = 0; id < std::ssize(buttonSkinCtrls); ++id) {
@@ -56,7 +48,7 @@ void UISkin::Open() {
     UICtrl::Open();
     bgSkin->SetActive(true);
     bgAbility->SetActive(false);
-    ChangeSkin(WornSkin());
+    ChangeSkin(WornSkin(SharedSave::Current()->userJson));
 }
 
 void UISkin::Close() {
@@ -71,7 +63,7 @@ void UISkin::ChangeSkin(int id) {
 }
 
 void UISkin::Refresh() {
-    const int worn = WornSkin();
+    const int worn = WornSkin(SharedSave::Current()->userJson);
     for (int id = 0; id < std::ssize(buttonSkinCtrls); ++id) {
         const ButtonSkinCtrl& tile = buttonSkinCtrls[id];
         const foundation::SkinJson& skinJson = GetSkinJsonById(id);

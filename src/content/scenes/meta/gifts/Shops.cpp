@@ -2,7 +2,7 @@
 #include "content/scenes/meta/Hoards.h"
 #include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/gifts/Gifts.h"
-#include "content/scenes/meta/wardrobe/Showcase.h"
+#include "content/scenes/meta/wardrobe/Portraits.h"
 #include "foundation/ui/PopupManager.h"
 #include "hotel/display/Buttons.h"
 #include "hotel/display/UIManager.h"

@@ -12,6 +12,7 @@
 #include "foundation/audio/AudioMainManager.h"
 #include "foundation/save/UserJson.h"
 #include "meta/profile/UIProfile.h"
+#include "meta/skins/SkinRecords.h"
 #include "meta/social/UIChatting.h"
 
 namespace content {

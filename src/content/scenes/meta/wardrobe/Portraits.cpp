@@ -30,7 +30,7 @@ private:
 }  // namespace
 
 Look SkinLook(int idSkin) {
-    if (idSkin != meta::SkinProfile::kOwnClothes && meta::SkinCatalogue::Has(idSkin)) return wardrobe::Costume(idSkin);
+    if (idSkin != meta::SkinProfile::kOwnClothes) return wardrobe::Costume(idSkin);
     return wardrobe::OutfitLook(meta::SkinCosplayManager::Current());
 }
 

@@ -12,7 +12,7 @@ class Image;
 /// How each skin is pictured.
 namespace content::metascene {
 
-/// What the avatar looks like in a skin. Skin 0, like any unknown one, is the chosen character in its outfit.
+/// What the avatar looks like in a skin. Skin 0 is the chosen character in its outfit.
 Look SkinLook(int idSkin);
 engine::Sprite Portrait(const Look& look);
 engine::Sprite SkinPortrait(int idSkin);
