@@ -1,5 +1,5 @@
 #include "content/art/characters/Looks.h"
-#include "content/art/hotel/RoomDesigns.h"
+#include "content/art/hotel/Beds.h"
 #include "content/art/hotel/Worksite.h"
 #include "content/art/pool/Cabins.h"
 #include "content/art/pool/Cast.h"
@@ -53,8 +53,7 @@ Furnishing Furnish(std::string option, room::Design design, Hue hue, float side)
     whole.Add(interior.bed.tidy, room::kBed);
     whole.Add(interior.nightstand.tidy, OnSide(room::kNightstand, side));
     whole.Add(interior.curtain.tidy, OnSide(room::kWindow, side));
-    const Model model = whole.Build();
-    return {std::move(option), model, engine::Sprite::Thumbnail(model, 18, 38)};
+    return {std::move(option), whole.Build(), engine::Sprite::Thumbnail(room::Preview(design, hue), 18, 38)};
 }
 
 /// Each level brings a finer design, and its cards offer that in three colours.
@@ -94,7 +93,7 @@ Object& BuildRoom(Object& zone, int id, float side, std::span<const Furnishing> 
     for (const Furnishing& each : furnishings)
         controller.options.push_back({each.option, Place(opened, each.model, {}), each.picture});
     const Vec3 padPlace{0, 0, 0.95f};
-    FurnishPad(AddBuyPoint(controller, padPlace, opened), icons::Emoji("🛏"));
+    FurnishPad(AddBuyPoint(controller, padPlace, opened), PictureOf(room::Bed(room::Design::Plain, kHues[3]).tidy));
     controller.locked = Place(object, worksite::UnfinishedRoom(kHues[3], side), {});
 
     Object& door = opened.AddChild("Door", OnSide(room::kDoor, side), side * 90);
@@ -121,7 +120,7 @@ Object& BuildSodaRoom(Object& zone, bool hasShelf) {
 
     auto& room = object.Add<pool::SodaRoom>();
     pool::BuyPointController& pad = AddBuyPoint(room, {0.3f, 0, 0.1f}, opened);
-    FurnishPad(pad, icons::Emoji("🥤"));
+    FurnishPad(pad, PictureOf(VendingMachine(kRed)));
     room.locked = PlaceSite(object.AddChild("Site", {0, 0, kBack + 0.2f}), {3.8f, 1.3f}, kRed);
     Object& corner =
         PlaceSolid(object, hasShelf ? SodaShelf() : garden::PottedPlant(garden::PlantStyle::Palm), {-1.35f, 0, kBack});

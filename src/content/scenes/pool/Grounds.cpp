@@ -221,15 +221,18 @@ void DressDeck(Object& root) {
 /// Palms and ferns, wherever the camera sees past the fences.
 void PlantJungle(Object& root) {
     const Model palm = garden::Tree(garden::TreeStyle::Palm);
-    const std::array plants{palm, palm, palm, Fern(kPink), Fern(kYellow), garden::Bush(kCoral), garden::Rock()};
+    const std::array undergrowth{Fern(kPink), Fern(kYellow), garden::Bush(kCoral), garden::Rock()};
     // It is the same in every game, so it has dice of its own.
     engine::RandomStream dice(7);
     constexpr float kPitch = 2.7f;
+    int planted = 0;
     for (float x = -21.5f; x < 32; x += kPitch) {
         for (float z = -44; z < 12; z += kPitch) {
             const Vec3 at{x + dice.Range(-0.6f, 0.6f), 0, z + dice.Range(-0.6f, 0.6f)};
-            if (kGrounds.Holds(at, 1.1f) || kAnnex.Holds(at, 1.1f) || dice.Value() < 0.15f) continue;
-            Place(root, dice.Pick(plants), at, dice.Range(-70.0f, 70.0f)).SetLocalScale(dice.Range(0.9f, 1.25f));
+            const bool isPalm = ++planted % 2 == 0;
+            if (kGrounds.Holds(at, 1.1f) || kAnnex.Holds(at, 1.1f)) continue;
+            const Model& plant = isPalm ? palm : dice.Pick(undergrowth);
+            Place(root, plant, at, dice.Range(-70.0f, 70.0f)).SetLocalScale(isPalm ? 1.2f : 1.0f);
         }
     }
 }

@@ -31,6 +31,13 @@ Owner& HireReceptionist(Object& reception, int index) {
     return Sell<Owner>(reception, kReceptionistPads.at(std::size_t(index)), object, PictureOf(look));
 }
 
+Model RoofedHut(Color color) {
+    ModelBuilder hut;
+    hut.Add(ChangingHut(color));
+    for (float side : kSides) hut.Add(CubicleRoof(color), {side * kHutSize.x / 4, kHutHeight, 0});
+    return hut.Build();
+}
+
 void AddCubicle(pool::RCCRoomController& room, std::size_t index, Color color) {
     Object& cubicle = room.opened->AddChild("Cubicle", {kSides.at(index) * kHutSize.x / 4, 0, 0});
     room.points.at(index) = cubicle.AddChild("Point", {0, 0, 0.15f});
@@ -90,7 +97,7 @@ Sales BuildChangingRooms(Object& root) {
         Object& hut = huts.AddChild("Hut" + std::to_string(id), kHuts[id]);
         Object& opened = BuildHut(hut, kColors[id]);
         if (id == 0) continue;
-        sales[id] = Sell<pool::BuyPointRCC>(hut, {0, 0, 2.0f}, opened, icons::Emoji("👙"), int(id));
+        sales[id] = Sell<pool::BuyPointRCC>(hut, {0, 0, 2.0f}, opened, PictureOf(RoofedHut(kColors[id])), int(id));
         sales[id]->locked = PlaceSite(hut, kHutSize, kColors[id]);
     }
     return sales;

@@ -4,7 +4,7 @@
 #include "content/art/pool/Poses.h"
 #include "content/art/pool/Sprays.h"
 #include "content/art/scenery/Place.h"
-#include "content/art/widgets/Icons.h"
+#include "content/art/widgets/WorldSigns.h"
 #include "content/scenes/pool/Facilities.h"
 #include "content/scenes/pool/FloorPlan.h"
 #include "content/scenes/pool/Places.h"
@@ -132,7 +132,7 @@ Sales BuildSaunas(Object& root, const Stores& stores) {
         Object& sauna = saunas.AddChild("Sauna" + std::to_string(id), kSaunas[id]);
         Object& opened = BuildSauna(sauna, kTrims[id], stores);
         if (id == 0) continue;
-        sales[id] = Sell<pool::BuyPointSaunaRoom>(sauna, {0, 0, 2.6f}, opened, icons::Emoji("🧖"), int(id));
+        sales[id] = Sell<pool::BuyPointSaunaRoom>(sauna, {0, 0, 2.6f}, opened, PictureOf(Sauna(kTrims[id])), int(id));
         sales[id]->locked = PlaceSite(sauna, kSaunaSize, kTrims[id]);
     }
     return sales;
