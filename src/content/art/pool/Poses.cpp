@@ -34,7 +34,7 @@ Clip Sweat() {
 
 /// Up to the chest in mud, with the arms toward the rim.
 Clip Soak() {
-    return clips::Sit({0, kMudLevel - 0.26f, -kBeforeTub - 0.05f}).Bones([](Pose& pose) {
+    return clips::Sit({0, kMudLevel - 0.33f, -kBeforeTub - 0.05f}).Bones([](Pose& pose) {
         pose[kBody].position.y += 0.02f * pose.Wave();
         pose[kBody].rotation.x = -16;
         pose[kHead].rotation.x = 12;
@@ -64,7 +64,7 @@ Clip HopInto(const Clip& rest) {
 Clip Dive() {
     return Clip::Once(0.7f).Bones([](Pose& pose) {
         const float t = pose.phase;
-        pose[kBody].position.y = 3.6f * t * (1 - t) - 0.55f * t;
+        pose[kBody].position = {0, 3.6f * t * (1 - t) - 0.55f * t, 0.5f * t};
         pose[kBody].rotation.x = 15 + 95 * t;
         pose[kHead].rotation.x = -45 * t;
         pose[kShadow].scale = Vec3(0.0f);

@@ -45,7 +45,9 @@ void BuildStage(engine::Object& root);
 /// The pond, and the fish in the sea.
 void BuildFishPool(engine::Object& root);
 void BuildAnnex(engine::Object& root);
-/// The island, with everything on it that takes no part in the game.
+/// The island: its floors, its fences, the sea and the ferries.
 void BuildGrounds(engine::Object& root);
+/// Everything on it that takes no part in the game.
+void Decorate(engine::Object& root);
 
 }  // namespace content::poolscene

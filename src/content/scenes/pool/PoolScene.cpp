@@ -61,6 +61,7 @@ void BuildPool() {
 
     Object& root = Object::Create("Resort");
     BuildGrounds(root.AddChild("Grounds"));
+    Decorate(root.AddChild("Decoration"));
     const Reception reception = BuildReception(root);
     const Sales huts = BuildChangingRooms(root);
     const Stores stores = BuildStores(root);

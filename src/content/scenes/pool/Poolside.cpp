@@ -48,7 +48,7 @@ void BuildWater(Object& parent) {
     const Vec2 size = kWater.Size();
     const Vec2 rim = size + 2 * kCopingWidth;
     Object& water = Place(parent, SwimmingPool(size, kLanes), kWater.Middle());
-    engine::AddTrigger(water, {size.x, 1, size.y - 0.8f});
+    engine::AddTrigger(water, {size.x, 1, size.y - 0.5f});
     water.Add<pool::WaterFXSpawn>();
     // Open to guests at the far end only, so that it is nobody's short cut.
     engine::AddBarrier(water, {rim.x, 2, rim.y});
