@@ -67,9 +67,11 @@ void DressDeck(Object& root) {
     PlaceSolid(root, garden::PottedPlant(garden::PlantStyle::Palm, kTeal), {2.7f, 0, -2.0f});
     PlaceSolid(root, garden::PottedPlant(garden::PlantStyle::Leafy, kWhite), {6.1f, 0, -2.0f});
     PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kTeal), {18.6f, 0, 6.2f});
-        PlaceSolid(root, housekeeping::WashingMachine(), kBin - Vec3(0, 0, 1.7f));
-    for (float x : {11.0f, 19.0f}) PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kCoral), {x, 0, -4.75f});
-    for (float x : {12.6f, 17.4f}) PlaceSolid(root, garden::PottedPlant(garden::PlantStyle::Leafy, kTeal), {x, 0, -4.85f});
+    PlaceSolid(root, housekeeping::WashingMachine(), kBin - Vec3(0, 0, 1.7f));
+    for (float x : {11.0f, 19.0f})
+        PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kCoral), {x, 0, -4.75f});
+    for (float x : {12.6f, 17.4f})
+        PlaceSolid(root, garden::PottedPlant(garden::PlantStyle::Leafy, kTeal), {x, 0, -4.85f});
     Place(root, Bunting(12), {13.8f, 0, -0.7f});
     Place(root, Bunting(5), {5.6f, 0, -20.5f});
     Place(root, Bunting(5), {-5.6f, 0, -20.5f});
