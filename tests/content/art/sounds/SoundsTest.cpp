@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "content/art/pool/PoolSounds.h"
+#include "content/art/pool/Rides.h"
 #include "content/art/sounds/Tune.h"
 
 namespace {
@@ -11,10 +13,18 @@ namespace {
 using namespace content::sounds;
 
 TEST(Sounds, EachIsHeardLeavesHeadroomAndHasNoClickEvenAtItsSeam) {
-    for (const auto sound : {ButtonClick, PopupOpen, PopupClose, Spin, Complete, Fail, Win, Lose, Bonus, Unlock,
-                             MoneyCollect, Fill, Pickup, AttendCustomer, Footsteps, Paying, HotelMusic}) {
-        SCOPED_TRACE(sound()->Name());
-        const auto frames = sound()->Render();
+    using namespace content::resort;
+    std::vector<const engine::AudioClip*> clips = Music();
+    for (int item = 0; item < kRideCount; ++item) clips.push_back(RideSound(item));
+    for (const auto sound :
+         {ButtonClick, PopupOpen, PopupClose,   Spin,         Complete,   Fail,           Win,       Lose,
+          Bonus,       Unlock,    MoneyCollect, Fill,         Pickup,     AttendCustomer, Footsteps, Paying,
+          HotelMusic,  PickGem,   SeatClean,    MudBathClean, PipeMended, PadAppears})
+        clips.push_back(sound());
+
+    for (const engine::AudioClip* clip : clips) {
+        SCOPED_TRACE(clip->Name());
+        const auto frames = clip->Render();
         double energy = 0;
         float peak = 0;
         float sharpestBend = 0;
