@@ -1,5 +1,6 @@
 #include "content/scenes/Catalogue.h"
 
+#include "content/scenes/drone/PuzzleScenes.h"
 #include "content/scenes/hotel/HotelScene.h"
 #include "content/scenes/meta/social/ParlourScenes.h"
 #include "content/scenes/pool/PoolScene.h"
@@ -15,6 +16,9 @@ std::vector<engine::SceneInfo> SceneCatalogue() {
         {2, "Restaurant", "", BuildRestaurant},
         {3, "Pool", "Pool/Scenes/Pool", BuildPool},
         {4, "Startup", "", BuildStartup},
+        {5, "Init", "", BuildPuzzleLoading},
+        {6, "Home", "_Assets_Vespari/Scenes/Home", BuildPuzzleHome},
+        {7, "Gameplay", "_Assets_Vespari/Scenes/Gameplay", BuildPuzzleGameplay},
         {9, "Profile", "", BuildProfile},
         {10, "Room", "", BuildRoom},
     };

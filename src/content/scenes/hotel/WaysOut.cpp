@@ -2,7 +2,6 @@
 #include "content/art/hotel/Worksite.h"
 #include "content/art/scenery/Place.h"
 #include "content/art/widgets/WorldSigns.h"
-#include "content/scenes/Catalogue.h"
 #include "content/scenes/hotel/Facilities.h"
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Pads.h"
@@ -46,7 +45,7 @@ WaysOut BuildWaysOut(Object& root) {
     Place(closed, worksite::TrafficCone(), kCasinoPad);
 
     Object& opened = hall.AddChild("Opened");
-    if (std::ranges::count(SceneCatalogue(), "Init", &engine::SceneInfo::name) > 0) BuildCasinoPad(opened);
+    BuildCasinoPad(opened);
     return {opened, closed};
 }
 

@@ -1,0 +1,150 @@
+#include "content/art/drone/Drones.h"
+#include "content/art/hints/Hands.h"
+#include "content/scenes/drone/Parts.h"
+#include "content/scenes/shared/Readout.h"
+#include "content/scenes/shared/ScreenOrder.h"
+#include "drone/board/GameplayController.h"
+#include "drone/board/GameplayLevel.h"
+#include "drone/board/GameplayNode.h"
+#include "drone/display/GameplayUIController.h"
+#include "drone/display/HelpButtons.h"
+#include "drone/display/Results.h"
+#include "drone/display/UISettings.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+
+namespace content::dronescene {
+namespace {
+
+using drone::GameplayController;
+using Game = Ref<GameplayController>;
+
+constexpr float kHurrySeconds = 20;
+
+/// One line on whatever is new in this level; empty in most.
+std::string_view Advice(const GameplayController& game) {
+    if (!game.SelectedLevel() || game.IsWiner() || game.IsLoser()) return {};
+    if (game.IsBanNodeSelecting()) return "Tap a green pad to close it";
+
+    const int index = game.SelectedLevel()->levelIndex;
+    const auto isFirstWith = [index](std::vector<int> drone::LevelLayout::*nodes, std::size_t count) {
+        const auto& all = drone::LevelLayout::All();
+        return std::ranges::find_if(all, [&](const auto& level) { return (level.*nodes).size() >= count; }) - all.begin() == index;
+    };
+    if (index == 0) return game.SelectedNode() == 0 ? "Tap your drone" : "Trap the red drone: cut off its way out!";
+    if (index == 1) return "Never let it reach the red flag";
+    if (isFirstWith(&drone::LevelLayout::playerSpawnNodes, 2)) return "One drone moves each turn. Surround it!";
+    if (isFirstWith(&drone::LevelLayout::endNodes, 2)) return "It heads for the nearest free flag";
+    if (isFirstWith(&drone::LevelLayout::blockerSpawnNodes, 1)) return "Yellow drones block only you";
+    if (isFirstWith(&drone::LevelLayout::enemySpawnNodes, 2)) return "Trap both at the same time";
+    return {};
+}
+
+/// The line of advice, and in the first level a hand that shows the two taps.
+void AddCoaching(Object& screen, Game game) {
+    Object& pill = PopIn(AddImage(screen, "Advice", Bottom(0, 275, 900, 84), PillFace()).Self());
+    pill.Add<Readout>([game, line = Ref<Text>(AddLabel(pill, Stretch(30, 8, 30, 10), "", 42))] { line->Set(Advice(*game)); });
+    ShowWhile(pill, [game] { return !Advice(*game).empty(); });
+
+    Object& hand = hints::AddTappingHand(screen, "Hand", Sized(0, 0));
+    ShowWhile(hand, [game] {
+        return game->TakesTaps() && game->SelectedLevel()->levelIndex == 0 && !game->IsBanNodeSelecting() &&
+               game->PlayerStats().at(0).historyNodes.size() == 1;
+    });
+    screen.Add<Readout>([game, hand = Ref<Object>(hand)] {
+        if (!hand->ActiveSelf()) return;
+        constexpr int kWinningNode = 2;
+        const int id = game->SelectedNode() == 0 ? game->PlayerStats().at(0).currentNode : kWinningNode;
+        const engine::Vec3 point = game->GetSpawnedNode(id)->Position() + drone::GameplayNode::kTapCentre / 2.0f;
+        hand->SetPosition(engine::Canvas::FromScreen(engine::Camera::Main()->WorldToScreen(point)));
+    });
+}
+
+void AddTopBar(Object& screen, drone::GameplayUIController& display, Game game) {
+    Wire(AddIconButton(screen, "Home", TopLeft(90, -95), icons::Emoji("🏠"), Tone::Orange), [game] { game->BackHome(); });
+    Wire(AddIconButton(screen, "Settings", TopRight(-90, -95), icons::Gear(), Tone::Purple),
+         [display = Ref<drone::GameplayUIController>(display)] { display->ActiveUISettings(true); });
+    display.levelText = AddLabel(screen, Top(-200, -88, 310, 90), "", 68).Named("Level");
+
+    const Counter clock = AddCounter(screen, "Clock", Top(235, -90, 250, 76), icons::Clock(), "03:00");
+    display.timeText = clock.value;
+    clock.root.Add<Readout>([game, text = display.timeText] {
+        text->color = game->SelectedLevel() && game->CurGameTime() < kHurrySeconds ? kLoss : Color::White();
+    });
+}
+
+template <class Help>
+void AddHelpButton(Object& screen, const char* name, float x, std::string_view caption) {
+    Button& button = Wire(AddButton(screen, name, Bottom(x, 120, 330, 136), caption, Tone::Blue));
+    AddIcon(button.Self(), TopRight(-22, -8, 76, 76), icons::Ad());
+    button.Self().Add<Help>();
+}
+
+/// A popup that must be answered, with the two ways out that need no ad.
+Popup AddOutcome(Object& screen, Game game, const char* name, std::string_view title, Tone tone,
+                 std::string_view again) {
+    const Popup popup = AddPopup(screen, name, title, {880, 1130}, tone);
+    popup.close.Self().SetActive(false);
+    Wire(AddButton(popup.body, "Home", Bottom(-225, 75, 330, 140), "🏠 Home", Tone::Orange), [game] { game->BackHome(); });
+    Wire(AddButton(popup.body, "Restart", Bottom(175, 75, 430, 140), again), [game] { game->Restart(); });
+    return popup;
+}
+
+Button& AddOfferButton(const Popup& popup, std::string_view caption) {
+    return Wire(AddButton(popup.body, "Ad", Bottom(0, 240, 780, 140), caption, Tone::Blue));
+}
+
+template <class Result>
+Object& FurnishResult(const Popup& popup, Sprite picture, Color glow, std::string_view offer) {
+    auto& result = popup.container.Add<Result>();
+    AddPrize(popup.body, Top(0, -265, 400, 320), std::move(picture), glow);
+    result.levelText = AddNote(popup.body, Top(0, -30, 600, 70), "", 54).Named("Level");
+    Object& well = AddWell(popup.body, Bottom(0, 420, 440, 150));
+    AddIcon(well, Left(115, 0, 110, 110), icons::Coin());
+    result.coinText = AddLabel(well, Right(-150, 2, 220, 120), "", 96).Colored(kHighlight).Named("Amount");
+    result.adClaimBtn = AddOfferButton(popup, offer);
+
+    // It takes the place of the button that has earned it.
+    Object& banner = PopIn(AddCard(popup.body, "Reward", Bottom(0, 240, 790, 150), Tone::Yellow, true));
+    banner.SetActive(false);
+    AddLabel(banner, At(-125, 6, 400, 100), "You earned", 60);
+    AddIcon(banner, At(140, 6, 90, 90), icons::Coin());
+    result.coinTextRewardPopup = AddLabel(banner, At(240, 6, 100, 100), "", 76).Named("Total");
+    result.rewardPopup = banner;
+    return popup.container;
+}
+
+Object& AddTimeOut(Object& screen, Game game) {
+    const Popup popup = AddOutcome(screen, game, "TimeOut", "Time's up!", Tone::Orange, "🔄 Retry");
+    Wiggle(AddPrize(popup.body, Top(0, -240, 320, 320), icons::Emoji("⏰")).Self(), 1.5f);
+    AddNote(popup.body, Bottom(0, 420, 720, 150), "The board is just as you left it.\nCarry on with another minute?", 44);
+    auto& offer = popup.container.Add<drone::UITimeOut>();
+    offer.adClaimBtn = AddOfferButton(popup, fmt::format("<ad> +{} seconds", offer.moreTime));
+    return popup.container;
+}
+
+}  // namespace
+
+void BuildGameplayDisplay(GameplayController& controller) {
+    const Game game = controller;
+    Object& screen = AddScreen("Display", screen_order::kDisplay);
+    auto& display = screen.Add<drone::GameplayUIController>();
+    AddTopBar(screen, display, game);
+    AddHelpButton<drone::UndoBtn>(screen, "Undo", -290, "⏪ Undo");
+    Wire(AddIconButton(screen, "Retry", Bottom(0, 120, 136, 136), icons::Emoji("🔄"), Tone::Green), [game] { game->Restart(); });
+    AddHelpButton<drone::BanBtn>(screen, "Ban", 290, "🚧 Ban");
+    AddCoaching(screen, game);
+
+    Object& popups = AddScreen("Popups", screen_order::kPopups);
+    display.uISettings = AddSettings(popups);
+    display.timeOutUI = AddTimeOut(popups, game);
+    display.winUI = FurnishResult<drone::UIWin>(AddOutcome(popups, game, "Win", "Trapped!", Tone::Green, "Next <arrow>"),
+                                                Sprite::Thumbnail(drones::PlayerPortrait(0), 12, 14),
+                                                Color::Hex(0xffd23f), "<ad> Claim x3");
+    display.loseUI = FurnishResult<drone::UILose>(AddOutcome(popups, game, "Lose", "Defeat", Tone::Red, "🔄 Retry"),
+                                                  Sprite::Thumbnail(drones::EnemyPortrait(), -12, 14), kLoss,
+                                                  fmt::format("<ad> Get {}<coin>", 2 * drone::LevelData().coin));
+    for (const Ref<Object>& result : {display.winUI, display.loseUI}) AddCoinBar(*result, Top(0, -215));
+}
+
+}  // namespace content::dronescene

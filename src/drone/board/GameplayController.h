@@ -1,0 +1,149 @@
+#pragma once
+
+#include <optional>
+
+#include "drone/Forward.h"
+#include "drone/rules/Board.h"
+
+namespace drone {
+
+struct LevelData;
+
+enum class MoveTurn { Player, Enemy, Blocker };
+
+/// One drone on the board.
+struct DroneStat {
+    Ref<Object> object;
+    /// It changes as a step begins, before the object has moved.
+    int currentNode = 0;
+    /// Where it stood at the start of each of the player's turns. Blockers keep none.
+    std::vector<int> historyNodes;
+};
+
+/// What the scene may want to be seen and heard.
+enum class BoardEvent {
+    Selected,
+    PlayerStep,
+    BlockerStep,
+    EnemyStep,
+    Landed,
+    Banned,
+    Undone,
+    TimedOut,
+    Won,
+    /// An enemy or a drone of the player's vanishes at the end of the catch.
+    Caught,
+    Vanished,
+    Lost,
+    CapitalHit,
+};
+
+/// Plays one level: it sets the board up, takes the player's taps, runs the turns by the Board's rules, keeps the clock
+/// and ends the level.
+class GameplayController : public QuietSingleton<GameplayController> {
+public:
+    /// In metres a second.
+    float moveSpeed = 5;
+    float gameTime = 180;
+    Ref<Object> nodeContainer;
+    Ref<Object> droneContainer;
+    Template gameplayNodePrefab;
+    /// No look is used twice until all have been.
+    std::vector<Template> playerDronePrefabs;
+    Template enemyDronePrefab;
+    Template blockerDronePrefab;
+
+    engine::Signal<const GameplayLevel&> levelStarted;
+    engine::Signal<BoardEvent, Vec3> happened;
+
+    /// Empty until the first frame.
+    Ref<GameplayLevel> SelectedLevel() const { return selectedLevel; }
+    const std::vector<DroneStat>& PlayerStats() const { return playerStats; }
+    const std::vector<DroneStat>& EnemyStats() const { return enemyStats; }
+    const std::vector<DroneStat>& BlockerStats() const { return blockerStats; }
+    /// Empty when there is no such node.
+    Ref<GameplayNode> GetSpawnedNode(int id) const;
+    Occupancy Occupied() const;
+    /// 0 when no drone is showing its targets.
+    int SelectedNode() const { return showsTargets ? selectedPlayerStat->currentNode : 0; }
+
+    bool IsWiner() const { return state == State::Won; }
+    bool IsLoser() const { return state == State::Lost; }
+    /// Whether the board is waiting for the player.
+    bool TakesTaps() const { return state == State::Playing && moveTurn == MoveTurn::Player; }
+    bool IsBanNodeSelecting() const { return banNodeSelecting; }
+    float CurGameTime() const { return curGameTime; }
+
+    int GetWinCoin() const;
+    int GetWinReplayCoin() const;
+    bool GetReplayData() const;
+
+    void SelectNode(int nodeId);
+
+    bool CanBan() const { return TakesTaps() && !banNodeSelecting; }
+    /// The next tap on a free node closes it to everyone for the rest of the level.
+    void BanNodeModeButton();
+    bool CanUndo() const { return CanBan() && moveAmount > 0; }
+    /// Takes the player's drones and the enemies back one turn. Blockers and bans stay.
+    void Undo();
+    /// Goes on after the first time-out, unless the level has been lost meanwhile.
+    void MoreTime(float seconds);
+
+    /// Plays the stored level afresh, which after a win is the next one.
+    void Restart();
+    void BackHome();
+
+private:
+    enum class State { Unbuilt, Playing, TimedOut, Won, Lost };
+
+    // The set-up and the clock: GameplayController.cpp.
+    void OnFirstFrame() override;
+    void OnUpdate() override { TimeCounter(); }
+    Ref<GameplayLevel> ChooseLevel() const;
+    void SpawnNodes();
+    void SpawnDrones();
+    DroneStat Spawn(const Template& prefab, int nodeId) const;
+    Vec3 PositionOf(int nodeId) const;
+    void TimeCounter();
+    void OutTime();
+
+    // What the player may do: Taps.cpp.
+    void SetBanNode(int nodeId);
+    void ResetSelectedPlayerStat();
+    void ShowNodes();
+
+    // The turns and how they end: Turns.cpp.
+    void BeginPlayerTurn();
+    Routine MovePlayer(DroneStat* player, int toNodeId);
+    Routine DoBlocker();
+    Routine DoEnemy();
+    Routine FollowPath(DroneStat* drone, int toNodeId, BoardEvent event);
+    Routine Converge(const std::vector<DroneStat>* drones, Vec3 target, float seconds);
+    void Win();
+    void Lose();
+    Routine WinCatching();
+    Routine LoseDestroyCapital();
+
+    Ref<GameplayLevel> selectedLevel;
+    std::optional<Board> board;
+    Refs<GameplayNode> spawnedNodes;
+    // Never resized after the set-up, so a pointer to a drone holds.
+    std::vector<DroneStat> playerStats;
+    std::vector<DroneStat> enemyStats;
+    std::vector<DroneStat> blockerStats;
+    NodeSet playerBanNodes;
+
+    State state = State::Unbuilt;
+    MoveTurn moveTurn = MoveTurn::Player;
+    int moveAmount = 0;
+    float curGameTime = 0;
+    bool isTimeOuted = false;
+
+    DroneStat* selectedPlayerStat = nullptr;
+    /// A stray tap hides the selection without dropping it.
+    bool showsTargets = false;
+    NodeSet playerCanMoveNodes;
+    bool banNodeSelecting = false;
+};
+
+}  // namespace drone

@@ -1,0 +1,82 @@
+// GameplayController: selecting, moving, banning and undoing.
+
+#include <algorithm>
+#include <utility>
+
+#include "drone/board/GameplayController.h"
+#include "drone/board/GameplayNode.h"
+#include "engine/Log.h"
+
+namespace drone {
+
+void GameplayController::SelectNode(int nodeId) {
+    if (!TakesTaps()) return;
+    if (banNodeSelecting) return SetBanNode(nodeId);
+
+    FXSpawnController& effects = *FXSpawnController::Instance();
+    effects.SpawnFX(effects.clickFX, PositionOf(nodeId)).SetActive(true);
+
+    if (selectedPlayerStat && selectedPlayerStat->currentNode == nodeId) return ResetSelectedPlayerStat();
+    if (playerCanMoveNodes.Contains(nodeId)) {
+        Start(MovePlayer(selectedPlayerStat, nodeId));
+        return;
+    }
+
+    const auto tapped = std::ranges::find(playerStats, nodeId, &DroneStat::currentNode);
+    showsTargets = tapped != playerStats.end();
+    playerCanMoveNodes = {};
+    if (showsTargets) {
+        selectedPlayerStat = &*tapped;
+        playerCanMoveNodes = board->GetPlayerCanMoveNodes(nodeId, Occupied());
+        happened.Emit(BoardEvent::Selected, PositionOf(nodeId));
+    }
+    ShowNodes();
+}
+
+void GameplayController::ResetSelectedPlayerStat() {
+    selectedPlayerStat = nullptr;
+    showsTargets = false;
+    playerCanMoveNodes = {};
+    ShowNodes();
+}
+
+void GameplayController::ShowNodes() {
+    using enum GameplayNode::Look;
+    const NodeSet offered = banNodeSelecting ? board->Nodes() - Occupied().Locked() : playerCanMoveNodes;
+    for (const auto& node : spawnedNodes) {
+        const int id = node->nodeId;
+        node->Show(id == SelectedNode() ? Selected : offered.Contains(id) ? CanSelect : Normal, playerBanNodes.Contains(id));
+    }
+}
+
+void GameplayController::BanNodeModeButton() {
+    engine::log::Info("BanNodeModeButton");
+    if (!CanBan()) return;
+    banNodeSelecting = true;
+    ResetSelectedPlayerStat();
+}
+
+void GameplayController::SetBanNode(int nodeId) {
+    if (Occupied().Locked().Contains(nodeId)) return;
+    playerBanNodes.Add(nodeId);
+    banNodeSelecting = false;
+    ShowNodes();
+    happened.Emit(BoardEvent::Banned, PositionOf(nodeId));
+}
+
+void GameplayController::Undo() {
+    if (!CanUndo()) return;
+    engine::log::Info("Undo");
+    for (std::vector<DroneStat>* drones : {&enemyStats, &playerStats}) {
+        for (DroneStat& drone : *drones) {
+            if (drone.historyNodes.size() < 2) continue;
+            drone.historyNodes.pop_back();
+            const int left = std::exchange(drone.currentNode, drone.historyNodes.back());
+            drone.object->SetPosition(PositionOf(drone.currentNode));
+            if (left != drone.currentNode) happened.Emit(BoardEvent::Undone, drone.object->Position());
+        }
+    }
+    ResetSelectedPlayerStat();
+}
+
+}  // namespace drone

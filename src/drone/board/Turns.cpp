@@ -1,0 +1,130 @@
+// GameplayController: the player's step, the blockers' and the enemies' answer, winning and losing.
+
+#include "drone/board/GameplayController.h"
+#include "drone/board/GameplayLevel.h"
+#include "drone/display/GameplayUIController.h"
+#include "drone/stores/CenterGameData.h"
+#include "engine/Log.h"
+#include "engine/timing/Random.h"
+#include "engine/timing/Time.h"
+
+namespace drone {
+namespace {
+
+using engine::Random;
+
+constexpr int kBlockerStepPercent = 80;
+constexpr float kWinPopupDelay = 1;
+constexpr float kLosePopupDelay = 2;
+
+int AnyOf(NodeSet nodes) {
+    return nodes.Pick([](int min, int max) { return Random::Range(min, max); });
+}
+
+}  // namespace
+
+void GameplayController::BeginPlayerTurn() {
+    moveTurn = MoveTurn::Player;
+    for (DroneStat& player : playerStats) player.historyNodes.push_back(player.currentNode);
+    for (DroneStat& enemy : enemyStats) enemy.historyNodes.push_back(enemy.currentNode);
+}
+
+Routine GameplayController::MovePlayer(DroneStat* player, int toNodeId) {
+    moveTurn = MoveTurn::Blocker;
+    co_await FollowPath(player, toNodeId, BoardEvent::PlayerStep);
+    ++moveAmount;
+    ResetSelectedPlayerStat();
+    co_await DoBlocker();
+    moveTurn = MoveTurn::Enemy;
+    co_await DoEnemy();
+    BeginPlayerTurn();
+}
+
+Routine GameplayController::DoBlocker() {
+    for (DroneStat& blocker : blockerStats) {
+        const NodeSet steps = board->BlockerSteps(blocker.currentNode, Occupied());
+        if (steps.Empty() || Random::Range(0, 100) >= kBlockerStepPercent) continue;
+        co_await FollowPath(&blocker, AnyOf(steps), BoardEvent::BlockerStep);
+    }
+}
+
+Routine GameplayController::DoEnemy() {
+    bool hasAnyMoved = false;
+    bool hasAnyArrived = false;
+    for (DroneStat& enemy : enemyStats) {
+        const NodeSet steps = board->EnemySteps(enemy.currentNode, Occupied());
+        if (steps.Empty()) continue;
+        hasAnyMoved = true;
+        co_await FollowPath(&enemy, AnyOf(steps), BoardEvent::EnemyStep);
+        if (board->EndNodes().Contains(enemy.currentNode)) {
+            hasAnyArrived = true;
+            Lose();
+        }
+    }
+    // Only now, or a step still to come would pull its enemy back from the capital.
+    if (hasAnyArrived) Start(LoseDestroyCapital());
+    if (!hasAnyMoved) Win();
+}
+
+Routine GameplayController::FollowPath(DroneStat* drone, int toNodeId, BoardEvent event) {
+    drone->currentNode = toNodeId;
+    const Vec3 target = PositionOf(toNodeId);
+    Vec3 at = drone->object->Position();
+    happened.Emit(event, at);
+    while (at != target) {
+        at = engine::MoveTowards(at, target, moveSpeed * engine::Time::Delta());
+        drone->object->SetPosition(at);
+        co_await engine::NextFrame();
+    }
+    happened.Emit(BoardEvent::Landed, target);
+}
+
+Routine GameplayController::Converge(const std::vector<DroneStat>* drones, Vec3 target, float seconds) {
+    for (const DroneStat& drone : *drones) {
+        Play(engine::tween::Move(drone.object, target, seconds).WithEase(engine::Ease::Linear));
+    }
+    co_await engine::Seconds(seconds);
+}
+
+void GameplayController::Win() {
+    if (state != State::Playing) return;
+    engine::log::Info("Win");
+    state = State::Won;
+    CenterGameData& progress = *CenterGameData::Instance();
+    progress.UnlockNextLevel(progress.playLevel, static_cast<int>(LevelController::Instance()->gameplayLevels.size()) - 1);
+    Start(WinCatching());
+    Invoke("ActiveWinUI", kWinPopupDelay, [] { GameplayUIController::Instance()->ActiveWinUI(true); });
+}
+
+void GameplayController::Lose() {
+    if (IsWiner() || IsLoser()) return;
+    engine::log::Info("Lose");
+    state = State::Lost;
+    // An enemy may arrive under the time-out popup, and then there is nothing left to buy time for.
+    GameplayUIController::Instance()->ActiveTimeOutUI(false);
+    Invoke("ActiveLoseUI", kLosePopupDelay, [] { GameplayUIController::Instance()->ActiveLoseUI(true); });
+    happened.Emit(BoardEvent::Lost, {});
+}
+
+Routine GameplayController::WinCatching() {
+    const auto hide = [this](const DroneStat& drone, BoardEvent event) {
+        if (!drone.object->ActiveSelf()) return;
+        drone.object->SetActive(false);
+        happened.Emit(event, drone.object->Position());
+    };
+    const Vec3 target = enemyStats.at(0).object->Position();
+    happened.Emit(BoardEvent::Won, target);
+    co_await Converge(&playerStats, target, 0.5f);
+    hide(enemyStats[0], BoardEvent::Caught);
+    co_await engine::Seconds(0.5f);
+    for (const DroneStat& player : playerStats) hide(player, BoardEvent::Vanished);
+    for (const DroneStat& enemy : enemyStats) hide(enemy, BoardEvent::Caught);
+}
+
+Routine GameplayController::LoseDestroyCapital() {
+    const Vec3 target = selectedLevel->capitalGO->Position() * Vec3(0, 1, 1);
+    co_await Converge(&enemyStats, target, 1);
+    happened.Emit(BoardEvent::CapitalHit, target);
+}
+
+}  // namespace drone

@@ -1,0 +1,54 @@
+#include "drone/display/Results.h"
+
+#include <fmt/format.h>
+
+#include "drone/board/GameplayController.h"
+#include "drone/display/GameplayUIController.h"
+#include "drone/stores/CenterGameData.h"
+#include "drone/stores/CenterPlayerData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/services/RewardedAd.h"
+
+namespace drone {
+
+void AdOffer::OnCreate() {
+    adClaimBtn->clicked.Connect(*this, [this] {
+        adClaimBtn->SetInteractable(false);
+        foundation::ShowRewardedAd(*this, [this] { WatchDone(); });
+    });
+}
+
+void ResultPopup::OnCreate() {
+    AdOffer::OnCreate();
+    levelText->Set(LevelTitle(CenterGameData::Instance()->playLevel));
+    Pay(CoinsAtOnce());
+}
+
+void ResultPopup::WatchDone() {
+    Invoke("Reward", 0.1f, [this] {
+        Pay(CoinsForAd());
+        coinTextRewardPopup->Set(paid);
+        rewardPopup->SetActive(true);
+    });
+}
+
+void ResultPopup::Pay(int coins) {
+    paid += coins;
+    CenterPlayerData::Instance()->AddCoin(coins);
+    coinText->Set(fmt::format("+{}", paid));
+}
+
+int UIWin::CoinsAtOnce() const {
+    const GameplayController& game = *GameplayController::Instance();
+    return game.GetReplayData() ? game.GetWinReplayCoin() : game.GetWinCoin();
+}
+
+int UILose::CoinsForAd() const { return 2 * GameplayController::Instance()->GetWinCoin(); }
+
+void UITimeOut::WatchDone() {
+    GameplayUIController::Instance()->ActiveTimeOutUI(false);
+    GameplayController::Instance()->MoreTime(moreTime);
+}
+
+}  // namespace drone

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+#include "drone/rules/NodeSet.h"
+#include "engine/navigation/Graph.h"
+
+namespace drone {
+
+/// Who stands where at one moment.
+struct Occupancy {
+    NodeSet players;
+    NodeSet enemies;
+    NodeSet blockers;
+    NodeSet bans;
+
+    /// The nodes that nobody may enter. A blocker's node is not among them: it stops only the player.
+    NodeSet Locked() const { return players | enemies | bans; }
+};
+
+/// The rules of the puzzle on one graph: where each kind of drone may step next. It knows nothing of scenes, time or
+/// chance, so the game, the solver and the bot all go by it.
+class Board {
+public:
+    /// Enemies break ties by the order of `endNodes`.
+    Board(engine::Graph graph, std::vector<int> endNodes);
+
+    const engine::Graph& Graph() const { return graph; }
+    NodeSet Nodes() const { return nodes; }
+    NodeSet EndNodes() const { return ends; }
+    /// Every path counts, in both directions, even one that is closed or one-way to the enemies' routes.
+    NodeSet GetNearByNodes(int node) const { return neighbours.at(node); }
+
+    NodeSet GetPlayerCanMoveNodes(int node, const Occupancy& occupancy) const;
+    /// A blocker takes any of these, or stays.
+    NodeSet BlockerSteps(int node, const Occupancy& occupancy) const;
+    /// The one step along the enemy's route or, when it has no route, every free neighbour, of which it must take one.
+    /// Empty when it is trapped.
+    NodeSet EnemySteps(int node, const Occupancy& occupancy) const;
+
+private:
+    /// 0 when there is no route.
+    int FirstStepOfRoute(int node, NodeSet locked) const;
+
+    engine::Graph graph;
+    std::vector<int> endNodes;
+    NodeSet nodes;
+    NodeSet ends;
+    std::array<NodeSet, NodeSet::kLastId + 1> neighbours;
+    /// By the enemy's node and the locks that it heeds: the solver asks the same few questions over and over.
+    mutable std::unordered_map<std::uint64_t, int> firstSteps;
+};
+
+}  // namespace drone

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "drone/board/GameplayController.h"
+#include "drone/board/GameplayLevel.h"
+#include "drone/home/UILevel.h"
+#include "drone/stores/CenterGameData.h"
+#include "drone/stores/CenterPlayerData.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "playtest/Ads.h"
+#include "playtest/Controls.h"
+#include "playtest/Pilot.h"
+
+namespace drone {
+namespace {
+
+using namespace playtest;
+using engine::Prefs;
+
+/// In the first level the enemy starts on 1 and the player on 3; the paths are 1-2, 2-3, 2-4 and 3-5, and 4 is the end.
+class Puzzle : public testing::Test {
+protected:
+    void Open(int playLevel = 0, int unlocked = 0, std::string_view scene = "Gameplay") {
+        bot.Launch();
+        Prefs::SetInt("PlayLevel", playLevel);
+        Prefs::SetInt("UnlockedLevel", unlocked);
+        bot.Quit();
+        bot.LaunchInto(scene);
+    }
+
+    static GameplayController& Game() { return *GameplayController::Instance(); }
+
+    /// Sets off so late that the clock runs out before the enemy has answered.
+    void MoveInTheLastMoment(int from, int to) {
+        bot.WaitUntil("time is nearly up", [] { return Game().CurGameTime() < 0.2f; }, 180);
+        TapNode(bot, from);
+        TapNode(bot, to);
+        WaitUntilShown(bot, "TimeOut");
+    }
+
+    Bot bot;
+};
+
+TEST_F(Puzzle, AnEnemyThatArrivesUnderTheTimeOutLosesTheLevelForGood) {
+    Open();
+    MoveDrone(bot, 3, 5);
+    MoveInTheLastMoment(5, 3);
+    WaitUntilShown(bot, "Lose");
+    EXPECT_FALSE(IsShown("TimeOut"));
+    Game().MoreTime(60);
+    EXPECT_FALSE(Game().TakesTaps());
+}
+
+TEST_F(Puzzle, ATrapUnderTheTimeOutIsNoWin) {
+    Open();
+    MoveInTheLastMoment(3, 2);
+    bot.Wait(3);
+    EXPECT_FALSE(Game().IsWiner());
+    EXPECT_EQ(Prefs::GetInt("UnlockedLevel"), 0);
+}
+
+TEST_F(Puzzle, UndoAndBanWaitForThePlayersTurnAndDropTheSelection) {
+    Open();
+    MoveDrone(bot, 3, 5);
+    TapNode(bot, 5);
+    Game().Undo();
+    EXPECT_EQ(Game().SelectedNode(), 0);
+
+    // A target that is banned while it shows is no longer one.
+    TapNode(bot, 3);
+    Game().BanNodeModeButton();
+    TapNode(bot, 1);
+    EXPECT_TRUE(Game().IsBanNodeSelecting()) << "an enemy's node can't be banned";
+    TapNode(bot, 2);
+    TapNode(bot, 2);
+    EXPECT_EQ(Game().Occupied().players, NodeSet{3});
+
+    TapNode(bot, 3);
+    TapNode(bot, 5);
+    Game().Undo();
+    Game().BanNodeModeButton();
+    EXPECT_EQ(Game().Occupied().players, NodeSet{5});
+    EXPECT_FALSE(Game().IsBanNodeSelecting());
+    WaitUntilShown(bot, "Win");
+}
+
+TEST_F(Puzzle, UndoWalksBackToTheStartAndLeavesBlockersAlone) {
+    Open(15, 15);
+    const Occupancy start = Game().Occupied();
+    ASSERT_FALSE(start.blockers.Empty());
+    const Board board = Game().SelectedLevel()->layout.MakeBoard();
+    for (int turn = 0; turn < 2; ++turn) {
+        for (const int from : Game().Occupied().players) {
+            const NodeSet targets = board.GetPlayerCanMoveNodes(from, Game().Occupied());
+            if (targets.Empty()) continue;
+            MoveDrone(bot, from, *targets.begin());
+            break;
+        }
+    }
+    const NodeSet wandered = Game().Occupied().blockers;
+    for (int undo = 0; undo < 3; ++undo) Game().Undo();
+    EXPECT_EQ(Game().Occupied().players, start.players);
+    EXPECT_EQ(Game().Occupied().enemies, start.enemies);
+    EXPECT_EQ(Game().Occupied().blockers, wandered);
+}
+
+TEST_F(Puzzle, TheLosersAdPaysOnceAndNoBlankRecordIsWritten) {
+    Open();
+    MoveDrone(bot, 3, 5);
+    MoveDrone(bot, 5, 3);
+    WaitUntilShown(bot, "Lose");
+    TapButton(bot, "Lose/Ad");
+    WatchAd(bot);
+    EXPECT_EQ(CenterPlayerData::Instance()->Coin(), 4);
+    EXPECT_FALSE(CanTap("Lose/Ad"));
+    EXPECT_FALSE(std::filesystem::exists(bot.DataDir() + "/User.json"));
+}
+
+TEST_F(Puzzle, AMissingLevelGivesTheUnlockedOneOrLeadsHome) {
+    Open(100, 4);
+    EXPECT_EQ(Game().SelectedLevel()->levelIndex, 4);
+    bot.Quit();
+
+    bot.AllowError("There is no level");
+    Open(100, 250);
+    bot.WaitForScene("Home", 1);
+    TapButton(bot, "Levels");
+    bot.Wait(1.1f);
+    EXPECT_TRUE(CanTap("Level100"));
+}
+
+TEST_F(Puzzle, TheListRoundsItsPagesAndStopsAtItsEnds) {
+    Open(0, 0, "Home");
+    const auto list = bot.See<UILevel>();
+    const auto swipe = bot.See<UISwipeController>();
+    for (const auto& [levels, pages] : {std::pair(100, 10), std::pair(95, 10), std::pair(45, 4)}) {
+        list->maxLevel = levels;
+        list->Setup();
+        swipe->Previous();
+        EXPECT_EQ(swipe->CurrentPage(), 1);
+        for (int turn = 0; turn < 12; ++turn) swipe->Next();
+        EXPECT_EQ(swipe->CurrentPage(), pages);
+    }
+}
+
+TEST_F(Puzzle, PiecesAndSpinTimesKeepTheirStoredForm) {
+    Open();
+    CenterPlayerData& store = *CenterPlayerData::Instance();
+    store.AddDronePieces(3, 2);
+    store.AddDronePieces(3, 5);
+    EXPECT_EQ(Prefs::GetInt("DronePieceHash3"), 7);
+
+    const engine::DateTime time{2026, 3, 9, 14, 5, 0};
+    store.SetLastAdSpinTime(time);
+    EXPECT_EQ(Prefs::GetString("LastAdSpinTimeHash"), "2026/ 03/ 09/ 14/ 05/ 00");
+    EXPECT_EQ(store.GetLastAdSpinTime(), time);
+    EXPECT_EQ(store.GetLastSpinTime(), engine::DateTime{1970});
+}
+
+}  // namespace
+}  // namespace drone

@@ -1,0 +1,194 @@
+#include "content/scenes/hotel/FloorPlan.h"
+#include "drone/board/GameplayController.h"
+#include "drone/board/GameplayLevel.h"
+#include "drone/board/GameplayNode.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Json.h"
+#include "foundation/save/RecordFile.h"
+#include "foundation/save/SharedSave.h"
+#include "playtest/Ads.h"
+#include "playtest/Controls.h"
+#include "playtest/HotelSaves.h"
+#include "playtest/Pilot.h"
+#include "playtest/Registry.h"
+#include "playtest/Walk.h"
+
+namespace playtest {
+namespace {
+
+using drone::GameplayController;
+using drone::NodeSet;
+using foundation::UserJson;
+
+GameplayController& Game() { return *GameplayController::Instance(); }
+
+bool IsHeard(std::string_view clip) { return std::ranges::count(engine::Audio::Audible(), clip) > 0; }
+
+NodeSet GreenNodes() {
+    NodeSet green;
+    for (const auto& node : engine::FindAll<drone::GameplayNode>()) {
+        if (node->circleGreen->ActiveSelf()) green.Add(node->nodeId);
+    }
+    return green;
+}
+
+UserJson SavedUser() {
+    UserJson user;
+    foundation::RecordFile(UserJson::kFileName).Load(user);
+    return user;
+}
+
+/// Taps a button that loads a scene, and lets that scene settle.
+void Go(Bot& bot, std::string_view button, std::string_view scene) {
+    TapButton(bot, button);
+    bot.Wait(0.5f);
+    bot.ExpectEqual(engine::Scenes::ActiveName(), scene, "the scene");
+}
+
+void PayWithAnAd(Bot& bot, std::string_view button) {
+    TapButton(bot, button);
+    WatchAd(bot);
+}
+
+void EnterFromTheHotel(Bot& bot) {
+    PrepareBuiltHotel(bot, 2);
+    bot.LaunchInto("Game");
+    bot.Wait(1);
+    const auto hasLeft = [] { return engine::Scenes::ActiveName() != "Game"; };
+    WalkTo(bot, content::plan::kCasinoPad, {.until = hasLeft});
+    bot.WaitForScene("Init", 3);
+    bot.Wait(1);
+    bot.Milestone("loading");
+    bot.WaitForScene("Home", 1);
+    bot.Wait(4);
+    bot.Expect(IsHeard("PuzzleMusic") && !IsHeard("HotelMusic"), "the puzzle has its own music");
+    bot.Milestone("home");
+
+    TapButton(bot, "Levels");
+    bot.Wait(1.1f);
+    bot.Milestone("level list");
+    bot.Tap(PixelOf(*FindShown("Level2")));
+    bot.Wait(0.2f);
+    bot.Expect(IsShown("Level2/Locked"), "a locked level swallows its click");
+    Go(bot, "Level1", "Gameplay");
+}
+
+void LoseUndoAndBan(Bot& bot) {
+    bot.Milestone("level 1");
+    bot.Expect(!CanTap("Undo"), "there is nothing to undo yet");
+    TapNode(bot, 3);
+    bot.Expect(GreenNodes() == NodeSet{2, 5}, "a selected drone shows its targets");
+    bot.Wait(0.6f);
+    bot.Milestone("targets");
+    TapNode(bot, 3);
+
+    MoveDrone(bot, 3, 5);
+    bot.Expect(Game().Occupied().enemies == NodeSet{2}, "the enemy heads for the end node");
+    PayWithAnAd(bot, "Undo");
+    bot.Expect(Game().Occupied().enemies == NodeSet{1} && Game().Occupied().players == NodeSet{3}, "the turn is undone");
+
+    MoveDrone(bot, 3, 5);
+    PayWithAnAd(bot, "Ban");
+    bot.Expect(GreenNodes() == NodeSet{1, 3, 4}, "every free node may be banned");
+    bot.Milestone("choosing a ban");
+    TapNode(bot, 4);
+    MoveDrone(bot, 5, 3);
+    bot.Expect(Game().Occupied().enemies == NodeSet{1}, "the ban turns the enemy back");
+    bot.Milestone("banned");
+
+    Go(bot, "Retry", "Gameplay");
+    MoveDrone(bot, 3, 5);
+    MoveDrone(bot, 5, 3);
+    bot.Expect(Game().IsLoser(), "an enemy on an end node loses the level");
+    bot.Wait(1.25f);
+    bot.Milestone("the hotel is hit");
+    bot.Wait(1.2f);
+    bot.ExpectEqual(ReadText(bot, "Lose/Amount"), "+0", "the loser's coins");
+    bot.Milestone("lost");
+    Go(bot, "Lose/Restart", "Gameplay");
+}
+
+void RunOutOfTime(Bot& bot) {
+    bot.ExpectNear(bot.WaitUntil("time is up", [] { return IsShown("TimeOut"); }, 181), 179.5, 0.2, "the time allowed");
+    bot.ExpectEqual(ReadText(bot, "Clock"), "00:00", "the clock");
+    bot.Wait(0.5f);
+    bot.Milestone("time out");
+    PayWithAnAd(bot, "TimeOut/Ad");
+    bot.ExpectNear(bot.WaitUntil("the level is lost", [] { return Game().IsLoser(); }, 61), 60, 0.5, "the extra time");
+    WaitUntilShown(bot, "Lose");
+    bot.Expect(!IsShown("TimeOut"), "more time is offered only once");
+    Go(bot, "Lose/Restart", "Gameplay");
+}
+
+void WinCoinsForTheHotel(Bot& bot, UserJson expected) {
+    MoveDrone(bot, 3, 2);
+    bot.Wait(0.7f);
+    bot.Milestone("caught");
+    bot.Wait(0.8f);
+    bot.ExpectEqual(ReadText(bot, "Win/Amount"), "+2", "the winner's coins");
+    bot.Milestone("won");
+    PayWithAnAd(bot, "Win/Ad");
+    bot.ExpectEqual(ReadText(bot, "Win/Amount"), "+6", "the coins after the ad");
+    bot.Wait(0.3f);
+    bot.Milestone("tripled");
+
+    expected.coinUpgradeAbility += 6;
+    bot.ExpectEqual(engine::json::Write(SavedUser()), engine::json::Write(expected), "the user record");
+    Go(bot, "Win/Home", "Home");
+    Go(bot, "Hotel", "Game");
+    bot.ExpectEqual(foundation::SharedSave::Current()->userJson.coinUpgradeAbility, expected.coinUpgradeAbility, "the hotel's coins");
+    bot.Expect(IsHeard("HotelMusic") && !IsHeard("PuzzleMusic"), "the puzzle's music stays behind");
+    bot.Quit();
+}
+
+void WinEveryLevel(Bot& bot) {
+    bot.LaunchInto("Home");
+    TapButton(bot, "Settings");
+    TapButton(bot, "Music");
+    bot.Wait(0.4f);
+    bot.Milestone("settings");
+    TapButton(bot, "SettingsPopup/Close");
+    const int coins = SavedUser().coinUpgradeAbility;
+    Go(bot, "Play", "Gameplay");
+    for (int level = 2; level <= 100; ++level) {
+        bot.ExpectEqual(ReadText(bot, "Display/Level"), fmt::format("Level {}", level), "the title");
+        bot.Milestone(fmt::format("level {}", level));
+        WinLevel(bot);
+        if (level < 100) Go(bot, "Win/Restart", "Gameplay");
+    }
+
+    bot.Kill();
+    bot.LaunchInto("Home");
+    bot.ExpectEqual(ReadText(bot, "Coins"), std::to_string(coins + 2 * 99), "the coins after a crash");
+    bot.Expect(!IsHeard("PuzzleMusic") && IsShown("Medal/Won"), "the switch and the progress are kept");
+    TapButton(bot, "Levels");
+    bot.Wait(1.1f);
+    bot.Expect(CanTap("Level100") && IsShown("Level100/Newest"), "the list opens at the newest level");
+    bot.Milestone("last page");
+    TapButton(bot, "Previous");
+    Go(bot, "Level85", "Gameplay");
+    WinLevel(bot);
+    bot.ExpectEqual(ReadText(bot, "Win/Amount"), "+0", "the coins for a replay");
+}
+
+void Play(Bot& bot) {
+    EnterFromTheHotel(bot);
+    const UserJson before = SavedUser();
+    LoseUndoAndBan(bot);
+    RunOutOfTime(bot);
+    WinCoinsForTheHotel(bot, before);
+    WinEveryLevel(bot);
+}
+
+void Prepare(Bot& bot) {
+    PrepareBuiltHotel(bot, 2);
+    PreparePuzzle(bot, 100);
+}
+
+const Register<Scenario> kDroneLevels("drone-levels", {"From the casino pad through all 100 levels of the puzzle, and back", Play});
+const Register<Stage> kStage("Gameplay", {.prepare = Prepare, .tour = WinLevel});
+
+}  // namespace
+}  // namespace playtest

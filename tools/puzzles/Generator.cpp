@@ -1,0 +1,139 @@
+#include "puzzles/Generator.h"
+
+#include <algorithm>
+
+#include "puzzles/CarelessPlay.h"
+#include "puzzles/Curriculum.h"
+#include "puzzles/Drawing.h"
+#include "puzzles/Solver.h"
+
+namespace puzzles {
+namespace {
+
+using engine::RandomStream;
+
+/// A board is given up after this many starts, or once the solver has worked this hard on it.
+constexpr int kStartsPerBoard = 1500;
+constexpr int kEffortPerBoard = 150'000;
+
+LevelLayout FirstLevel() {
+    return {.nodes = {{-2.5f, -3.5f}, {-2.5f, 0}, {2.5f, 0}, {0, 4}, {2.5f, -3.5f}},
+            .paths = {{1, 2}, {2, 3}, {2, 4}, {3, 5}},
+            .endNodes = {4},
+            .playerSpawnNodes = {3},
+            .enemySpawnNodes = {1},
+            .shortestWin = 1};
+}
+
+/// End nodes lie toward the hotel, at the top.
+std::vector<int> ChooseEndNodes(const Brief& brief, RandomStream& dice) {
+    std::vector<int> ends;
+    while (std::ssize(ends) < brief.endNodes) {
+        const int id = brief.nodes - dice.Range(0, brief.endNodes + 1 + brief.nodes / 10);
+        if (std::ranges::count(ends, id) == 0) ends.push_back(id);
+    }
+    return ends;
+}
+
+/// Looks on one board for a start that meets the brief, by moving the drones about and keeping every change after which
+/// the win takes no fewer moves.
+class StartSearch {
+public:
+    StartSearch(LevelLayout drawn, const Brief& brief, RandomStream& dice)
+        : drawn(std::move(drawn)), brief(brief), dice(dice), solver(this->drawn.MakeBoard()) {}
+
+    std::optional<LevelLayout> Run() {
+        std::vector<int> places(brief.players + brief.enemies + brief.blockers);
+        int longest = 0;
+        for (int tries = 0; tries < kStartsPerBoard && solver.Effort() < kEffortPerBoard; ++tries) {
+            std::vector<int> changed = places;
+            if (longest == 0) {
+                for (int& place : changed) place = AnyOf(solver.Rules().Nodes());
+            } else {
+                for (int nudges = dice.Range(1, 4); nudges > 0; --nudges) Nudge(changed);
+            }
+            const LevelLayout level = Manned(changed);
+            if (!IsFair(level)) continue;
+
+            const int moves = solver.ShortestWin(Position::StartOf(level), brief.shortestWin).value_or(0);
+            if (moves == brief.shortestWin && IsWorthPlaying(level)) return level;
+            if (moves < std::min(longest, brief.shortestWin - 1)) continue;
+            longest = moves;
+            places = changed;
+        }
+        return std::nullopt;
+    }
+
+private:
+    int AnyOf(NodeSet nodes) {
+        return nodes.Pick([this](int min, int max) { return dice.Range(min, max); });
+    }
+
+    void Nudge(std::vector<int>& places) {
+        int& place = places[dice.Range(0, static_cast<int>(places.size()))];
+        place = AnyOf(dice.Value() < 0.75f ? solver.Rules().GetNearByNodes(place) : solver.Rules().Nodes());
+    }
+
+    /// `places` holds the players' nodes, then the enemies', then the blockers'.
+    LevelLayout Manned(const std::vector<int>& places) const {
+        LevelLayout level = drawn;
+        const auto enemies = places.begin() + brief.players;
+        level.playerSpawnNodes.assign(places.begin(), enemies);
+        level.enemySpawnNodes.assign(enemies, enemies + brief.enemies);
+        level.blockerSpawnNodes.assign(enemies + brief.enemies, places.end());
+        level.shortestWin = brief.shortestWin;
+        return level;
+    }
+
+    /// Everyone has a node of their own, the enemies are free and have some way to go, and the blockers are near enough
+    /// to matter.
+    bool IsFair(const LevelLayout& level) const {
+        const Board& board = solver.Rules();
+        const drone::Occupancy start = Position::StartOf(level).Occupied();
+        const NodeSet taken = start.Locked() | start.blockers | board.EndNodes();
+        if (taken.Count() != brief.players + brief.enemies + brief.blockers + brief.endNodes) return false;
+
+        const auto hasARun = [&](int enemy) {
+            return !board.EnemySteps(enemy, start).Empty() &&
+                   StepsBetween(board, enemy, board.EndNodes()) >= (brief.nodes < 10 ? 2 : 3);
+        };
+        const auto isNear = [&](int blocker) { return StepsBetween(board, blocker, start.players) <= 3; };
+        return std::ranges::all_of(level.enemySpawnNodes, hasARun) &&
+               std::ranges::all_of(level.blockerSpawnNodes, isNear);
+    }
+
+    /// Carelessness loses it, each of the player's drones is needed, and the proof is short enough for the tests.
+    bool IsWorthPlaying(const LevelLayout& level) {
+        const Position start = Position::StartOf(level);
+        for (const int player : start.players) {
+            const Position shortHanded{start.players - NodeSet{player}, start.enemies, start.blockers};
+            if (solver.ShortestWin(shortHanded, brief.shortestWin)) return false;
+        }
+        if (CarelessLosses(solver.Rules(), start) < brief.carelessLosses) return false;
+
+        Solver fresh(level.MakeBoard());
+        return fresh.ShortestWin(start, brief.shortestWin) && fresh.Effort() <= Solver::kProofEffort;
+    }
+
+    LevelLayout drawn;
+    const Brief& brief;
+    RandomStream& dice;
+    Solver solver;
+};
+
+}  // namespace
+
+LevelLayout GenerateLevel(int level, std::uint64_t seed) {
+    if (level == 1) return FirstLevel();
+
+    const Brief brief = BriefOf(level);
+    RandomStream dice(seed * 1000 + static_cast<std::uint64_t>(level));
+    while (true) {
+        std::optional<LevelLayout> drawn = DrawBoard(brief.nodes, dice);
+        if (!drawn) continue;
+        drawn->endNodes = ChooseEndNodes(brief, dice);
+        if (const std::optional<LevelLayout> found = StartSearch(*drawn, brief, dice).Run()) return *found;
+    }
+}
+
+}  // namespace puzzles
