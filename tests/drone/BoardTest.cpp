@@ -54,12 +54,12 @@ TEST(Board, BlockersStopThePlayerButNotEachOther) {
 }
 
 TEST(Solver, CountsOnlyWinsThatNeedNoLuck) {
-    // From 4 the player closes the dead end 1 - 2 - 3 in two moves, while the enemy turns back.
-    Solver corridor(BoardOf(6, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {3, 6}}, {5}));
-    EXPECT_EQ(corridor.ShortestWin(Position::Of({4}, {2}, {}), 9), 2);
-    EXPECT_EQ(corridor.ShortestWin(Position::Of({4}, {2}, {}), 1), std::nullopt);
-    // Once a blocker is inside, it can sit on the one node that traps the enemy.
-    EXPECT_EQ(corridor.ShortestWin(Position::Of({4}, {2}, {1}), 9), std::nullopt);
+    // From 5 the player drives the enemy down the corridor, into either of the dead ends 1 and 7.
+    Solver corridor(BoardOf(7, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {2, 7}}, {6}));
+    EXPECT_EQ(corridor.ShortestWin(Position::Of({5}, {3}, {}), 9), 3);
+    EXPECT_EQ(corridor.ShortestWin(Position::Of({5}, {3}, {}), 2), std::nullopt);
+    // A blocker in there may settle on 2, the one node that shuts them.
+    EXPECT_EQ(corridor.ShortestWin(Position::Of({5}, {3}, {7}), 9), std::nullopt);
 
     // In a loop the enemy can always dodge a single drone.
     Solver loop(BoardOf(7, {{1, 3}, {2, 3}, {1, 2}, {3, 4}, {4, 5}, {5, 6}, {6, 7}}, {7}));

@@ -34,7 +34,8 @@ protected:
 
     /// Sets off so late that the clock runs out before the enemy has answered.
     void MoveInTheLastMoment(int from, int to) {
-        bot.WaitUntil("time is nearly up", [] { return Game().CurGameTime() < 0.2f; }, 180);
+        bot.WaitUntil(
+            "time is nearly up", [] { return Game().CurGameTime() < 0.2f; }, 180);
         TapNode(bot, from);
         TapNode(bot, to);
         WaitUntilShown(bot, "TimeOut");
@@ -90,15 +91,7 @@ TEST_F(Puzzle, UndoWalksBackToTheStartAndLeavesBlockersAlone) {
     Open(15, 15);
     const Occupancy start = Game().Occupied();
     ASSERT_FALSE(start.blockers.Empty());
-    const Board board = Game().SelectedLevel()->layout.MakeBoard();
-    for (int turn = 0; turn < 2; ++turn) {
-        for (const int from : Game().Occupied().players) {
-            const NodeSet targets = board.GetPlayerCanMoveNodes(from, Game().Occupied());
-            if (targets.Empty()) continue;
-            MoveDrone(bot, from, *targets.begin());
-            break;
-        }
-    }
+    PlayWell(bot, 2);
     const NodeSet wandered = Game().Occupied().blockers;
     for (int undo = 0; undo < 3; ++undo) Game().Undo();
     EXPECT_EQ(Game().Occupied().players, start.players);

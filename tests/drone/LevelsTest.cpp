@@ -35,7 +35,7 @@ TEST(Levels, EachIsDrawnClearlyAndWonForSureButNotCarelessly) {
 }
 
 TEST(Levels, TheGeneratorMeetsItsBriefWithAnySeed) {
-    const LevelLayout level = GenerateLevel(16, 77);
+    const LevelLayout level = GenerateLevels(16, 77).back();
     EXPECT_TRUE(IsDrawnClearly(level));
     EXPECT_EQ(std::ssize(level.blockerSpawnNodes), BriefOf(16).blockers);
     EXPECT_EQ(Solver(level.MakeBoard()).ShortestWin(Position::StartOf(level), 20), BriefOf(16).shortestWin);

@@ -40,17 +40,22 @@ void MoveDrone(Bot& bot, int from, int to) {
     bot.WaitUntil("the turn is over", [&] { return game->TakesTaps() || game->IsWiner() || game->IsLoser(); });
 }
 
-void WinLevel(Bot& bot) {
+void PlayWell(Bot& bot, int moves) {
     const auto game = GameplayController::Instance();
     const drone::LevelLayout& layout = game->SelectedLevel()->layout;
     puzzles::Solver solver(layout.MakeBoard());
-    for (int movesLeft = layout.shortestWin; !game->IsWiner(); --movesLeft) {
-        const auto position =
-            puzzles::Position::Of(NodesOf(game->PlayerStats()), NodesOf(game->EnemyStats()), NodesOf(game->BlockerStats()));
-        const std::optional<puzzles::Move> move = solver.BestMove(position, movesLeft);
-        bot.Expect(move.has_value(), fmt::format("level {} goes as the solver foresaw", game->SelectedLevel()->levelIndex + 1));
+    for (int made = 0; made < moves && !game->IsWiner(); ++made) {
+        const auto position = puzzles::Position::Of(NodesOf(game->PlayerStats()), NodesOf(game->EnemyStats()),
+                                                    NodesOf(game->BlockerStats()));
+        const std::optional<puzzles::Move> move = solver.BestMove(position, layout.shortestWin - made);
+        bot.Expect(move.has_value(),
+                   fmt::format("level {} goes as the solver foresaw", game->SelectedLevel()->levelIndex + 1));
         MoveDrone(bot, move->from, move->to);
     }
+}
+
+void WinLevel(Bot& bot) {
+    PlayWell(bot, GameplayController::Instance()->SelectedLevel()->layout.shortestWin);
     WaitUntilShown(bot, "Win");
 }
 

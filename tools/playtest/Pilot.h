@@ -11,7 +11,9 @@ void PreparePuzzle(Bot& bot, int level);
 void TapNode(Bot& bot, int node);
 /// Taps a drone and then its target, and waits until the board has answered.
 void MoveDrone(Bot& bot, int from, int to);
-/// Wins the level that is showing, which must be free of bans, by the solver's moves, and waits for its popup.
+/// Makes that many of the solver's moves from the start of a level, or fewer if they win it.
+void PlayWell(Bot& bot, int moves);
+/// Plays well to the end, and waits for the popup.
 void WinLevel(Bot& bot);
 
 }  // namespace playtest

@@ -16,7 +16,7 @@ struct Brief {
     float carelessLosses = 0;
 };
 
-/// How the puzzle grows, by level number from 2 on: the first level is drawn by hand.
+/// How the puzzle grows, by level number. The first level is drawn by hand instead.
 Brief BriefOf(int level);
 
 }  // namespace puzzles

@@ -12,6 +12,7 @@ using engine::Vec2;
 constexpr Vec2 kRoom{4, 6};
 constexpr float kNodeGap = 1.95f;
 constexpr float kPathGap = 1.2f;
+constexpr float kNarrowestDegrees = 40;
 constexpr int kMostPathsAtANode = 4;
 
 /// The places that nodes are chosen from. In a staggered one every other row is one place shorter.
@@ -63,13 +64,21 @@ float DistanceToPath(Vec2 point, Vec2 a, Vec2 b) {
     return distance(point, engine::Lerp(a, b, engine::Clamp01(dot(point - a, b - a) / dot(b - a, b - a))));
 }
 
+bool MeetNarrowly(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    if (b == c || b == d) std::swap(a, b);
+    if (a == d) std::swap(c, d);
+    return a == c && b != d && dot(normalize(b - a), normalize(d - c)) > std::cos(glm::radians(kNarrowestDegrees));
+}
+
 bool IsPathClear(const LevelLayout& level, const std::vector<int>& path) {
     const auto at = [&](int id) { return level.nodes.at(id - 1); };
     const Vec2 a = at(path[0]);
     const Vec2 b = at(path[1]);
     const auto brushes = [&](Vec2 node) { return node != a && node != b && DistanceToPath(node, a, b) < kPathGap; };
-    const auto crosses = [&](const std::vector<int>& other) { return Cross(a, b, at(other[0]), at(other[1])); };
-    return std::ranges::none_of(level.nodes, brushes) && std::ranges::none_of(level.paths, crosses);
+    const auto clashes = [&](const std::vector<int>& other) {
+        return Cross(a, b, at(other[0]), at(other[1])) || MeetNarrowly(a, b, at(other[0]), at(other[1]));
+    };
+    return std::ranges::none_of(level.nodes, brushes) && std::ranges::none_of(level.paths, clashes);
 }
 
 /// Takes places away in mirrored pairs until `count` are left.

@@ -11,7 +11,8 @@ namespace puzzles {
 /// this throw of the dice gave none.
 std::optional<LevelLayout> DrawBoard(int nodeCount, engine::RandomStream& dice);
 
-/// Whether it fits the screen, no two nodes crowd each other, no paths cross and none brushes a node that it doesn't join.
+/// Whether it fits the screen, no two nodes crowd each other, no paths cross or meet at a narrow angle, and none
+/// brushes a node that it doesn't join.
 bool IsDrawnClearly(const LevelLayout& level);
 
 }  // namespace puzzles

@@ -121,19 +121,33 @@ private:
     Solver solver;
 };
 
-}  // namespace
+/// None lies behind another, where no enemy would ever come.
+bool AreAllEndsExposed(const LevelLayout& level) {
+    const Board board = level.MakeBoard();
+    return std::ranges::all_of(
+        level.endNodes, [&](int end) { return StepsBetween(board, 1, {end}, board.EndNodes() - NodeSet{end}) >= 0; });
+}
 
-LevelLayout GenerateLevel(int level, std::uint64_t seed) {
-    if (level == 1) return FirstLevel();
-
-    const Brief brief = BriefOf(level);
-    RandomStream dice(seed * 1000 + static_cast<std::uint64_t>(level));
+LevelLayout NextLevel(const std::vector<LevelLayout>& earlier, std::uint64_t seed) {
+    const int number = static_cast<int>(earlier.size()) + 1;
+    const Brief brief = BriefOf(number);
+    RandomStream dice(seed * 1000 + static_cast<std::uint64_t>(number));
     while (true) {
         std::optional<LevelLayout> drawn = DrawBoard(brief.nodes, dice);
-        if (!drawn) continue;
+        const auto isSame = [&](const LevelLayout& other) { return other.paths == drawn->paths; };
+        if (!drawn || std::ranges::any_of(earlier, isSame)) continue;
         drawn->endNodes = ChooseEndNodes(brief, dice);
+        if (!AreAllEndsExposed(*drawn)) continue;
         if (const std::optional<LevelLayout> found = StartSearch(*drawn, brief, dice).Run()) return *found;
     }
+}
+
+}  // namespace
+
+std::vector<LevelLayout> GenerateLevels(int count, std::uint64_t seed) {
+    std::vector<LevelLayout> levels{FirstLevel()};
+    while (std::ssize(levels) < count) levels.push_back(NextLevel(levels, seed));
+    return levels;
 }
 
 }  // namespace puzzles

@@ -4,7 +4,7 @@
 
 namespace puzzles {
 
-/// The level of that number, as its Brief asks. The same number and seed always give the same level.
-LevelLayout GenerateLevel(int level, std::uint64_t seed);
+/// The first `count` levels, each as its Brief asks and on a board of its own. A seed always gives the same ones.
+std::vector<LevelLayout> GenerateLevels(int count, std::uint64_t seed);
 
 }  // namespace puzzles

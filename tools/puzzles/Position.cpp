@@ -35,11 +35,11 @@ std::vector<Move> LegalMoves(const Board& board, const Position& position) {
     return moves;
 }
 
-int StepsBetween(const Board& board, int node, NodeSet goals) {
+int StepsBetween(const Board& board, int node, NodeSet goals, NodeSet avoided) {
     NodeSet reached{node};
     for (int steps = 0; steps < board.Nodes().Count(); ++steps) {
         if (!(reached & goals).Empty()) return steps;
-        for (const int each : NodeSet(reached)) reached = reached | board.GetNearByNodes(each);
+        for (const int each : NodeSet(reached)) reached = reached | (board.GetNearByNodes(each) - avoided);
     }
     return -1;
 }

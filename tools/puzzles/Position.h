@@ -40,7 +40,7 @@ struct Position {
 };
 
 std::vector<Move> LegalMoves(const Board& board, const Position& position);
-/// How many steps lead from `node` to the nearest of `goals`, with nobody in the way; -1 when none do.
-int StepsBetween(const Board& board, int node, NodeSet goals);
+/// How many steps lead from `node` to the nearest of `goals`, with nobody in the way but `avoided`; -1 when none do.
+int StepsBetween(const Board& board, int node, NodeSet goals, NodeSet avoided = {});
 
 }  // namespace puzzles

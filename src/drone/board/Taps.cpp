@@ -45,7 +45,10 @@ void GameplayController::ShowNodes() {
     const NodeSet offered = banNodeSelecting ? board->Nodes() - Occupied().Locked() : playerCanMoveNodes;
     for (const auto& node : spawnedNodes) {
         const int id = node->nodeId;
-        node->Show(id == SelectedNode() ? Selected : offered.Contains(id) ? CanSelect : Normal, playerBanNodes.Contains(id));
+        node->Show(id == SelectedNode()   ? Selected
+                   : offered.Contains(id) ? CanSelect
+                                          : Normal,
+                   playerBanNodes.Contains(id));
     }
 }
 

@@ -91,7 +91,8 @@ void GameplayController::Win() {
     engine::log::Info("Win");
     state = State::Won;
     CenterGameData& progress = *CenterGameData::Instance();
-    progress.UnlockNextLevel(progress.playLevel, static_cast<int>(LevelController::Instance()->gameplayLevels.size()) - 1);
+    progress.UnlockNextLevel(progress.playLevel,
+                             static_cast<int>(LevelController::Instance()->gameplayLevels.size()) - 1);
     Start(WinCatching());
     Invoke("ActiveWinUI", kWinPopupDelay, [] { GameplayUIController::Instance()->ActiveWinUI(true); });
 }

@@ -29,6 +29,8 @@ Routine GameplaySpineBG::LoseSequence() {
     PlaySpineAnimation("idle", true);
 }
 
-void GameplaySpineBG::PlaySpineAnimation(std::string_view animName, bool isLoop) { animator->Play(animName, 0, isLoop); }
+void GameplaySpineBG::PlaySpineAnimation(std::string_view animName, bool isLoop) {
+    animator->Play(animName, 0, isLoop);
+}
 
 }  // namespace drone

@@ -58,9 +58,7 @@ void UISwipeController::OnDisable() {
 void UISwipeController::MovePage(float seconds, engine::Ease ease) {
     KillTweens();
     const engine::Vec2 targetPos = pageStep * static_cast<float>(currentPage - 1);
-    Play(engine::tween::AnchoredMove(pagesContainerRect, targetPos, seconds).WithEase(ease).OnComplete([this] {
-        pageMoveDone.Emit();
-    }));
+    Play(engine::tween::AnchoredMove(pagesContainerRect, targetPos, seconds).WithEase(ease));
 }
 
 void UILevel::OnFindReferences() {

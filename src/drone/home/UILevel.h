@@ -31,7 +31,6 @@ public:
     engine::Vec2 pageStep;
     float tweenTime = 0.35f;
     engine::Ease tweenType = engine::Ease::Linear;
-    engine::Signal<> pageMoveDone;
 
     /// From 1.
     int CurrentPage() const { return currentPage; }

@@ -87,7 +87,8 @@ void LoseUndoAndBan(Bot& bot) {
     MoveDrone(bot, 3, 5);
     bot.Expect(Game().Occupied().enemies == NodeSet{2}, "the enemy heads for the end node");
     PayWithAnAd(bot, "Undo");
-    bot.Expect(Game().Occupied().enemies == NodeSet{1} && Game().Occupied().players == NodeSet{3}, "the turn is undone");
+    bot.Expect(Game().Occupied().enemies == NodeSet{1} && Game().Occupied().players == NodeSet{3},
+               "the turn is undone");
 
     MoveDrone(bot, 3, 5);
     PayWithAnAd(bot, "Ban");
@@ -111,12 +112,16 @@ void LoseUndoAndBan(Bot& bot) {
 }
 
 void RunOutOfTime(Bot& bot) {
-    bot.ExpectNear(bot.WaitUntil("time is up", [] { return IsShown("TimeOut"); }, 181), 179.5, 0.2, "the time allowed");
+    bot.ExpectNear(bot.WaitUntil(
+                       "time is up", [] { return IsShown("TimeOut"); }, 181),
+                   179.5, 0.2, "the time allowed");
     bot.ExpectEqual(ReadText(bot, "Clock"), "00:00", "the clock");
     bot.Wait(0.5f);
     bot.Milestone("time out");
     PayWithAnAd(bot, "TimeOut/Ad");
-    bot.ExpectNear(bot.WaitUntil("the level is lost", [] { return Game().IsLoser(); }, 61), 60, 0.5, "the extra time");
+    bot.ExpectNear(bot.WaitUntil(
+                       "the level is lost", [] { return Game().IsLoser(); }, 61),
+                   60, 0.5, "the extra time");
     WaitUntilShown(bot, "Lose");
     bot.Expect(!IsShown("TimeOut"), "more time is offered only once");
     Go(bot, "Lose/Restart", "Gameplay");
@@ -138,7 +143,8 @@ void WinCoinsForTheHotel(Bot& bot, UserJson expected) {
     bot.ExpectEqual(engine::json::Write(SavedUser()), engine::json::Write(expected), "the user record");
     Go(bot, "Win/Home", "Home");
     Go(bot, "Hotel", "Game");
-    bot.ExpectEqual(foundation::SharedSave::Current()->userJson.coinUpgradeAbility, expected.coinUpgradeAbility, "the hotel's coins");
+    bot.ExpectEqual(foundation::SharedSave::Current()->userJson.coinUpgradeAbility, expected.coinUpgradeAbility,
+                    "the hotel's coins");
     bot.Expect(IsHeard("HotelMusic") && !IsHeard("PuzzleMusic"), "the puzzle's music stays behind");
     bot.Quit();
 }
@@ -187,7 +193,8 @@ void Prepare(Bot& bot) {
     PreparePuzzle(bot, 100);
 }
 
-const Register<Scenario> kDroneLevels("drone-levels", {"From the casino pad through all 100 levels of the puzzle, and back", Play});
+const Register<Scenario> kDroneLevels("drone-levels",
+                                      {"From the casino pad through all 100 levels of the puzzle, and back", Play});
 const Register<Stage> kStage("Gameplay", {.prepare = Prepare, .tour = WinLevel});
 
 }  // namespace

@@ -13,7 +13,9 @@ using engine::ModelRenderer;
 using engine::Object;
 
 /// Toward the camera above, so that the face shows.
-constexpr float kTipBack = -28;
+constexpr float kTipBack = -34;
+/// Any larger, and a drone would hide the paths that leave its pad.
+constexpr float kSize = 0.88f;
 constexpr Vec3 kEyeLevel{0, 0.02f, 0.43f};
 
 struct Design {
@@ -24,7 +26,7 @@ struct Design {
     float height;
 };
 
-const std::vector<Vec3> kTwinRotors{{-0.66f, 0.3f, -0.05f}, {0.66f, 0.3f, -0.05f}};
+const std::vector<Vec3> kTwinRotors{{-0.68f, 0.2f, 0}, {0.68f, 0.2f, 0}};
 
 Model Rotor(Color color) {
     ModelBuilder rotor;
@@ -59,7 +61,8 @@ void AddHat(ModelBuilder& body, int look, Color color) {
             break;
         case 2:  // A cook's.
             body.Cylinder({0, 0.46f, 0}, 0.24f, 0.16f, color);
-            for (const float x : {-0.17f, 0.0f, 0.17f}) body.Sphere({x, 0.68f - std::abs(x) * 0.3f, 0}, 0.17f, Lit(kWhite, 0.4f));
+            for (const float x : {-0.17f, 0.0f, 0.17f})
+                body.Sphere({x, 0.68f - std::abs(x) * 0.3f, 0}, 0.17f, Lit(kWhite, 0.4f));
             break;
         default:  // A doorman's.
             body.Cylinder({0, 0.41f, 0}, 0.34f, 0.05f, color);
@@ -79,7 +82,7 @@ Design PlayerDesign(int look) {
         eyes.Ellipsoid({side * 0.16f, 0.03f, 0.01f}, {0.075f, 0.11f, 0.05f}, light);
         body.Capsule({0, -0.14f, 0.445f}, {side * 0.07f, -0.11f, 0.45f}, 0.02f, light);
     }
-    return {body.Build(), eyes.Build(), trim, kTwinRotors, 0.85f};
+    return {body.Build(), eyes.Build(), trim, kTwinRotors, 0.55f};
 }
 
 Design EnemyDesign() {
@@ -89,10 +92,11 @@ Design EnemyDesign() {
     for (const float side : kSides) {
         body.Cone({side * 0.26f, 0.5f, 0.05f}, 0.12f, 0.36f, kCream).Turn(0, 0, side * -24);
         body.Cone({side * 0.1f, -0.15f, 0.44f}, 0.045f, 0.11f, Lit(kWhite)).Turn(0, 0, 180);
-        eyes.Ellipsoid({side * 0.17f, 0.02f, 0.01f}, {0.115f, 0.08f, 0.05f}, Surface::Glowing(kYellow)).Turn(0, 0, side * 25);
+        eyes.Ellipsoid({side * 0.17f, 0.02f, 0.01f}, {0.115f, 0.08f, 0.05f}, Surface::Glowing(kYellow))
+            .Turn(0, 0, side * 25);
         body.Capsule({side * 0.05f, 0.09f, 0.48f}, {side * 0.3f, 0.22f, 0.39f}, 0.045f, kWine);
     }
-    return {body.Build(), eyes.Build(), kRed, kTwinRotors, 0.95f};
+    return {body.Build(), eyes.Build(), kRed, kTwinRotors, 0.75f};
 }
 
 Design BlockerDesign() {
@@ -101,17 +105,20 @@ Design BlockerDesign() {
     body.Ellipsoid({0, 0.03f, 0.28f}, {0.36f, 0.17f, 0.19f}, kInk);
     for (int i = 0; i < 12; ++i) {
         const float degrees = 30.0f * static_cast<float>(i);
-        body.Capsule(Around(degrees - 9, 0.56f, -0.2f), Around(degrees + 9, 0.56f, -0.2f), 0.1f, i % 2 ? kCharcoal : kYellow);
+        body.Capsule(Around(degrees - 9, 0.56f, -0.2f), Around(degrees + 9, 0.56f, -0.2f), 0.1f,
+                     i % 2 ? kCharcoal : kYellow);
     }
     body.Cylinder({0, 0.48f, 0}, 0.21f, 0.42f, kOrange).Taper(0.25f);
     body.Cylinder({0, 0.5f, 0}, 0.16f, 0.11f, kWhite).Taper(0.75f);
     ModelBuilder eyes;
-    for (const float side : kSides) eyes.Ellipsoid({side * 0.15f, 0.02f, 0.01f}, {0.09f, 0.035f, 0.04f}, Surface::Glowing(kWhite));
-    return {body.Build(), eyes.Build(), kOrange, {}, 0.42f};
+    for (const float side : kSides)
+        eyes.Ellipsoid({side * 0.15f, 0.02f, 0.01f}, {0.09f, 0.035f, 0.04f}, Surface::Glowing(kWhite));
+    return {body.Build(), eyes.Build(), kOrange, {}, 0.4f};
 }
 
 void Furnish(Object& drone, const Design& design) {
     Object& body = drone.AddChild("Body", {0, design.height, 0});
+    body.SetLocalScale(kSize);
     body.Add<ModelRenderer>(design.body).Moving();
     Object& eyes = body.AddChild("Eyes", kEyeLevel);
     eyes.Add<ModelRenderer>(design.eyes).Moving();

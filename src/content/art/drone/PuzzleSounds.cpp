@@ -57,7 +57,14 @@ std::vector<const engine::AudioClip*> PuzzleEffects() {
         Score().Run(kWoodblock, "D4 A3", 0.09f, 0.05f).At(0.09f).Run(kMarimba, "D3", 0).Clip("Ban"),
         Score().Run(kChime, "D6 A5 F5 D5", 0.05f, 0.08f).Peak(0.22f).Clip("Undo"),
         Score().Run(kBell, "A5 A5 A5 A5", 0.13f, 0.1f).Peak(0.26f).Clip("TimeOut"),
-        Score().Run(kWhoosh, "D6", 0, 0.3f).At(0.5f).Run(kMarimba, "D5 F#5 A5 D6", 0.1f).At(0.95f, 0.6f).Run(kVibraphone, "D4+F#4+A4+D5+A5", 0, 0.8f).Peak(0.35f).Clip("Win"),
+        Score()
+            .Run(kWhoosh, "D6", 0, 0.3f)
+            .At(0.5f)
+            .Run(kMarimba, "D5 F#5 A5 D6", 0.1f)
+            .At(0.95f, 0.6f)
+            .Run(kVibraphone, "D4+F#4+A4+D5+A5", 0, 0.8f)
+            .Peak(0.35f)
+            .Clip("Win"),
         Score().Run(kElectricPiano, "A4 G#4 G4 D4+F4", 0.22f, 0.25f).Clip("Lose"),
         Score().Run(kBoom, "D2", 0, 0.6f).Peak(0.4f).Clip("Blast"),
     };

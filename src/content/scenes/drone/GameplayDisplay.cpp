@@ -21,6 +21,26 @@ using Game = Ref<GameplayController>;
 
 constexpr float kHurrySeconds = 20;
 
+/// Nearly a full circle: clockwise for a `direction` of 1, and the other way for -1.
+Sprite TurningArrow(float direction) {
+    std::vector<Vec2> arc;
+    for (float degrees = 95; degrees <= 365; degrees += 15) {
+        const Vec3 point = Around(degrees, 29, 0);
+        arc.emplace_back(direction * point.x, point.z - 5);
+    }
+    const Sprite shaft = Sprite::Strokes({arc}, 14);
+    const Sprite head = Sprite::Polygon({{direction * 2, 40}, {direction * 25, 23}, {direction * 2, 7}}, 3);
+    return Sprite::Icon({{shaft.Bordered(5, kInk)}, {head.Bordered(5, kInk)}, {shaft}});
+}
+
+Button& AddSignedButton(Object& parent, std::string name, const Place& place, Sprite sign, std::string_view caption,
+                        Tone tone) {
+    Button& button = AddButton(parent, std::move(name), place, caption, tone);
+    button.Caption().Area().SetPlace(Stretch(104, 12, 16, 12 + kLip));
+    AddIcon(button.Self(), At(-92, kLip / 2, 80, 80), std::move(sign));
+    return button;
+}
+
 /// One line on whatever is new in this level; empty in most.
 std::string_view Advice(const GameplayController& game) {
     if (!game.SelectedLevel() || game.IsWiner() || game.IsLoser()) return {};
@@ -29,7 +49,9 @@ std::string_view Advice(const GameplayController& game) {
     const int index = game.SelectedLevel()->levelIndex;
     const auto isFirstWith = [index](std::vector<int> drone::LevelLayout::*nodes, std::size_t count) {
         const auto& all = drone::LevelLayout::All();
-        return std::ranges::find_if(all, [&](const auto& level) { return (level.*nodes).size() >= count; }) - all.begin() == index;
+        return std::ranges::find_if(all, [&](const auto& level) { return (level.*nodes).size() >= count; }) -
+                   all.begin() ==
+               index;
     };
     if (index == 0) return game.SelectedNode() == 0 ? "Tap your drone" : "Trap the red drone: cut off its way out!";
     if (index == 1) return "Never let it reach the red flag";
@@ -42,8 +64,9 @@ std::string_view Advice(const GameplayController& game) {
 
 /// The line of advice, and in the first level a hand that shows the two taps.
 void AddCoaching(Object& screen, Game game) {
-    Object& pill = PopIn(AddImage(screen, "Advice", Bottom(0, 275, 900, 84), PillFace()).Self());
-    pill.Add<Readout>([game, line = Ref<Text>(AddLabel(pill, Stretch(30, 8, 30, 10), "", 42))] { line->Set(Advice(*game)); });
+    Object& pill = PopIn(AddImage(screen, "Advice", At(0, 545, 900, 84), PillFace()).Self());
+    pill.Add<Readout>(
+        [game, line = Ref<Text>(AddLabel(pill, Stretch(30, 8, 30, 10), "", 42))] { line->Set(Advice(*game)); });
     ShowWhile(pill, [game] { return !Advice(*game).empty(); });
 
     Object& hand = hints::AddTappingHand(screen, "Hand", Sized(0, 0));
@@ -61,7 +84,8 @@ void AddCoaching(Object& screen, Game game) {
 }
 
 void AddTopBar(Object& screen, drone::GameplayUIController& display, Game game) {
-    Wire(AddIconButton(screen, "Home", TopLeft(90, -95), icons::Emoji("🏠"), Tone::Orange), [game] { game->BackHome(); });
+    Wire(AddIconButton(screen, "Home", TopLeft(90, -95), icons::Emoji("🏠"), Tone::Orange),
+         [game] { game->BackHome(); });
     Wire(AddIconButton(screen, "Settings", TopRight(-90, -95), icons::Gear(), Tone::Purple),
          [display = Ref<drone::GameplayUIController>(display)] { display->ActiveUISettings(true); });
     display.levelText = AddLabel(screen, Top(-200, -88, 310, 90), "", 68).Named("Level");
@@ -74,19 +98,22 @@ void AddTopBar(Object& screen, drone::GameplayUIController& display, Game game) 
 }
 
 template <class Help>
-void AddHelpButton(Object& screen, const char* name, float x, std::string_view caption) {
-    Button& button = Wire(AddButton(screen, name, Bottom(x, 120, 330, 136), caption, Tone::Blue));
+void AddHelpButton(Object& screen, const char* name, float x, Sprite sign, std::string_view caption) {
+    Button& button =
+        Wire(AddSignedButton(screen, name, Bottom(x, 110, 330, 136), std::move(sign), caption, Tone::Blue));
     AddIcon(button.Self(), TopRight(-22, -8, 76, 76), icons::Ad());
     button.Self().Add<Help>();
 }
 
 /// A popup that must be answered, with the two ways out that need no ad.
-Popup AddOutcome(Object& screen, Game game, const char* name, std::string_view title, Tone tone,
-                 std::string_view again) {
+Popup AddOutcome(Object& screen, Game game, const char* name, std::string_view title, Tone tone, bool isWon = false) {
     const Popup popup = AddPopup(screen, name, title, {880, 1130}, tone);
     popup.close.Self().SetActive(false);
-    Wire(AddButton(popup.body, "Home", Bottom(-225, 75, 330, 140), "🏠 Home", Tone::Orange), [game] { game->BackHome(); });
-    Wire(AddButton(popup.body, "Restart", Bottom(175, 75, 430, 140), again), [game] { game->Restart(); });
+    Wire(AddSignedButton(popup.body, "Home", Bottom(-220, 75, 340, 140), icons::Emoji("🏠"), "Home", Tone::Orange),
+         [game] { game->BackHome(); });
+    Wire(AddSignedButton(popup.body, "Restart", Bottom(180, 75, 420, 140), isWon ? icons::Play() : TurningArrow(1),
+                         isWon ? "Next" : "Retry", Tone::Green),
+         [game] { game->Restart(); });
     return popup;
 }
 
@@ -97,7 +124,7 @@ Button& AddOfferButton(const Popup& popup, std::string_view caption) {
 template <class Result>
 Object& FurnishResult(const Popup& popup, Sprite picture, Color glow, std::string_view offer) {
     auto& result = popup.container.Add<Result>();
-    AddPrize(popup.body, Top(0, -265, 400, 320), std::move(picture), glow);
+    AddPrize(popup.body, Top(0, -265, 400, 320), std::move(picture), glow).Self().SetLocalScale(1.5f);
     result.levelText = AddNote(popup.body, Top(0, -30, 600, 70), "", 54).Named("Level");
     Object& well = AddWell(popup.body, Bottom(0, 420, 440, 150));
     AddIcon(well, Left(115, 0, 110, 110), icons::Coin());
@@ -115,9 +142,10 @@ Object& FurnishResult(const Popup& popup, Sprite picture, Color glow, std::strin
 }
 
 Object& AddTimeOut(Object& screen, Game game) {
-    const Popup popup = AddOutcome(screen, game, "TimeOut", "Time's up!", Tone::Orange, "🔄 Retry");
+    const Popup popup = AddOutcome(screen, game, "TimeOut", "Time's up!", Tone::Orange);
     Wiggle(AddPrize(popup.body, Top(0, -240, 320, 320), icons::Emoji("⏰")).Self(), 1.5f);
-    AddNote(popup.body, Bottom(0, 420, 720, 150), "The board is just as you left it.\nCarry on with another minute?", 44);
+    AddNote(popup.body, Bottom(0, 420, 720, 150), "The board is just as you left it.\nCarry on with another minute?",
+            44);
     auto& offer = popup.container.Add<drone::UITimeOut>();
     offer.adClaimBtn = AddOfferButton(popup, fmt::format("<ad> +{} seconds", offer.moreTime));
     return popup.container;
@@ -130,18 +158,19 @@ void BuildGameplayDisplay(GameplayController& controller) {
     Object& screen = AddScreen("Display", screen_order::kDisplay);
     auto& display = screen.Add<drone::GameplayUIController>();
     AddTopBar(screen, display, game);
-    AddHelpButton<drone::UndoBtn>(screen, "Undo", -290, "⏪ Undo");
-    Wire(AddIconButton(screen, "Retry", Bottom(0, 120, 136, 136), icons::Emoji("🔄"), Tone::Green), [game] { game->Restart(); });
-    AddHelpButton<drone::BanBtn>(screen, "Ban", 290, "🚧 Ban");
+    AddHelpButton<drone::UndoBtn>(screen, "Undo", -290, TurningArrow(-1), "Undo");
+    Wire(AddIconButton(screen, "Retry", Bottom(0, 110, 136, 136), TurningArrow(1), Tone::Green),
+         [game] { game->Restart(); });
+    AddHelpButton<drone::BanBtn>(screen, "Ban", 290, icons::Emoji("🚧"), "Ban");
     AddCoaching(screen, game);
 
     Object& popups = AddScreen("Popups", screen_order::kPopups);
     display.uISettings = AddSettings(popups);
     display.timeOutUI = AddTimeOut(popups, game);
-    display.winUI = FurnishResult<drone::UIWin>(AddOutcome(popups, game, "Win", "Trapped!", Tone::Green, "Next <arrow>"),
+    display.winUI = FurnishResult<drone::UIWin>(AddOutcome(popups, game, "Win", "Trapped!", Tone::Green, true),
                                                 Sprite::Thumbnail(drones::PlayerPortrait(0), 12, 14),
                                                 Color::Hex(0xffd23f), "<ad> Claim x3");
-    display.loseUI = FurnishResult<drone::UILose>(AddOutcome(popups, game, "Lose", "Defeat", Tone::Red, "🔄 Retry"),
+    display.loseUI = FurnishResult<drone::UILose>(AddOutcome(popups, game, "Lose", "Defeat", Tone::Red),
                                                   Sprite::Thumbnail(drones::EnemyPortrait(), -12, 14), kLoss,
                                                   fmt::format("<ad> Get {}<coin>", 2 * drone::LevelData().coin));
     for (const Ref<Object>& result : {display.winUI, display.loseUI}) AddCoinBar(*result, Top(0, -215));

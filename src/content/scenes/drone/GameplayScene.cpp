@@ -85,7 +85,8 @@ private:
 
     void PlantFlags(const drone::GameplayLevel& level) {
         const Model flag = boardart::Flag();
-        for (const int id : level.layout.endNodes) AddLook(game->GetSpawnedNode(id)->Self(), "Flag", flag, {-0.5f, 0, -0.42f});
+        for (const int id : level.layout.endNodes)
+            AddLook(game->GetSpawnedNode(id)->Self(), "Flag", flag, {-0.5f, 0, -0.42f});
     }
 
     void Show(BoardEvent event, Vec3 at) {
@@ -129,7 +130,7 @@ private:
 
 void BuildPuzzleGameplay() {
     BuildStores();
-    BuildCamera({0, 0, -1}, 56, 46, 24);
+    BuildCamera({0, 0, -1.15f}, 61, 48, 24);
     const lagoon::Scenery scenery = lagoon::Build(lagoon::ChapterOf(drone::CenterGameData::Instance()->GetPlayLevel()));
     BuildLevels(scenery.capital);
     Object::Create("FXSpawnController").Add<drone::FXSpawnController>().clickFX = Effect("ClickFX", boardart::Ripple);

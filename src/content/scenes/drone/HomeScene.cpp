@@ -51,43 +51,46 @@ Object& BuildTitleSet(Object& screen) {
     const lagoon::Scenery scenery = lagoon::Build(lagoon::ChapterOf(drone::CenterGameData::Instance()->GetPlayLevel()));
     Object::Create("Director").Add<drone::GameplaySpineBG>().animator = scenery.animator;
 
-    AddFigure({2.9f, 0, -5}, 1.35f, -20, drones::Blocker);
-    AddFigure({-2.9f, 0, -5}, 1.35f, 20, drones::Enemy);
+    AddFigure({2.8f, 0, -5.3f}, 1.45f, -20, drones::Blocker);
+    AddFigure({-2.8f, 0, -5.3f}, 1.45f, 20, drones::Enemy);
 
     Object& logo = AddGroup(screen, "Logo", Top(0, -320, 1000, 300));
     AddLabel(logo, At(0, 28, 940, 200), "Drone Puzzle", 138).Colored(kInk);
     AddLabel(logo, At(0, 40, 940, 200), "Drone Puzzle", 138).Colored(kHighlight);
     AddRibbon(logo, At(0, -100, 620, 96), "Trap the rogue drones!", Tone::Purple);
     Bob(logo, {0, 12}, 2.6f);
-    return AddFigure({0, 0, -2.9f}, 2.1f, 0, [](Object& hero) { drones::Player(hero, 0); });
+    return AddFigure({0, 0, -2.7f}, 2.3f, 0, [](Object& hero) { drones::Player(hero, 0); });
 }
 
 /// A medal for the first page of levels. Its three children are the looks that HomeUI switches.
 Button& AddMedal(Object& parent) {
     Button& medal = AddImage(parent, "Medal", Bottom(385, 185, 170, 180), SideFace(Tone::Yellow)).Self().Add<Button>();
-    AddIcon(medal.Self(), Stretch(36, 26, 36, 54), icons::Lock());
+    AddIcon(medal.Self(), Stretch(38, 22, 38, 62), icons::Lock());
     Object& won = AddGroup(medal.Self(), "Won");
     Wiggle(AddIcon(won, Stretch(30, 24, 30, 46), icons::Emoji("🏅")).Self());
-    AddLabel(won, Bottom(0, 20, 190, 50), "Ace", 38);
-    AddLabel(medal.Self(), Bottom(0, 20, 190, 50), "Win 10", 38);
+    AddLabel(won, Bottom(0, 34, 190, 50), "Ace", 38);
+    AddLabel(medal.Self(), Bottom(0, 34, 190, 50), "Win 10", 38);
     return medal;
 }
 
 void AddMainButtons(Object& buttons, Ref<HomeUI> home, Object& hero) {
     const int playLevel = drone::CenterGameData::Instance()->GetPlayLevel();
-    const PriceButton play = AddPriceButton(buttons, "Play", Bottom(0, 410, 620, 210), drone::LevelTitle(playLevel), "PLAY");
+    const PriceButton play =
+        AddPriceButton(buttons, "Play", Bottom(0, 410, 620, 210), drone::LevelTitle(playLevel), "PLAY");
     Pulse(Wire(play.button).Self(), 1.04f, 1.3f).Add<drone::ButtonChangeSceneByName>(drone::kGameplayScene);
 
     const auto openList = [home] { home->ActiveUILevel(true); };
     Wire(AddButton(buttons, "Levels", Bottom(0, 185, 480, 156), "🗺️ Levels", Tone::Purple), openList);
     home->lockButton = Wire(AddMedal(buttons), openList);
-    const SideButton hotel = AddSideButton(buttons, "Hotel", Bottom(-385, 185, 170, 180), icons::Emoji("🏨"), Tone::Orange, "Hotel");
-    hotel.caption.Sized(38).Area().SetPlace(Bottom(0, 20, 190, 50));
+    const SideButton hotel =
+        AddSideButton(buttons, "Hotel", Bottom(-385, 185, 170, 180), icons::Emoji("🏨"), Tone::Orange, "Hotel");
+    hotel.caption.Sized(38).Area().SetPlace(Bottom(0, 34, 190, 50));
     home->homeBtn = Wire(hotel.button);
-    Wire(AddIconButton(buttons, "Settings", TopRight(-90, -95), icons::Gear(), Tone::Purple), [home] { home->ActiveUISettings(true); });
+    Wire(AddIconButton(buttons, "Settings", TopRight(-90, -95), icons::Gear(), Tone::Purple),
+         [home] { home->ActiveUISettings(true); });
     AddCoinBar(buttons, TopLeft(205, -90));
 
-    Button& tickle = Wire(AddGroup(buttons, "Mascot", At(0, -90, 380, 420)).Add<Button>());
+    Button& tickle = Wire(AddGroup(buttons, "Mascot", At(0, -170, 420, 400)).Add<Button>());
     auto& anim = MakePressable(hero);
     tickle.pressed.Connect(anim, [&anim] {
         anim.Press();

@@ -13,8 +13,16 @@ using lagoon::kLevelsPerChapter;
 
 constexpr float kPageStep = 1080;
 /// The way that a page's levels wind, from its bottom up.
-constexpr std::array<Vec2, kLevelsPerChapter> kTrail{{{-290, -500}, {0, -520}, {290, -450}, {240, -200}, {-30, -220},
-                                                      {-290, -120}, {-230, 140}, {40, 70}, {290, 190}, {30, 370}}};
+constexpr std::array<Vec2, kLevelsPerChapter> kTrail{{{-290, -500},
+                                                      {0, -520},
+                                                      {290, -450},
+                                                      {240, -200},
+                                                      {-30, -220},
+                                                      {-290, -120},
+                                                      {-230, 140},
+                                                      {40, 70},
+                                                      {290, 190},
+                                                      {30, 370}}};
 
 Sprite RoundFace(Tone tone) { return ButtonFace(tone, 84); }
 
@@ -29,7 +37,7 @@ void AddLevelButton(Object& page, int index, const Sprite& pilot) {
 
     level.lastGO = AddImage(object, "Newest", Stretch(-8), RoundFace(Tone::Yellow)).Self();
     Pulse(*level.lastGO, 1.06f);
-    Bob(AddIcon(*level.lastGO, Top(0, 26, 160, 120), pilot).Self());
+    Bob(AddIcon(*level.lastGO, Top(0, 24, 190, 190), pilot).Self());
 
     level.lockedGO = AddImage(object, "Locked", Stretch(), RoundFace(Tone::Grey)).Self();
     AddIcon(*level.lockedGO, BottomRight(-16, 26, 70, 70), icons::Lock());
@@ -43,7 +51,9 @@ Object& AddChapterPage(Object& container, int page, const Sprite& pilot) {
     const int first = page * kLevelsPerChapter;
     const lagoon::Chapter& chapter = lagoon::ChapterOf(first);
     const Sprite water = Sprite::Box(70).Gradient(chapter.sea.Lighter(0.3f), chapter.sea).Bordered(12, Color::White());
-    Object& sheet = AddImage(container, fmt::format("Page{}", page + 1), At(kPageStep * static_cast<float>(page), 0, 940, 1340), water).Self();
+    Object& sheet = AddImage(container, fmt::format("Page{}", page + 1),
+                             At(kPageStep * static_cast<float>(page), 0, 940, 1340), water)
+                        .Self();
     AddRibbon(sheet, Top(0, -20, 620, 128), chapter.name, chapter.tone);
     Bob(AddIcon(sheet, At(-285, 430, 190, 190), icons::Emoji(chapter.emoji)).Self(), {0, 14}, 2.4f);
     Bob(AddIcon(sheet, At(320, 460, 120, 120), icons::Emoji("⛵")).Self(), {16, 0}, 3);
@@ -56,8 +66,11 @@ Object& AddChapterPage(Object& container, int page, const Sprite& pilot) {
 }
 
 void AddPager(Object& list, Ref<UISwipeController> swipe) {
-    const Ref<Button> previous = Wire(AddIconButton(list, "Previous", At(-290, -790, 170, 150), icons::Chevron(180), Tone::Orange), [swipe] { swipe->Previous(); });
-    const Ref<Button> next = Wire(AddIconButton(list, "Next", At(290, -790, 170, 150), icons::Chevron(), Tone::Orange), [swipe] { swipe->Next(); });
+    const Ref<Button> previous =
+        Wire(AddIconButton(list, "Previous", At(-290, -790, 170, 150), icons::Chevron(180), Tone::Orange),
+             [swipe] { swipe->Previous(); });
+    const Ref<Button> next = Wire(AddIconButton(list, "Next", At(290, -790, 170, 150), icons::Chevron(), Tone::Orange),
+                                  [swipe] { swipe->Next(); });
     const Ref<Text> number = AddLabel(list, At(0, -785, 340, 100), "", 72).Named("PageNumber");
     list.Add<Readout>([=] {
         number->Set(fmt::format("{} / {}", swipe->CurrentPage(), swipe->GetActivePagesNumber()));
@@ -75,7 +88,9 @@ drone::UILevel& AddLevelList(Object& screen, drone::HomeUI& home) {
     list.homeUI = home;
     FadeIn(AddDimmer(object, 0.6f).Self());
     AddLabel(object, Top(0, -95, 600, 110), "Levels", 88);
-    Wire(AddCloseButton(object, TopRight(-92, -95)), [home = list.homeUI] { home->ActiveUILevel(false); }, drone::SoundEnum::Close);
+    Wire(
+        AddCloseButton(object, TopRight(-92, -95)), [home = list.homeUI] { home->ActiveUILevel(false); },
+        drone::SoundEnum::Close);
 
     Object& view = AddGroup(object, "View");
     view.Require<Rect>().clips = true;

@@ -70,7 +70,8 @@ drone::UISettings& AddSettings(Object& screen) {
     settings.music = AddToggle(popup.body, -95, "Music", "🎵");
     settings.sound = AddToggle(popup.body, -265, "Sound", "🔊");
     settings.vibrate = AddToggle(popup.body, -435, "Vibration", "📳");
-    Wire(popup.close, [panel = Ref<Object>(popup.container)] { panel->SetActive(false); }, drone::SoundEnum::Close);
+    Wire(
+        popup.close, [panel = Ref<Object>(popup.container)] { panel->SetActive(false); }, drone::SoundEnum::Close);
     return settings;
 }
 

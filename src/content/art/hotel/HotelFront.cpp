@@ -1,4 +1,4 @@
-#include "content/scenes/startup/HotelFront.h"
+#include "content/art/hotel/HotelFront.h"
 
 namespace content {
 namespace {
