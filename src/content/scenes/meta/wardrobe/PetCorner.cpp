@@ -15,7 +15,7 @@
 namespace content::metascene {
 
 void AddPetFollower(const PlayerRig& player) {
-    Object& follower = Object::Create("Pet", player.object.Position() + Vec3(0.9f, 0, 0.7f));
+    Object& follower = Object::Create("Pet", player.object.Position() + Vec3(0.15f, 0, 1.3f));
     // Larger than life, to read from the high camera.
     follower.SetLocalScale(1.2f);
     auto& agent = follower.Add<engine::NavAgent>();
