@@ -35,7 +35,8 @@ NodeSet Board::EnemySteps(int node, const Occupancy& occupancy) const {
 int Board::FirstStepOfRoute(int node, NodeSet locked) const {
     // An enemy is short-sighted: it plans straight through any lock that is not right beside it.
     engine::Graph seen = graph;
-    for (const int id : locked& GetNearByNodes(node)) seen.FindNode(id)->isOpen = false;
+    const NodeSet closed = locked & GetNearByNodes(node);
+    for (const int id : closed) seen.FindNode(id)->isOpen = false;
 
     int step = 0;
     std::optional<std::pair<bool, std::size_t>> best;
