@@ -73,6 +73,7 @@ TEST_F(RulesTest, HandsHoldFourOfEachKindOrOneTowerOrPaper) {
         StandAt(place);
         bot.Wait(seconds);
     };
+    Tower().Self().SetActive(false);
     stay(*Menu().Find("Beer")->posToGetFood, 1);
     EXPECT_EQ(Hands().ItemsHoldCount(), 0) << "a dry tower gives nothing";
     stay(*Tower().posTakeBoomgBeer, 2);

@@ -207,7 +207,7 @@ void UpgradeAura(Object& effect) {
 
 void ConfettiRain(Object& effect, Vec3 area) {
     ParticleStyle rain = ConfettiStyle(40);
-    rain.rate = 24;
+    rain.rate = 16;
     rain.loop = true;
     rain.life = {2.0f, 2.6f};
     rain.speed = {0.5f, 1.5f};

@@ -42,7 +42,7 @@ void Juggle(Pose& pose, float t) {
     for (float side : kSides) PoseArm(pose, side, (65 + side * 28 * Wave(6 * t)) * held, 25 * held);
     for (std::size_t i = 0; i < kBalls.size(); ++i) {
         const float round = 3 * t + float(i) / 3;
-        pose[kBalls[i]].position = kMark + Vec3(0.62f * Wave(round + 0.25f), 1.5f + 0.8f * Wave(round), 0.42f);
+        pose[kBalls[i]].position = kMark + Vec3(0.68f * Wave(round + 0.25f), 1.65f + 1.0f * Wave(round), 0.25f);
         pose[kBalls[i]].scale = Vec3(held);
     }
 }

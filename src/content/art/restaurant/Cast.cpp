@@ -58,11 +58,11 @@ Look Host() {
 Look Barman() {
     return {.skin = kSkinPale,
             .face = FaceStyle::Beard,
-            .hair = {HairStyle::Short, kHairGinger},
-            .top = {TopStyle::Waistcoat, kDarkLeaf, kWhite},
+            .hair = {HairStyle::Short, kHairChestnut},
+            .top = {TopStyle::Waistcoat, kWine, kWhite},
             .bottom = {BottomStyle::Trousers, kCharcoal},
             .shoes = kDarkWood,
-            .hat = {HatStyle::Fedora, kDarkLeaf, kGold},
+            .hat = {HatStyle::Fedora, kButter, kWine},
             .accessory = {Accessory::BowTie, kGold}};
 }
 
@@ -105,13 +105,24 @@ Look Cook(int id) {
             .accessory = {Accessory::Scarf, kRed}};
 }
 
+Look Pianist() {
+    return {.skin = kSkinDeep,
+            .face = FaceStyle::Moustache,
+            .hair = {HairStyle::Curly, kHairSilver},
+            .top = {TopStyle::Suit, kPurple, kWhite},
+            .bottom = {BottomStyle::Trousers, kInk},
+            .shoes = kInk,
+            .eyewear = {Eyewear::Sunglasses, kInk},
+            .accessory = {Accessory::BowTie, kGold}};
+}
+
 Look Acrobat() {
     return {.skin = kSkinTan,
-            .hair = {HairStyle::Curly, kHairGinger},
-            .top = {TopStyle::Striped, kPink, kYellow},
-            .bottom = {BottomStyle::Trousers, kPurple},
+            .hair = {HairStyle::Curly, kHairBlack},
+            .top = {TopStyle::Striped, kRed, kWhite},
+            .bottom = {BottomStyle::Trousers, kRed},
             .shoes = kGold,
-            .hat = {HatStyle::TopHat, kPurple, kGold},
+            .hat = {HatStyle::Crown, kGold, kRed},
             .accessory = {Accessory::BowTie, kTeal}};
 }
 
@@ -124,6 +135,9 @@ controllers::Shared Gentleman() {
     man->AddState("OnToilet", clips::Sit(kChair));
     man->AddState("Desperate", clips::Toilet());
     for (std::size_t i = 0; i < kDances.size(); ++i) man->AddState(kDances[i], clips::Dance(int(i)));
+    // The stool lifts and drops him at once, so the pose must change at once too.
+    man->From("Walk", "AtBar").When("isSitting").If([](const Animator& a) { return IsSet(a, "idSit"); }).Fade(0);
+    man->From("Drink", "Walk").When("Walk").Fade(0);
     man->Choose(
         [](const Animator& a) {
             if (a.GetBool("Walk")) return "Walk";
@@ -172,6 +186,13 @@ controllers::Shared Cooking() {
         pose[kBody].rotation = {4, 9 * pose.Wave(6), 0};
         PoseArm(pose, 1, 95 + 14 * pose.Wave(6, 0.25f), 0, 18 * pose.Wave(6));
         PoseArm(pose, -1, 80, 0, 15);
+    }));
+}
+
+controllers::Shared PlayingPiano() {
+    return controllers::Looping(clips::Sit(kChair).Bones([](Pose& pose) {
+        pose[kBody].rotation = {4, 0, 8 * pose.Wave(3)};
+        for (float side : kSides) PoseArm(pose, side, 84 + side * 12 * pose.Wave(12), 10 + 12 * pose.Wave(2));
     }));
 }
 

@@ -8,11 +8,12 @@ namespace content::cast {
 
 Look Host();
 Look Barman();
-/// Each of these comes in two.
+Look Pianist();
+Look Acrobat();
+// Each of these comes in two.
 Look Waiter(int id);
 Look Cleaner(int id);
 Look Cook(int id);
-Look Acrobat();
 
 /// Bools "Walk", "isSitting", "Eat" and "isDance"; floats "idSit", "idEat", "pee" and "idDance". He sits down where he
 /// stands, and at the bar the scene raises him onto the stool.
@@ -26,5 +27,6 @@ controllers::Shared Waiting();
 controllers::Shared Bartending();
 /// Stirs with what is in the right hand.
 controllers::Shared Cooking();
+controllers::Shared PlayingPiano();
 
 }  // namespace content::cast

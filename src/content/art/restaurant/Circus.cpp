@@ -77,12 +77,12 @@ Model DanceFloor(int columns, int rows, float tile, std::span<const engine::Mate
 }
 
 Model Spotlight(Color color) {
-    constexpr float kReach = 4.6f;
+    constexpr float kReach = 3.0f;
     ModelBuilder lamp;
     lamp.Cylinder({0, 0, 0}, 0.13f, 0.3f, kCharcoal).Taper(1.4f).NoShadow();
     lamp.Disc({0, 0.155f, 0}, 0.15f, Surface::Glowing(color.Lighter(0.6f)));
-    lamp.Cylinder({0, kReach / 2, 0}, 0.12f, kReach, Surface::Glowing(color.WithAlpha(0.24f)))
-        .Taper(5.5f)
+    lamp.Cylinder({0, kReach / 2, 0}, 0.12f, kReach, Surface::Glowing(color.Lighter(0.3f).WithAlpha(0.42f)))
+        .Taper(3.6f)
         .Bevel(0)
         .NoShadow();
     return lamp.Build();

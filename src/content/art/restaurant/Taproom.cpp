@@ -26,7 +26,8 @@ Model Counter(float length) {
     counter.Box({0, 0.38f, 0}, {length - 0.16f, 0.76f, kCounterDepth - 0.2f}, kPanelling).Bevel(0.12f);
     counter.Box({0, 0.06f, 0}, {length - 0.08f, 0.12f, kCounterDepth - 0.12f}, kGold).Bevel(0.06f);
     counter.Box({0, kCounterHeight - 0.06f, 0}, {length, 0.12f, kCounterDepth}, kDarkWood).Bevel(0.06f);
-    counter.Quad({0, kCounterHeight + 0.005f, 0}, {length - 0.24f, kCounterDepth - 0.24f}, kPaleWood);
+    counter.Quad({0, kCounterHeight + 0.005f, 0}, {length - 0.24f, kCounterDepth - 0.24f},
+                 Surface::Diamonds(kPanelling, kTeal, 0.33f));
     for (float side : kSides) {
         counter.Star({side * (length / 2 - 0.06f), 0.42f, 0}, 0.2f, 0.08f, kGold).Turn(0, 90, 0);
         const Vec3 bowl{side * length / 4, kCounterHeight, 0};

@@ -101,7 +101,11 @@ Model Festoon(float length) {
 
 Model Ferry(Color paint) {
     ModelBuilder ferry;
-    ferry.Cylinder({0, -0.3f, 0}, 1.3f, 0.8f, paint).Taper(1.2f).Stretch({2.0f, 1, 1}).Bevel(0.08f);
+    ferry.Cylinder({0, -0.3f, 0}, 1.68f, 0.8f, paint)
+        .Taper(0.92f)
+        .Stretch({0.93f, 1, 1})
+        .Stretch({2.0f, 1, 1})
+        .Bevel(0.08f);
     ferry.Torus({0, 0.12f, 0}, 1.5f, 0.08f, kWhite).Stretch({2.02f, 1, 1});
     ferry.Disc({0, 0.105f, 0}, 1.45f, Surface::Planks(kPaleWood, kWood, 0.3f)).Stretch({2.02f, 1, 1});
     ferry.Box({0, 1.0f, 0}, {2.9f, 1.8f, 1.9f}, kWhite).Bevel(0.18f);
@@ -113,7 +117,7 @@ Model Ferry(Color paint) {
     ferry.Cylinder({0.6f, 2.3f, 0}, 0.3f, 0.65f, kYellow);
     ferry.Cylinder({0.6f, 2.6f, 0}, 0.32f, 0.14f, kCharcoal);
     ferry.Torus({-2.1f, 0.2f, 0}, 0.28f, 0.1f, Surface::Checker(kRed, kWhite, 0.35f));
-    ferry.Box({0, -0.02f, kGangwayEnd + 0.8f}, {1.6f, 0.08f, 1.6f}, Surface::Planks(kPaleWood, kWood, 0.25f));
+    ferry.Box({0, -0.02f, -2.2f}, {1.8f, 0.08f, 2.0f}, Surface::Planks(kPaleWood, kWood, 0.25f));
     return ferry.Build();
 }
 

@@ -21,7 +21,6 @@ Model Festoon(float length);
 
 /// Moored along x, with a cabin that hides whoever stands at its middle and a gangway toward -z.
 Model Ferry(Color paint);
-inline constexpr float kGangwayEnd = -2.6f;
 Model Dinghy(Color sail);
 Model Bollard();
 

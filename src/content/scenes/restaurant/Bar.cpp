@@ -18,6 +18,7 @@
 #include "restaurant/carry/CircleTrash.h"
 #include "restaurant/kitchen/MenuCtrl.h"
 #include "restaurant/kitchen/MenuOrderCtrl.h"
+#include "restaurant/tutorial/Tutorial.h"
 
 namespace content::restaurantscene {
 using namespace palette;
@@ -47,6 +48,7 @@ Object& BuildCounter(Object& bar) {
     Object& counter = bar.AddChild("Counter", kBar);
     PlaceSolid(counter, taproom::Counter(kCounterLength), {}, -90);
     PlaceSolid(counter, taproom::BackBar(kCounterLength), {kTaproom.max.x - kBar.x - 0.5f, 0, 0}, -90);
+    Place(counter, building::Rug({3.9f, kCounterLength + 0.7f}, kBrass), {0.1f, 0, 0});
     engine::AddBarrier(counter, {0.6f, 1, kCounterLength - 1}, {0.1f - kAcross, 0, 0});
     for (int i = 0; i < kStools; ++i) BuildStool(counter, kStoolPitch * (float(i) - float(kStools - 1) / 2));
     AddCashPile(counter, kBarCash - kBar, 2, 2);
@@ -57,7 +59,7 @@ restaurant::BoomgBeerCtrl& BuildTower(Object& tap, const restaurant::Food& beer)
     Object& object = Place(tap, fare::Tower(beer.Name()), {0, taproom::kStandHeight, 0});
     object.name = TowerName(beer.Name());
     object.Require<engine::ModelRenderer>().Moving();
-    Object& sign = widgets::AddFloatingCanvas(object, "Gauge", {0, fare::kTowerHeight + 0.35f, 0});
+    Object& sign = widgets::AddFloatingCanvas(object, "Gauge", {0, fare::kTowerHeight + 0.22f, 0});
 
     auto& tower = object.Add<restaurant::BoomgBeerCtrl>();
     tower.nameBeer = beer.Name();
@@ -83,8 +85,8 @@ void BuildTap(Object& taps, int index, restaurant::Food& beer) {
 
     tower.posTakeBoomgBeer = source;
     tower.posFillBoomgBeerOrTakeBeer = stand;
-    // The tutorial teaches refilling on the first beer.
-    tower.Self().SetActive(index > 0);
+    // The tutorial teaches refilling on the first beer, so it finds that tower empty.
+    tower.Self().SetActive(index > 0 || restaurant::Tutorial::IsDone());
     beer.posToGetFood = stand;
     beer.objOpen = {tap, supply};
     foundation::SetShown(beer.objOpen, false);

@@ -17,7 +17,7 @@ using engine::Ref;
 
 namespace {
 
-constexpr float kLineSide = 84;
+constexpr float kLineSide = 80;
 
 void FurnishGem(Object& gem) {
     static const Model model = valuables::Gem();
@@ -29,7 +29,7 @@ void FurnishOrderLine(Object& object) {
     Rect::On(object, Sized(kLineSide, kLineSide));
     auto& line = object.Add<restaurant::TextAmountFood>();
     line.picture = AddIcon(object, At(-3, 4, kLineSide, kLineSide), {});
-    line.text = AddLabel(object, At(20, -27, 56, 42), "", 36);
+    line.text = AddLabel(object, At(20, -27, 50, 38), "", 31);
     line.tick = AddIcon(object, At(20, -22, 48, 48), icons::Tick()).Self();
     line.tick->SetActive(false);
 }

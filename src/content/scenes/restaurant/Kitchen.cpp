@@ -43,14 +43,14 @@ void BuildCookery(Object& kitchen) {
     AddSteam(kitchen, range + galley::kPotOnRange);
     Place(kitchen, galley::Worktop(2.9f), {-4.05f, 0, kBack + 0.55f});
 
-    const std::array islands{Vec3(1.0f, 0, -10.9f), Vec3(-2.3f, 0, -10.9f)};
+    const std::array islands{Vec3(1.0f, 0, kBack + 3.0f), Vec3(-2.3f, 0, kBack + 3.0f)};
     for (int id = 0; id < std::ssize(islands); ++id) {
         Place(kitchen, galley::PrepTable(), islands[id]);
         Object& cook = kitchen.AddChild("Cook", islands[id] + Vec3(id == 0 ? -0.4f : 0.1f, 0, -0.72f));
         CharacterRig::Build(cook, cast::Cook(id), cast::Cooking()).Hold(galley::Ladle());
     }
-    Place(kitchen, galley::Produce(kRed), {-4.3f, 0, -11.7f}, 12);
-    Place(kitchen, galley::Produce(kLime), {-5.1f, 0, -11.9f}, -6);
+    Place(kitchen, galley::Produce(kRed), {-4.3f, 0, kBack + 2.3f}, 12);
+    Place(kitchen, galley::Produce(kLime), {-5.1f, 0, kBack + 2.1f}, -6);
 }
 
 void BuildDishStation(Object& kitchen, Vec3 position, restaurant::Food& dish) {

@@ -1,4 +1,7 @@
+#include "content/art/characters/CharacterRig.h"
 #include "content/art/hotel/Showpieces.h"
+#include "content/art/hotel/Themes.h"
+#include "content/art/restaurant/Cast.h"
 #include "content/art/restaurant/Trattoria.h"
 #include "content/art/scenery/Furniture.h"
 #include "content/art/scenery/Garden.h"
@@ -14,11 +17,12 @@ using building::kLowWall;
 using building::kWall;
 using engine::Object;
 using garden::PlantStyle;
+using themes::Wallpaper;
 
 namespace {
 
-constexpr Color kPlaster = Color::Hex(0xffb48a);
-constexpr Surface kBrick = Surface::Planks(Color::Hex(0xe5805c), Color::Hex(0xf7c3a0), 0.22f);
+constexpr Surface kPlaster = Wallpaper(Surface::Plain(Color::Hex(0xffb48a)));
+constexpr Surface kBrick = Wallpaper(Surface::Planks(Color::Hex(0xe5805c), Color::Hex(0xf7c3a0), 0.22f));
 constexpr float kWallFace = building::kWallThickness / 2;
 constexpr float kWashroomWall = 1.3f;
 
@@ -29,15 +33,14 @@ void LayFloor(Object& parent, const Area& area, const Surface& surface) {
 void LayFloors(Object& parent) {
     const Surface flagstones = Surface::Tiles(Color::Hex(0xf3b489), Color::Hex(0xfbd9b8), 0.8f);
     LayFloor(parent, kHall, Surface::Planks(Color::Hex(0xfbd9a6), Color::Hex(0xeabb84), 0.5f));
-    LayFloor(parent, kBrewery, flagstones);
-    LayFloor(parent, kTaproom, flagstones);
+    for (const Area& area : {kServery, kBrewery, kTaproom}) LayFloor(parent, area, flagstones);
     LayFloor(parent, kShowroom, Surface::Diamonds(Color::Hex(0xc4b0f2), Color::Hex(0xb59ded), 0.9f));
     LayFloor(parent, kWashroom, Surface::Checker(kWhite, Color::Hex(0xc8eff0), 0.6f));
     LayFloor(parent, kLounge, Surface::Diamonds(kFloorLight, kFloorDark, 0.9f));
     Place(parent, building::Floor(kKitchen.Size(), Surface::Checker(kCream, Color::Hex(0xb9c4e6), 0.55f)),
           kKitchen.Middle());
-    Place(parent, building::Carpet({1.5f, 12.0f}, kWine.Lighter(0.18f)), {0, 0, -0.9f});
-    Place(parent, building::Rug({4.0f, 2.5f}, kWine), kDesk - Vec3(0, 0, 0.7f));
+    Place(parent, building::Carpet({1.5f, 12.9f}), {0, 0, -1.3f});
+    Place(parent, building::Rug({4.0f, 2.5f}, kTeal), kDesk - Vec3(0, 0, 0.7f));
 }
 
 /// A wall through the corners, with a pillar at each.
@@ -51,8 +54,9 @@ void RaiseWall(Object& parent, std::initializer_list<Vec2> corners, const Paint&
 void RaiseWalls(Object& parent) {
     const float left = kTaproom.max.x;
     const float right = kShowroom.min.x;
-    PlaceWall(parent, {right, kBack}, kKitchen.min, kPurple, kHighWall);
-    RaiseWall(parent, {kKitchen.min, kBrewery.min}, Surface::Tiles(kMint, kWhite, 0.3f), kHighWall);
+    PlaceWall(parent, kShowroom.min, {kShowroom.max.x, kShowroom.min.y},
+              Wallpaper(Surface::Stripes(kPurple, kLilac, 0.4f)), kHighWall);
+    RaiseWall(parent, {kKitchen.min, kBrewery.min}, Wallpaper(Surface::Tiles(kMint, kWhite, 0.3f)), kHighWall);
     PlaceWall(parent, kBrewery.min, {left, kBack}, kBrick, kHighWall);
     for (float x : {kKitchen.min.x, kKitchen.max.x})
         PlaceWall(parent, {x, kBack}, {x, kKitchen.max.y + 0.4f}, kMint, 0.8f);
@@ -61,23 +65,24 @@ void RaiseWalls(Object& parent) {
     PlaceWall(parent, kTaproom.max, kGarden.min, kPlaster, kLowWall);
     RaiseWall(parent, {kGarden.min, kHall.max, {kDoorHalfWidth, kFront}}, kPlaster, kLowWall);
     RaiseWall(parent, {{-kDoorHalfWidth, kFront}, {right, kFront}}, kPlaster, kLowWall);
-    PlaceSolid(parent, building::Pillar(kHighWall, kTerracotta), {right, 0, kBack});
-    PlaceWall(parent, {right, kBack}, {right, kFront}, kPlaster);
+    PlaceSolid(parent, building::Pillar(kHighWall, kTerracotta), {right, 0, kShowroom.min.y});
+    PlaceWall(parent, kShowroom.min, {right, kFront}, kPlaster);
 
     const float door = kWashroom.max.x;
-    PlaceWall(parent, kWashroom.min, {door, kWashroom.min.y}, Surface::Tiles(kSky, kWhite, 0.3f), kWashroomWall);
+    PlaceWall(parent, kWashroom.min, {door, kWashroom.min.y}, Wallpaper(Surface::Tiles(kSky, kWhite, 0.3f)),
+              kWashroomWall);
     PlaceSolid(parent, building::Pillar(kWashroomWall, kTerracotta), {door, 0, kWashroom.min.y});
     PlaceWall(parent, {door, kWashroom.min.y}, {door, kWashroomDoor.x}, kSky);
     RaiseWall(parent, {{door, kWashroomDoor.y}, kWashroom.max}, kSky, kLowWall);
-    PlaceWall(parent, kLounge.min, kWashroom.max, Surface::Stripes(kRose, kCream, 0.25f), 0.8f);
+    PlaceWall(parent, kLounge.min, kWashroom.max, Wallpaper(Surface::Stripes(kRose, kCream, 0.25f)), 0.8f);
 }
 
 void FurnishHall(Object& parent) {
     PlaceSolid(parent, trattoria::Aquarium(), {4.3f, 0, 9.55f});
-    PlaceSolid(parent, trattoria::Trough(2.4f, kPink), {-4.3f, 0, 9.8f});
+    PlaceSolid(parent, trattoria::Trough(1.7f, kPink), {-3.7f, 0, 9.8f});
     PlaceSolid(parent, trattoria::Trough(3.2f, kYellow), {5.3f, 0, 5.0f}, 90);
     PlaceSolid(parent, furniture::FloorLamp(), {5.2f, 0, 7.3f});
-    PlaceSolid(parent, garden::PottedPlant(PlantStyle::Palm), {-5.15f, 0, 4.3f});
+    PlaceSolid(parent, garden::PottedPlant(PlantStyle::Palm), {-5.15f, 0, 9.6f});
     PlaceSolid(parent, garden::PottedPlant(), {10.0f, 0, 1.9f});
     PlaceSolid(parent, garden::PottedPlant(PlantStyle::Palm), {-11.7f, 0, -3.0f});
     Place(parent, furniture::WallLamp(), {3.9f, 1.15f, kBack + kWallFace});
@@ -89,8 +94,9 @@ void FurnishLounge(Object& parent) {
         PlaceSolid(parent, furniture::Sofa(furniture::SofaStyle::Chesterfield, kTeal), sofa);
     const float middle = (kSofas[0].x + kSofas[1].x) / 2;
     PlaceSolid(parent, furniture::FloorLamp(), {middle, 0, kSofas[0].z});
-    Place(parent, building::RoundRug(1.75f, kCoral), {middle, 0, 8.3f});
-    PlaceSolid(parent, showpieces::Piano(), {middle, 0, 8.4f});
+    for (const Vec3& sofa : kSofas) Place(parent, building::Rug({2.4f, 1.2f}, kCoral), sofa + Vec3(0, 0, 1.0f));
+    Object& piano = PlaceSolid(parent, showpieces::Piano(), {middle, 0, 8.4f}, 100);
+    CharacterRig::Build(piano.AddChild("Pianist", {0, 0.08f, 0.8f}, 180), cast::Pianist(), cast::PlayingPiano());
     PlaceSolid(parent, garden::PottedPlant(), {-11.7f, 0, 9.7f});
 }
 

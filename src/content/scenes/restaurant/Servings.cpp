@@ -96,7 +96,7 @@ std::vector<engine::Ref<Object>> AddDrinks(CharacterRig& guest) {
         if (item.foodType != FoodType::Beer) continue;
         Object& glass = guest.Hold(ModelOf(item.name));
         glass.name = item.name;
-        glass.SetLocalPosition({0, -0.14f, 0.12f});
+        glass.SetLocalPosition({0, -0.16f, 0.2f});
         glass.SetActive(false);
         drinks.push_back(glass);
     }

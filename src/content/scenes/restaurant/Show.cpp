@@ -71,7 +71,7 @@ restaurant::SpendPoint& BuildShow(Object& area) {
 
     Place(opened, circus::Stage(lights.footlights), {});
     engine::AddRoundSolid(opened, circus::kStageRadius);
-    Place(opened, circus::Backdrop(kBackdropWidth), {0, 0, kBack - kStage.z + 0.35f});
+    Place(opened, circus::Backdrop(kBackdropWidth), {0, 0, kShowroom.min.y - kStage.z + 0.35f});
     for (float side : kSides) PlaceSolid(opened, circus::Loudspeaker(), {side * 2.6f, 0, 0.6f}, -side * 15);
     Object& acrobat = opened.AddChild("Acrobat", {0, circus::kStageHeight, 0});
     pole.animatorDancer = acrobatics::BuildAcrobat(acrobat, pole.timeToDance).animator;

@@ -18,7 +18,7 @@ constexpr float kBeatsPerSecond = 2.4f;
 constexpr float kFadeSeconds = 0.8f;
 /// Tinted, but bright enough to go on serving by.
 const engine::Lighting kEvening{
-    .sun = {0.26f, 0.16f, 0.14f}, .ambientAbove = {0.64f, 0.6f, 0.86f}, .ambientBelow = {0.62f, 0.45f, 0.66f}};
+    .sun = {0.33f, 0.24f, 0.1f}, .ambientAbove = {0.68f, 0.65f, 0.85f}, .ambientBelow = {0.66f, 0.5f, 0.66f}};
 
 }  // namespace
 
@@ -27,11 +27,13 @@ ShowLights& ShowLights::Build(Object& stage, restaurant::PoleCtrl& pole) {
     lights.pole = pole;
     lights.beams = stage.AddChild("Beams");
     for (std::size_t i = 0; i < 4; ++i) {
-        const Vec3 foot = Around(50 * (float(i) - 1.5f), circus::kStageRadius + 0.15f, 0.3f);
+        // Behind the acrobat, whom they would veil from in front.
+        const Vec3 foot =
+            Around(180 + 42 * (float(i) - 1.5f), circus::kStageRadius - 0.3f, circus::kStageHeight + 0.1f);
         lights.beams->AddChild("Beam", foot).Add<engine::ModelRenderer>(circus::Spotlight(kColors[i])).Moving();
     }
-    lights.confetti = stage.AddChild("Confetti", {0, 4.2f, 2.6f});
-    effects::ConfettiRain(*lights.confetti, {2.6f, 0, 3.0f});
+    lights.confetti = stage.AddChild("Confetti", {0, 3.6f, 4.6f});
+    effects::ConfettiRain(*lights.confetti, {2.8f, 0, 2.2f});
     return lights;
 }
 
@@ -59,7 +61,7 @@ void ShowLights::Flash(int beat) {
 void ShowLights::SweepBeams() const {
     for (Object* beam : beams->Children()) {
         const float x = beam->LocalPosition().x;
-        beam->SetLocalEuler({-16 + 10 * std::sin(1.3f * seconds + x), 0, 9 * x + 20 * std::sin(2 * seconds + 2 * x)});
+        beam->SetLocalEuler({0, 0, 6 * x + 26 * std::sin(2 * seconds + 2 * x)});
         beam->Require<engine::ModelRenderer>().tint = kWhite.WithAlpha(intensity);
     }
 }

@@ -36,9 +36,9 @@ Model LaidTable(Color cloth) {
     return table.Build();
 }
 
-void BuildInterior(Object& table, const Model& furniture) {
+void BuildInterior(Object& table, Color cloth) {
     Object& interior = table.AddChild("Interior");
-    Place(interior, furniture, {});
+    Place(interior, LaidTable(cloth), {});
     engine::AddRoundSolid(interior.AddChild("EatTable"), 0.6f);
     Object& chairs = interior.AddChild("EatChair");
     for (float side : kSides)
@@ -73,22 +73,24 @@ void BuildCleaningMarker(Object& table) {
 restaurant::SpendPoint& BuildTable(Object& area, int id) {
     const Vec3 position = plan::kTables.at(id);
     const Color cloth = kCloths.at(id);
-    const Model furniture = LaidTable(cloth);
-    Place(area, building::RoundRug(1.55f, cloth.Lighter(0.25f)), position - Vec3(0, 0, 0.1f));
+    Place(area, building::RoundRug(1.45f, cloth.Lighter(0.25f)), position);
+    // It also leads waiters round the chairs, which must stay walkable for those who sit on them.
+    PlaceSolid(area, trattoria::Trough(2.5f, cloth.Lighter(0.5f)), position - Vec3(0, 0, 1.3f));
 
     Object& object = area.AddChild("EatTime" + std::to_string(id), position);
     auto& table = object.Add<restaurant::EatTime>();
     table.id = id;
     table.posToGetFoodByWaiter = object.AddChild("ServePoint", kBeforeTable - Vec3(0, 0, 0.15f));
-    BuildInterior(object, furniture);
+    BuildInterior(object, cloth);
     BuildTop(object);
     BuildCleaningMarker(object);
-    engine::AddRoundTrigger(AddOrder(object, {0, 1.6f, -0.3f}).Self(), 1.5f, 3);
+    engine::AddRoundTrigger(AddOrder(object, {0, 1.5f, -0.25f}).Self(), 1.5f, 3);
     AddCashPile(object, {-glm::sign(position.x) * 1.3f, 0, 1.05f}, 1, 2);
 
-    auto& pad = AddPad<restaurant::DeskEatTimeBuyPoint>(area, position + kBeforeTable + Vec3(0, 0, 0.1f),
-                                                        PictureOf(furniture), table, object);
-    pad.objLock = {PlaceSolid(area, trattoria::Parcel({1.25f, 0.62f, 1.1f}, cloth), position - Vec3(0, 0, 0.15f))};
+    const auto picture = engine::Sprite::Thumbnail(trattoria::DiningTable(cloth), 0, 35);
+    auto& pad = AddPad<restaurant::DeskEatTimeBuyPoint>(area, position + kBeforeTable - Vec3(0, 0, 0.15f), picture,
+                                                        table, object);
+    pad.objLock = {PlaceSolid(area, trattoria::Parcel({1.25f, 0.62f, 1.0f}, cloth), position - Vec3(0, 0, 0.3f))};
     return pad;
 }
 

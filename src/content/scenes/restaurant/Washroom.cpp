@@ -94,7 +94,7 @@ Washroom BuildWashroom(Object& root) {
     PlaceSolid(opened, housekeeping::Basin(kTeal), {-2.85f, 0, 0.5f}, 90);
     Place(opened, building::Rug({2.9f, 0.95f}, kTeal), {0.7f, 0, 1.2f});
     for (float x : {-0.2f, 0.7f, 1.6f})
-        opened.AddChild("WaitPoint", {x, 0, 1.2f}, 180).Add<restaurant::SeatWaitPointToilet>();
+        opened.AddChild("WaitPoint", {x, 0, 1.2f}, -90).Add<restaurant::SeatWaitPointToilet>();
     AddCashPile(opened, {2.55f, 0, 1.95f}, 1, 2);
     AddLoungePlaces(object, area);
 

@@ -1,3 +1,6 @@
+#include "content/art/hotel/Worksite.h"
+#include "content/art/restaurant/Galley.h"
+#include "content/art/restaurant/Taproom.h"
 #include "content/art/restaurant/Trattoria.h"
 #include "content/art/scenery/Furniture.h"
 #include "content/art/scenery/Garden.h"
@@ -22,10 +25,11 @@ constexpr float kSeaLevel = -0.4f;
 
 /// The lawn leaves out the building, which would be painted twice.
 void LayLand(Object& parent) {
-    const Area plot{kShowroom.min, kQuay.max};
+    const Area plot{{kQuay.min.x, kBack}, kQuay.max};
     const Area lawns[] = {{kWorld.min, {kWorld.max.x, kBack}},
                           {{kWorld.min.x, kBack}, {plot.min.x, kShore}},
                           {{plot.max.x, kBack}, {kWorld.max.x, kShore}},
+                          {plot.min, {kShowroom.max.x, kShowroom.min.y}},
                           kGarden};
     for (const Area& lawn : lawns) Place(parent, building::Lawn(lawn.Size()), lawn.Middle());
     PlantParkland(parent, {{-31, -32}, {31, kShore - 2}}, {&plot, 1});
@@ -45,7 +49,7 @@ void BuildHarbour(Object& parent) {
 
     for (const auto& [berth, paint] : {std::pair(kArrivalFerry, kTeal), std::pair(kDepartureFerry, kCoral)}) {
         Place(parent, trattoria::Ferry(paint), berth);
-        engine::AddWalkable(parent, {1.8f, 4.0f}, berth - Vec3(0, 0, 1.2f));
+        engine::AddWalkable(parent, {1.8f, 4.8f}, berth - Vec3(0, 0, 1.6f));
         for (float side : kSides) Place(parent, trattoria::Bollard(), {berth.x + side * 1.15f, 0, kShore});
     }
     Place(parent, trattoria::Dinghy(kRed), {-9.8f, kSeaLevel, 17.0f}, 12);
@@ -66,6 +70,9 @@ void BuildQuay(Object& parent) {
     for (float side : kSides) {
         PlaceSolid(parent, garden::PottedPlant(garden::PlantStyle::Topiary), {side * 2.9f, 0, kFront + 0.7f});
         PlaceSolid(parent, furniture::Sofa(furniture::SofaStyle::Bench, kCoral), {side * 8.2f, 0, kFront + 0.9f});
+        PlaceSolid(parent, worksite::Crates(), {side * 6.9f, 0, kShore - 1.3f}, side * 14);
+        PlaceSolid(parent, galley::Produce(side < 0 ? kOrange : kLime), {side * 8.2f, 0, kShore - 1.1f}, -side * 10);
+        PlaceSolid(parent, taproom::TowerStand(), {side * 9.4f, 0, kShore - 1.3f});
         Place(parent, trattoria::Festoon(4.6f), {side * 7.6f, 0, kShore - 0.1f});
     }
     PlaceSolid(parent, garden::FlowerBed({2.6f, 0.8f}, kYellow), {4.9f, 0, kFront + 0.7f});
