@@ -45,6 +45,18 @@ SpaKeeper::SpaKeeper(Bot& bot)
       piles(engine::FindAll<MoneyManager>(kEverywhere)),
       hands(Avatar(bot).Require<PlayerHold>()) {}
 
+void SpaKeeper::FinishTutorial() {
+    const auto tutorial = TutorialPool::Instance();
+    while (TutorialPool::IsPending()) {
+        WaitUntil("the tutorial has a job", [&] { return tutorial->Goal() || !TutorialPool::IsPending(); });
+        const auto goal = tutorial->Goal();
+        if (!goal) return;
+        const auto isDone = [&] { return tutorial->Goal() != goal; };
+        GoTo(*goal, isDone);
+        WaitUntil("the job is done", isDone);
+    }
+}
+
 Refs<Pad> SpaKeeper::PadsOnSale() const {
     Refs<Pad> onSale = pads;
     std::erase_if(onSale, [](const auto& pad) { return !pad->IsRunning() || !pad->TakesCash(); });

@@ -16,6 +16,8 @@ class SpaKeeper : public Worker {
 public:
     explicit SpaKeeper(Bot& bot);
 
+    /// Goes wherever the tutorial says, until it is over.
+    void FinishTutorial();
     /// The pads that take cash now.
     pool::Refs<pool::Pad> PadsOnSale() const;
     /// Works until the cheapest pad is paid, and returns that; empty when nothing is on sale any more.

@@ -118,9 +118,6 @@ BELLHOP_KEY(SetMoneyText, std::string);
 BELLHOP_KEY(SetGemText, std::string);
 BELLHOP_KEY(ActiveMap);
 BELLHOP_KEY(DeactiveMap);
-BELLHOP_KEY(CloseUIItemPool);
-BELLHOP_KEY(DeActiveUIUpgrade);
-BELLHOP_KEY(AddLevelIds, const std::vector<int>&);
 
 /// The panels of the hotel's tutorial, as `Tutorial` and `CloseTutorial` name them.
 namespace step {

@@ -29,8 +29,6 @@ public:
 
     engine::Template destinationArrow;
     engine::Template directionArrow;
-    engine::Template tutorialDirection;
-    engine::Template tutorialArrow;
 
     /// An instance from the scene's pool, in place but still inactive, so that the caller can prepare it.
     static engine::Object& SpawnFX(const engine::Template& effect, engine::Vec3 position, engine::Quat rotation = {});

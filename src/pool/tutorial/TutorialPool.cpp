@@ -1,7 +1,5 @@
 #include "pool/tutorial/TutorialPool.h"
 
-#include <memory>
-
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Find.h"
 #include "engine/storage/Prefs.h"
@@ -63,12 +61,17 @@ void TutorialPool::OnFirstFrame() {
     Start(Round());
 }
 
-template <class... Args>
-Routine TutorialPool::Next(engine::Signal<Args...>* signal) {
-    const auto hasCome = std::make_shared<bool>(false);
-    signal->Connect(*this, [hasCome](Args...) { *hasCome = true; });
-    co_await Until([come = hasCome.get()] { return *come; });
-    signal->Disconnect(*this);
+void TutorialPool::Expect(engine::Signal<>& signal) {
+    hasCome = false;
+    signal.Connect(*this, [this, &signal] {
+        hasCome = true;
+        signal.Disconnect(*this);
+    });
+}
+
+Routine TutorialPool::Next(engine::Signal<>* signal) {
+    Expect(*signal);
+    co_await Until([this] { return hasCome; });
 }
 
 Routine TutorialPool::Round() {
@@ -143,14 +146,16 @@ Routine TutorialPool::Supply(Ref<ReceiveStartingPointController> dispenser, Ref<
     co_await foundation::CameraVisit(receiver->Self(), kBeat);
     engine::Time::SetScale(1);
     dispenser->banToReceive = false;
+    // A carrier hired on an earlier visit may get there first.
+    Expect(receiver->delivered);
     PointAt(dispenser->Self(), fetch, 0);
     // A second towel may be in the player's one free hand when the stones are due.
     playerHold->maxSlotAmount = playerHold->HoldAmount() + 1;
-    co_await Until([this, dispenser] { return playerHold->CountOf(dispenser->kind) > 0; });
+    co_await Until([this, dispenser] { return hasCome || playerHold->CountOf(dispenser->kind) > 0; });
     StepDone();
 
     PointAt(receiver->Self(), deliver, kBeat);
-    co_await Next(&receiver->delivered);
+    co_await Until([this] { return hasCome; });
     StepDone();
 }
 

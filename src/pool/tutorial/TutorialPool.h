@@ -46,8 +46,9 @@ private:
     void PointAt(Object& place, std::string_view words, float markerDelay);
     void StepDone();
     void Say(std::string_view words) const;
-    template <class... Args>
-    Routine Next(engine::Signal<Args...>* signal);
+    /// Sets `hasCome` when the signal is next emitted.
+    void Expect(engine::Signal<>& signal);
+    Routine Next(engine::Signal<>* signal);
 
     Ref<ReceiveStartingPointController> towelGive;
     Ref<ReceiveStartingPointController> saunaGive;
@@ -56,6 +57,7 @@ private:
 
     Ref<GuestCouple> couple;
     Ref<Object> goal;
+    bool hasCome = false;
 };
 
 }  // namespace pool

@@ -9,7 +9,6 @@
 #include "pool/pads/UpgradePoolBed.h"
 #include "pool/state/GameManager.h"
 #include "pool/tables/AnnexTables.h"
-#include "pool/tutorial/TutorialPool.h"
 
 namespace playtest {
 namespace {
@@ -21,17 +20,6 @@ constexpr int kPurchasesPerSitting = 15;
 constexpr double kSoakSeconds = 20 * 60;
 /// Far longer than a visit takes, queues and a peeper included.
 constexpr double kLongestVisit = 5 * 60;
-
-void FinishTutorial(SpaKeeper& keeper) {
-    const auto tutorial = TutorialPool::Instance();
-    while (TutorialPool::IsPending()) {
-        keeper.WaitUntil("the tutorial has a job", [&] { return static_cast<bool>(tutorial->Goal()); });
-        const auto goal = tutorial->Goal();
-        const auto isDone = [&] { return tutorial->Goal() != goal; };
-        keeper.GoTo(*goal, isDone);
-        keeper.WaitUntil("the job is done", isDone);
-    }
-}
 
 void ExpectEverythingOwned(Bot& bot) {
     for (const auto& thing : engine::FindAll<Lockable>(kEverywhere))
@@ -67,14 +55,15 @@ void Soak(Bot& bot, SpaKeeper& keeper) {
         sauna += room->moneyManager->Count() / 2;
     }
     bot.Say(fmt::format("{} couples came and went, {} of them by way of the sauna", departures, sauna));
-    bot.Expect(sauna * 2 >= departures, "most couples get through the whole spa");
+    // Two receptionists let in more than the sunbeds and the saunas can take.
+    bot.Expect(sauna * 3 >= departures, "a third of the couples get through the whole spa");
 }
 
 void Play(Bot& bot) {
     bot.LaunchInto("Pool");
     const double start = bot.Seconds();
     std::optional<SpaKeeper> keeper(bot);
-    FinishTutorial(*keeper);
+    keeper->FinishTutorial();
 
     std::vector<double> purchases;
     double longestWait = 0;

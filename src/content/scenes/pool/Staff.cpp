@@ -26,7 +26,7 @@ using pool::HoldObjectEnum;
 
 namespace {
 
-constexpr float kStaffSpeed = 3.4f;
+constexpr float kStaffSpeed = 5.0f;
 constexpr Vec3 kTwinPadOffset{kPadSide / 2 + 0.1f, 0, 0};
 
 pool::ReceiveStartingPointController& BuildDispenser(Object& stall, HoldObjectEnum kind, const Model& item) {
