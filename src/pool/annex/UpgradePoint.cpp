@@ -33,7 +33,7 @@ void UpgradeBaseRoom::Restore() {
     upgrade->levelIndex = std::max(Prefs::GetInt(Key("Level"), 1), 1);
     upgrade->Self().SetActive(false);
     Offer();
-    // The game was left between an upgrade and its choice, so the stored price is the old level's.
+    // A pad that was saved while hidden, between an upgrade and its choice, has the old level's price stored.
     if (Prefs::GetInt(Key("IsOpened")) != 1 || !upgrade->Self().ActiveSelf()) return;
     const int full = upgrade->PurchaseAmount();
     upgrade->SetPrice(full, Prefs::GetInt(Key("PurchaseAmountLevel1"), full));
