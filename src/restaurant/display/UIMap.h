@@ -18,7 +18,6 @@ public:
 
     /// Always on the running scene's card.
     void Open() override;
-    int IdSelect() const { return idSelect; }
 
 private:
     void OnFindReferences() override;

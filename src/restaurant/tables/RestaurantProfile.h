@@ -11,10 +11,9 @@ enum class FoodType { Beer, Food, None };
 ENGINE_ENUM_NAMES(FoodType, Beer, Food, None)
 
 struct FoodProfile {
-    int price = 0;
     /// Added to the bill for each one ordered.
     int moneyErn = 0;
-    ENGINE_FIELDS(price, moneyErn)
+    ENGINE_FIELDS(moneyErn)
     void Check(engine::FieldVisitor& check) const;
 };
 

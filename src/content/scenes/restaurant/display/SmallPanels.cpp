@@ -1,6 +1,5 @@
 #include "content/scenes/restaurant/display/Parts.h"
 #include "content/scenes/shared/SettingsPopup.h"
-#include "foundation/services/RewardedAd.h"
 #include "restaurant/display/Panels.h"
 
 namespace content::restaurantscene {
@@ -22,7 +21,6 @@ void BuildNotEnoughPanel(Object& panels) {
     AddNote(body, Top(0, -540, 740, 130), "That much is left to pay.\nFinish it right now?", 44);
     Object& offers = AddRow(body, Bottom(0, 90));
     panel.buttonAds = AddButton(offers, "Ads", {}, "<ad>Free", Tone::Blue);
-    panel.buttonAds->Self().Add<foundation::HideWithoutAds>();
     panel.buttonGem = AddButton(offers, "Gems", {}, "<gem>" + std::to_string(panel.gemAmount), Tone::Purple);
 }
 
