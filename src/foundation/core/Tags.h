@@ -29,7 +29,6 @@ inline constexpr char kToiletPaperPoint[] = "ToiletPaperPoint";
 inline constexpr char kTrash[] = "Trash";
 inline constexpr char kRoomCleanObject[] = "RoomCleanObject";
 inline constexpr char kCleanIndicator[] = "CleanIndicator";
-inline constexpr char kCuePointCollider[] = "CuePointCollider";
 inline constexpr char kWall[] = "Wall";
 inline constexpr char kGround[] = "Ground";
 

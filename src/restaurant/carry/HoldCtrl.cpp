@@ -46,9 +46,10 @@ bool HoldCtrl::Spawn(std::string_view name, bool isBoomg) {
 
 void HoldCtrl::DeductItemByName(std::string_view name) {
     // The newest goes first, so that a stack is taken from the top.
-    const auto newest = [&](auto matches) { return std::find_if(items.rbegin(), items.rend(), matches); };
-    auto found = newest(
-        [&](const Item& item) { return name.empty() ? item.kind == FoodType::Beer : item.object->name == name; });
+    const auto matches = [name](const Item& item) {
+        return name.empty() ? item.kind == FoodType::Beer : item.object->name == name;
+    };
+    auto found = std::find_if(items.rbegin(), items.rend(), matches);
     if (found == items.rend() && name.empty()) found = items.rbegin();
 
     if (found != items.rend()) {

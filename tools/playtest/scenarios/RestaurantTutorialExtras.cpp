@@ -78,9 +78,10 @@ void LeaveAndReturn(Bot& bot) {
     TapButton(bot, "NotEnough/Gems");
     bot.ExpectEqual(Game().Gems(), 0, "the gems after paying with exactly five");
     Picture(bot, "a receptionist for gems");
-    for (const char* panel : {"Settings", "Quests"}) {
+    for (const char* panel : {"Settings", "Quests", "Skins", "Gacha"}) {
         TapButton(bot, panel);
         Picture(bot, panel, 2);
+        bot.Expect(Player().IsStopped(), "a panel holds the avatar");
         TapButton(bot, "Close");
     }
 
