@@ -3,23 +3,12 @@
 #include <utility>
 
 #include "engine/physics/Collider.h"
-#include "engine/platform/Input.h"
-#include "engine/scene/Scenes.h"
 #include "foundation/core/Tags.h"
-#include "foundation/player/Avatar.h"
 #include "foundation/ui/PopupManager.h"
 #include "hotel/display/Offers.h"
 #include "hotel/display/UIManager.h"
 
 namespace hotel {
-namespace {
-
-/// Whether this is the player, with the finger lifted and no panel in the way.
-bool IsRestingPlayer(const Collider& other) {
-    return other.HasTag(tags::kPlayer) && !engine::Input::PointerHeld() && !foundation::Avatar::Current()->IsStopped();
-}
-
-}  // namespace
 
 void ItemPicker::OnEnable() { Start(Expire()); }
 
@@ -37,7 +26,7 @@ void ItemPicker::OnTriggerEnter(Collider& other) {
 }
 
 void ItemPicker::OnTriggerStay(Collider& other) {
-    if (IsRestingPlayer(other) && !std::exchange(wasOffered, true)) OpenOffer();
+    if (foundation::IsRestingPlayer(other) && !std::exchange(wasOffered, true)) OpenOffer();
 }
 
 void ItemPicker::OpenOffer() {
@@ -45,19 +34,6 @@ void ItemPicker::OpenOffer() {
     if (IsBag() && PopupManager::Show(&PopupManager::uiBonusCashManager)) return;
     const auto panels = UIManager::Current();
     if (panels && panels->uiRewardPopupItem) panels->uiRewardPopupItem->Offer(*this);
-}
-
-void BuyPointPlayCasino::OnTriggerStay(Collider& other) {
-    if (!IsRestingPlayer(other) || std::exchange(isFilling, true)) return;
-    moving.Kill();
-    moving = Play(engine::tween::LocalMove(fillAmount, point2, 1.0f).OnComplete([] { engine::Scenes::Load("Init"); }));
-}
-
-void BuyPointPlayCasino::OnTriggerExit(Collider& other) {
-    if (!other.HasTag(tags::kPlayer)) return;
-    isFilling = false;
-    moving.Kill();
-    moving = Play(engine::tween::LocalMove(fillAmount, point1, 0.5f));
 }
 
 }  // namespace hotel

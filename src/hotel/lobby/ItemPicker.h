@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/guidance/WaitingPoint.h"
+#include "foundation/travel/DeparturePad.h"
 #include "hotel/Forward.h"
 
 namespace hotel {
@@ -31,20 +32,10 @@ private:
     bool wasOffered = false;
 };
 
-/// The pad that leaves for the puzzle after a second of standing on it. Its object carries a trigger.
-class BuyPointPlayCasino : public Component {
+/// The pad that leaves for the puzzle after a second of standing on it.
+class BuyPointPlayCasino : public foundation::DeparturePad {
 public:
-    /// Moves from the first local position to the second while the player waits.
-    Ref<Object> fillAmount;
-    Vec3 point1;
-    Vec3 point2;
-
-private:
-    void OnTriggerStay(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
-
-    engine::TweenHandle moving;
-    bool isFilling = false;
+    BuyPointPlayCasino() : DeparturePad("Init", 1) {}
 };
 
 }  // namespace hotel

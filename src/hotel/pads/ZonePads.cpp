@@ -7,6 +7,7 @@
 #include "hotel/state/GameManager.h"
 #include "hotel/state/Writer.h"
 #include "hotel/toilets/ToiletController.h"
+#include "hotel/tutorial/Introductions.h"
 #include "online/Analytics.h"
 
 namespace hotel {
@@ -36,6 +37,7 @@ int ZoneBuyPoint::Unlock() {
     // An offer is saved, so unlike what UnlockZone sends it is made only once.
     if (id == 5 || id == 7) bus::Send(keys::OpenUpgradeLoader);
     if (id == 6 || id == 8) bus::Send(keys::OpenUpgradeParking);
+    if (const auto introductions = Introductions::Instance(); introductions && id == 1) introductions->TutMap();
     online::LogEvent("zone_unlock", {{"zone", id}});
     online::LogEvent(fmt::format("unlock_zone_{}", id));
     return 0;

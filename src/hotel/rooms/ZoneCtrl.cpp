@@ -1,5 +1,6 @@
 #include "hotel/rooms/ZoneCtrl.h"
 
+#include "foundation/travel/WorldMap.h"
 #include "hotel/cleaning/CleanerCtrl.h"
 #include "hotel/pads/OfferedUpgrade.h"
 #include "hotel/pads/ZonePads.h"
@@ -71,6 +72,7 @@ void ZoneCtrl::CheckEnoughToExpand() const {
 void ZoneCtrl::UnlockZone() const {
     const bool isOpen = IsOpened();
     if (id == 1 && isOpen) bus::Send(keys::OpenBuyPointLoader, 0);
+    if (id == 1 && isOpen) PutOnMap(foundation::MapPlace::Pool);
     if (id == 2 && isOpen) bus::Send(keys::OpenBuyPointParking);
     if (id == 4) bus::Send(isOpen ? keys::OpenBuyPointLoader : keys::DeActivateBuyPointLoader, 1);
     if (id == 5) bus::Send(isOpen ? keys::OpenBuyPointParkingMan : keys::CloseBuyPointParkingMan);

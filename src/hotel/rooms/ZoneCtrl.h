@@ -33,7 +33,7 @@ public:
     void SetValue(const foundation::ZoneJson& saved);
     /// Restores the pads of later zones, once every zone has its record.
     void LoadBuyPoint();
-    /// Tells the storage and the car park what this zone's being open, or closed, means for them.
+    /// Tells the storage, the car park and the world map what this zone's being open, or closed, means for them.
     void UnlockZone() const;
 
     /// Shows the pad of the first room not bought.

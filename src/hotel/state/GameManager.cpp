@@ -11,6 +11,7 @@
 #include "foundation/core/Keys.h"
 #include "foundation/services/DataManager.h"
 #include "foundation/services/ReviewClient.h"
+#include "foundation/travel/WorldMap.h"
 #include "hotel/display/CanvasUiManager.h"
 #include "hotel/display/UIManager.h"
 #include "hotel/state/HotelDecor.h"
@@ -108,6 +109,7 @@ void GameManager::SetValue(int cash, int level, int exp) {
 
     SetSofaMesh(levelExp);
     if (levelExp >= kStaffLevel) OfferFirstStaff();
+    if (levelExp >= kRestaurantLevel) PutOnMap(foundation::MapPlace::Restaurant);
     ShowBalances();
 }
 
@@ -189,6 +191,7 @@ void GameManager::AddLevelExp() {
     ++levelExp;
     SetSofaMesh(levelExp);
     if (levelExp == kStaffLevel) OfferFirstStaff();
+    if (levelExp == kRestaurantLevel) PutOnMap(foundation::MapPlace::Restaurant);
     if (const auto display = CanvasUiManager::Instance()) {
         if (levelExp == kStaffLevel) display->OpenIconLeaderBoard();
         if (levelExp == kCompassLevel) display->OpenSpinIcon();

@@ -22,6 +22,7 @@ public:
     static constexpr int kStaffLevel = 2;
     static constexpr int kCompassLevel = 3;
     static constexpr int kDailyTaskLevel = 4;
+    static constexpr int kRestaurantLevel = 5;
 
     std::string nameSpace = "Hotel";
     /// Optional.

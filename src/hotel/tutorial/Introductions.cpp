@@ -12,6 +12,8 @@
 namespace hotel {
 namespace {
 
+constexpr float kZoneTourSeconds = 4;
+
 void MakeWay(bool forIntroduction) {
     if (const auto display = foundation::ModeDisplay::Current()) display->ShowTopBar(!forIntroduction);
     if (const auto lesson = ToiletLesson::Instance()) lesson->pauseTutoilet = forIntroduction;
@@ -22,6 +24,10 @@ void MakeWay(bool forIntroduction) {
 void Introductions::OnCreateInstance() {
     for (const auto& objects : {objTutSkin, objTutCompass, objTutMap}) SetShown(objects, false);
     for (const auto& button : closeButtons) button->clicked.Connect(this, &Introductions::Close);
+}
+
+void Introductions::TutMap() {
+    Invoke("TutMap", kZoneTourSeconds, [this] { Present(objTutMap); });
 }
 
 void Introductions::Present(const Refs<Object>& objects) {

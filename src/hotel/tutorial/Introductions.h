@@ -18,7 +18,8 @@ public:
 
     void TutSkin() { Present(objTutSkin); }
     void TutCompass() { Present(objTutCompass); }
-    void TutMap() { Present(objTutMap); }
+    /// Waits until the camera has shown the zone that brings it.
+    void TutMap();
     void Close();
     bool IsShowing() const { return !showing.empty(); }
 

@@ -1,6 +1,7 @@
 #include "content/art/hotel/Mechanisms.h"
 
 #include "content/art/hotel/Housekeeping.h"
+#include "content/art/hotel/TravelHall.h"
 #include "content/art/hotel/Vehicles.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -88,6 +89,15 @@ Animator& DoubleDoor(Object& door, float width, Paint paint) {
     AddMovingPart(door, "Left", leaf, {-width / 2, 0, 0});
     AddMovingPart(door, "Right", leaf, {width / 2, 0, 0}, 180);
     return Animate(door, controller);
+}
+
+Animator& SlidingDoors(Object& lift, Vec3 position, float width) {
+    const std::vector<engine::ClipKey> drawnBack{{0, {0.12f, 1, 1}}};
+    static const Shared controller = OpensAndCloses(Clip::Once(0).Scale("Left", drawnBack).Scale("Right", drawnBack));
+    const Model leaf = travelhall::LiftDoor(width / 2);
+    AddMovingPart(lift, "Left", leaf, position - Vec3(width / 2, 0, 0));
+    AddMovingPart(lift, "Right", leaf, position + Vec3(width / 2, 0, 0), 180);
+    return Animate(lift, controller);
 }
 
 Animator& CubicleDoor(Object& door, float width, Paint paint) {

@@ -16,6 +16,8 @@ namespace content::mechanisms {
 
 /// Two leaves across x that swing toward +z. Triggers "open" and "close".
 engine::Animator& DoubleDoor(engine::Object& door, float width, Paint paint);
+/// Two leaves across x, at `position`, that draw back to the sides. Triggers "open" and "close".
+engine::Animator& SlidingDoors(engine::Object& lift, Vec3 position, float width);
 /// One leaf across x. The trigger "OpenDoor" plays the state "ToiletDoor", in which it swings to and fro.
 engine::Animator& CubicleDoor(engine::Object& door, float width, Paint paint);
 /// A post whose arm reaches toward -x. Triggers "open" and "close".

@@ -95,8 +95,11 @@ inline constexpr std::array<Vec3, 4> kLobbyBagPlaces{
 
 inline constexpr Area kTravelHall{{6, 0}, {13, 9}};
 inline constexpr Vec3 kLift{8.0f, 0, 1.1f};
-inline constexpr Vec3 kMapPad{11.2f, 0, 1.5f};
-inline constexpr Vec3 kPoolEntrance{11.8f, 0, 3.9f};
+inline constexpr Vec3 kMapPad{11.0f, 0, 1.75f};
+inline constexpr Vec3 kPoolEntrance{11.9f, 0, 3.9f};
+/// In the outer wall, beside the entrance's pad.
+inline constexpr Vec3 kPoolGate{kTravelHall.max.x, 0, kPoolEntrance.z};
+inline constexpr float kPoolGateWidth = 2.0f;
 inline constexpr Vec3 kCasinoPad{11.6f, 0, 7.6f};
 inline constexpr std::array<Vec3, 3> kSpeedItems{{{6.4f, 0, 7.6f}, {7.9f, 0, 7.6f}, {9.4f, 0, 7.6f}}};
 

@@ -15,7 +15,6 @@ using garden::PlantStyle;
 namespace {
 
 constexpr float kFront = kLobby.max.y;
-constexpr float kBackFace = building::kWallThickness / 2;
 /// How far the walls between the lobby and its neighbours reach from the back.
 constexpr float kStub = 1.5f;
 
@@ -53,12 +52,11 @@ void BuildTravelHall(Object& root, const HallPaints& paints) {
     PlaceGround(root, building::Floor(kTravelHall.Size(), paints.floor), kTravelHall.Middle());
     Place(root, building::Carpet({4.2f, 1.7f}, paints.carpet), {8.5f, 0, kPoolEntrance.z});
     PlaceWall(root, min, {max.x, min.y}, paints.wall, room::kBackWallHeight);
-    PlaceWall(root, {max.x, min.y}, max, paints.wall);
+    PlaceWall(root, {max.x, min.y}, {max.x, kPoolGate.z - kPoolGateWidth / 2}, paints.wall);
+    PlaceWall(root, {max.x, kPoolGate.z + kPoolGateWidth / 2}, max, paints.wall);
     PlaceWall(root, {min.x, max.y}, max, paints.wall, kLowWall);
     PlacePillars(root, {min, {max.x, min.y}}, room::kBackWallHeight);
     PlacePillars(root, {max}, building::kWall);
-    Place(root, furniture::WallClock(), {9.8f, 0.85f, kBackFace});
-    Place(root, furniture::Picture(kSky), {kMapPad.x, 0.8f, kBackFace});
 }
 
 void BuildStoreRoom(Object& root, const HallPaints& paints) {

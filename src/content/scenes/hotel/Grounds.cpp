@@ -4,7 +4,6 @@
 #include "content/art/scenery/Furniture.h"
 #include "content/art/scenery/Garden.h"
 #include "content/art/scenery/Place.h"
-#include "content/art/widgets/WorldSigns.h"
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/shared/Parkland.h"
 #include "content/scenes/shared/Signboard.h"
@@ -81,10 +80,6 @@ Model Planter() {
     return planter.Build();
 }
 
-void PlaceName(Object& root, Vec3 position, std::string_view name, Color color) {
-    widgets::AddLabel(PlaceSignboard(root, position, {2.5f, 0.8f}, color, 0.55f), widgets::Stretch(10), name, 44);
-}
-
 void BuildForecourt(Object& root) {
     const float front = kLobby.max.y + 0.65f;
     PlaceSolid(root, garden::Hedge(3.2f), {-4.3f, 0, front});
@@ -106,7 +101,6 @@ void BuildForecourt(Object& root) {
     const float besideLane = kForecourt.max.y - kYard.min.y;
     engine::AddBarrier(root, {0.3f, 2, besideLane}, {kLane.max.x, 0, kYard.min.y + besideLane / 2});
     for (float z : {9.6f, 11.0f}) Place(root, garden::Bush(kYellow), {kLane.min.x - 0.9f, 0, z});
-    Place(root, garden::Fountain(), {16.0f, 0, 5.0f});
 }
 
 Model Garage() {
@@ -140,7 +134,7 @@ Model Garage() {
 
 void PlantGardens(Object& root) {
     const Area taken[] = {
-        kWings, {kRamp.min, {17.0f, kStreet.min.y}}, kLane, {kStreet.min, kStreet.max + Vec2(0, 2.6f)}};
+        kWings, {kRamp.min, {18.5f, kStreet.min.y}}, kLane, {kStreet.min, kStreet.max + Vec2(0, 2.6f)}};
     PlantParkland(root, {{-32.4f, -66}, {33, 26}}, taken);
 }
 

@@ -72,7 +72,8 @@ void BuildHotel() {
                   .firstZone = zones[0].ctrl,
                   .deskPlace = reception.staffPlace,
                   .paperPlace = store.paperPlace,
-                  .toiletPlace = zones[0].washroom.place});
+                  .toiletPlace = zones[0].washroom.place,
+                  .waysOut = waysOut.opened});
 }
 
 }  // namespace content

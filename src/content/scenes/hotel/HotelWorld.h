@@ -29,6 +29,8 @@ struct HotelWorld {
     engine::Object& deskPlace;
     engine::Object& paperPlace;
     engine::Object& toiletPlace;
+    /// Active once the player may travel. The lift and the pool's entrance are below it, still without their panels.
+    engine::Object& waysOut;
 };
 
 }  // namespace content::hotelscene

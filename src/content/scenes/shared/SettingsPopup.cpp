@@ -8,6 +8,7 @@
 #include "foundation/services/DataManager.h"
 #include "foundation/ui/PopupManager.h"
 #include "foundation/ui/settings/ButtonSwitch.h"
+#include "hotel/display/Buttons.h"
 
 namespace content {
 namespace {
@@ -90,9 +91,11 @@ void AddSwitchRows(Object& body) {
 
 foundation::UISettingManager& BuildSettingsPopup(Object& screen, Button& opener) {
     Object& root = AddGroup(screen, "UISettingManager");
-    const Popup popup = AddPopup(root, "SettingsPopup", "Settings", {900, 1240});
+    const Popup popup = AddPopup(root, "SettingsPopup", "Settings", {900, 1380});
     AddSwitchRows(popup.body);
     AddLinks(popup.body);
+    Button& howToPlay = AddButton(popup.body, "HowToPlay", Top(0, -1060, 800, 120), "🎓 How to play", Tone::Yellow);
+    WithSound(howToPlay).Self().Add<hotel::ButtonLoadSceneTutorial>();
 
     auto& settings = root.Add<foundation::UISettingManager>();
     settings.container = popup.container;

@@ -21,4 +21,8 @@ engine::Object& PlaceSignboard(engine::Object& parent, Vec3 position, Vec2 size,
     return widgets::AddWallCanvas(object, "Lettering", {0, 0, 0.11f}, size * engine::Canvas::kUnitsPerMetre);
 }
 
+void PlaceName(engine::Object& parent, Vec3 position, std::string_view name, Color color) {
+    widgets::AddLabel(PlaceSignboard(parent, position, {2.5f, 0.8f}, color, 0.55f), widgets::Stretch(10), name, 44);
+}
+
 }  // namespace content

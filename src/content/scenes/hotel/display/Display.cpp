@@ -41,6 +41,7 @@ Display BuildFrame() {
         .wheel = AddOpener(gifts, "Wheel", Emoji("🎡"), "Spin", Tone::Yellow).button,
         .piggyBank = AddOpener(gifts, "PiggyBank", Emoji("🐷"), "Piggy", Tone::Yellow).button,
         .quests = AddOpener(left, "Quests", Emoji("📋"), "Quests", Tone::Yellow).button,
+        .pool = AddOpener(right, "Pool", Emoji("🏊"), "Pool", Tone::Green).button,
     };
     return {.hud = screen.Add<hotel::CanvasUiManager>(),
             .registry = panels.Add<hotel::UIManager>(),
@@ -89,6 +90,7 @@ void BuildDisplay(const HotelWorld& world) {
     // From the bottom up. What opens by itself lies over what the player has opened.
     BuildIntroductions(display);
     BuildSocialPanels(display);
+    BuildTravelPanels(display, world);
     BuildGiftPanels(display);
     BuildFinishPanel(display);
     BuildItemOffer(display);

@@ -29,6 +29,8 @@ struct Openers {
     engine::Button& piggyBank;
     // From level 4.
     engine::Button& quests;
+    // From the second zone.
+    engine::Button& pool;
 };
 
 /// What a panel hangs on. Each panel has a file and a `void BuildSomething(const Display&)` of its own, which adds its

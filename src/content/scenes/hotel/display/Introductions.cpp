@@ -52,6 +52,8 @@ void BuildIntroductions(const Display& display) {
                                                 "Your wardrobe is open! Tap here any time for a new look.")};
     introductions.objTutCompass = {AddIntroduction(introductions, "CompassIntroduction", display.openers.compass,
                                                    Tone::Green, "Lost? Tap the compass to see what you can buy next.")};
+    introductions.objTutMap = {AddIntroduction(introductions, "MapIntroduction", display.openers.pool, Tone::Green,
+                                               "The pool is open! So are the lift and the map, left of the lobby.")};
 }
 
 }  // namespace content::hotelscene

@@ -12,6 +12,7 @@ void BuildTutorials(const Display& display, const HotelWorld& world);
 void BuildIntroductions(const Display& display);
 
 void BuildSocialPanels(const Display& display);
+void BuildTravelPanels(const Display& display, const HotelWorld& world);
 void BuildGiftPanels(const Display& display);
 void BuildOffers(const Display& display);
 void BuildFinishPanel(const Display& display);

@@ -1,10 +1,9 @@
-#include "content/art/characters/Looks.h"
 #include "content/art/hints/Hands.h"
-#include "content/art/hints/Speech.h"
 #include "content/art/widgets/Widgets.h"
 #include "content/scenes/hotel/HotelWorld.h"
 #include "content/scenes/hotel/display/Parts.h"
 #include "content/scenes/shared/GuidanceArrows.h"
+#include "content/scenes/tutorial/Teaching.h"
 #include "foundation/core/Keys.h"
 #include "hotel/cash/MoneyCollector.h"
 #include "hotel/desk/DeskManager.h"
@@ -15,7 +14,6 @@
 #include "hotel/rooms/ZoneCtrl.h"
 #include "hotel/tutorial/Concierge.h"
 #include "hotel/tutorial/Dialogue.h"
-#include "hotel/tutorial/ListHandTut1.h"
 #include "hotel/tutorial/ToiletLesson.h"
 #include "hotel/tutorial/TutZone1.h"
 #include "hotel/tutorial/TutorialSteps.h"
@@ -25,8 +23,6 @@ namespace {
 
 using namespace widgets;
 using hotel::DialogueKind;
-
-const Place kSpeechPlace = Bottom(0, 230);
 
 Object& AddDialogues(Object& screen) {
     struct Panel {
@@ -48,14 +44,10 @@ Object& AddDialogues(Object& screen) {
     Object& holder = AddGroup(screen, "TutorialPanels");
     holder.Add<hotel::TutorialUICtrl>();
     for (const Panel& panel : kPanels) {
-        const hints::Speech speech = hints::AddSpeech(holder, panel.name, kSpeechPlace, looks::Receptionist(2));
-        auto& dialogue = speech.root.Add<hotel::Dialogue>();
-        dialogue.kind = panel.kind;
-        dialogue.text = speech.text;
-        dialogue.lines = {panel.line};
-        dialogue.speed = 0.015f;
+        hotel::Dialogue& dialogue = AddDialogue(holder, panel.name, panel.kind, panel.line);
         if (panel.kind != DialogueKind::Welcome1) {
-            dialogue.button = AddButton(speech.bubble, "Go", TopRight(-170, 40, 260, 112), "Go<arrow>");
+            dialogue.button =
+                AddButton(dialogue.Self().Child("Bubble"), "Go", TopRight(-170, 40, 260, 112), "Go<arrow>");
         }
     }
     return holder;
@@ -63,23 +55,12 @@ Object& AddDialogues(Object& screen) {
 
 void AddConcierge(Object& screen, const Object& dialogues) {
     Object& root = AddGroup(screen, "Concierge");
-    const hints::Speech speech = hints::AddSpeech(root, "Advice", kSpeechPlace, looks::Receptionist(2));
+    const hints::Speech speech = AddAdvice(root, "Advice");
     auto& concierge = root.Add<hotel::Concierge>();
     concierge.speech = speech.root;
     concierge.text = speech.text;
     concierge.givesWayTo = {screen.GetInChildren<hotel::UIMessager>()->background};
     for (Object* dialogue : dialogues.Children()) concierge.givesWayTo.emplace_back(dialogue);
-}
-
-void AddHands(Object& screen) {
-    using Hands = hotel::ListHandTut1;
-    Object& hands = AddGroup(screen, "Hands");
-    hands.Add<Hands>();
-    const std::pair<const char*, Vec2> strokes[] = {
-        {Hands::kHandTopDown, {0, -300}},   {Hands::kHandDownTop, {0, 300}},      {Hands::kHandCross, {220, 220}},
-        {Hands::kHandHorizontal, {300, 0}}, {Hands::kHandCrTopDown, {220, -220}},
-    };
-    for (const auto& [name, stroke] : strokes) hints::AddDraggingHand(hands, name, At(0, -300), stroke);
 }
 
 void AddSteps(Object& tutorials, const HotelWorld& world) {

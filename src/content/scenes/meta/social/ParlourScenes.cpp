@@ -6,10 +6,8 @@
 #include "content/art/scenery/Place.h"
 #include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/wardrobe/Portraits.h"
-#include "content/scenes/shared/Commons.h"
+#include "content/scenes/shared/Outing.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Scenes.h"
-#include "foundation/audio/AudioMainManager.h"
 #include "foundation/save/UserJson.h"
 #include "meta/profile/UIProfile.h"
 #include "meta/skins/SkinRecords.h"
@@ -57,18 +55,6 @@ void AddCamera(Object& set, Vec3 position, Vec3 target) {
     camera.lighting.towardSun = {0.4f, 0.9f, 0.8f};
 }
 
-/// The hotel's music goes on, and a button leads back there.
-Object& BuildScreen(std::string name) {
-    using namespace metascene;
-    BuildServices();
-    foundation::AudioMainManager::Instance()->ResumeMusic();
-    Object& screen = AddScreen(std::move(name));
-    AddClickSounds(screen);
-    Button& back = AddButton(screen, "Back", Bottom(0, 130, 560, 150), "🏨 Back to hotel");
-    back.clicked.Connect(back, [] { engine::Scenes::Load("Game"); });
-    return screen;
-}
-
 void AddStatistics(Object& screen) {
     using namespace metascene;
     Object& sheet = PopIn(AddImage(screen, "Statistics", Bottom(0, 660, 940, 840), PanelFace()).Self());
@@ -95,7 +81,8 @@ void BuildProfile() {
     AddPlayer(set, clips::Wave(), {0, 0, 0});
     AddCamera(set, {0, 3.6f, 10}, {0, -0.75f, 0});
 
-    Object& screen = BuildScreen("Profile");
+    Object& screen = BuildOutingScreen("Profile");
+    AddWayHome(screen);
     widgets::AddRibbon(screen, widgets::Top(0, -120), "Statistics");
     AddStatistics(screen);
     screen.Add<meta::ProfileReader>();
@@ -112,7 +99,8 @@ void BuildRoom() {
     }
     AddCamera(set, {0, 5.4f, 10.5f}, {0, 0.9f, -0.6f});
 
-    Object& screen = BuildScreen("Room");
+    Object& screen = BuildOutingScreen("Room");
+    AddWayHome(screen);
     widgets::AddLabel(screen, widgets::Top(0, -110), "💬 Welcome to", 56);
     screen.Add<meta::RoomVisit>().roomName =
         widgets::AddRibbon(screen, widgets::Top(0, -240, 780, 150), "", widgets::Tone::Pink).Plain();
