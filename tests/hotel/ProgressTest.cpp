@@ -1,5 +1,6 @@
 #include "HotelTest.h"
 #include "engine/ui/Button.h"
+#include "foundation/travel/WorldMap.h"
 #include "hotel/cleaning/CleanerCtrl.h"
 #include "hotel/display/GemButton.h"
 #include "hotel/display/UILevelUp.h"
@@ -12,6 +13,7 @@
 #include "hotel/tables/ExpSO.h"
 #include "hotel/tables/LobbyProfile.h"
 #include "hotel/toilets/ToiletController.h"
+#include "playtest/Controls.h"
 
 namespace hotel {
 namespace {
@@ -61,6 +63,24 @@ TEST_F(Progress, TheLevelFollowsFromTheExperienceAndBringsItsPadsAndDecor) {
     EXPECT_TRUE(Zone(0).toiletController->buyPoint->IsOnSale());
     const auto decor = HotelDecor::Instance();
     EXPECT_EQ(decor->carpetMaterial.Get(), decor->looks.at(1).carpet);
+}
+
+TEST_F(Progress, TheSecondZoneAndLevelFivePutTheirPlacesOnTheMapAtOnce) {
+    using foundation::MapPlace;
+    Enter([](Record& record) {
+        record.expAmount = 30;
+        record.cashAmount = 1;
+        record.zones.at(1).purchareAmount = 1;
+    });
+    EXPECT_FALSE(IsOnMap(MapPlace::Pool));
+    StandOn(*foundation::FirstThat(Zone(0).buyPoints, [](const ZoneBuyPoint& pad) { return pad.zoneCtrl->id == 1; }));
+    bot.WaitUntil("the ways out are introduced", [] { return playtest::IsShown("MapIntroduction"); });
+    EXPECT_TRUE(IsOnMap(MapPlace::Pool));
+    EXPECT_TRUE(IsCameraOnPlayer());
+
+    EXPECT_FALSE(IsOnMap(MapPlace::Restaurant));
+    Game().AddExp(10);
+    EXPECT_TRUE(IsOnMap(MapPlace::Restaurant));
 }
 
 TEST_F(Progress, EachGainRaisesOneLevelAndEachLevelPaysOnce) {

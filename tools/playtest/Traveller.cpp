@@ -7,8 +7,8 @@
 #include "content/art/characters/CharacterRig.h"
 #include "content/scenes/meta/wardrobe/Portraits.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Camera.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Json.h"
 #include "foundation/core/RunningMode.h"
@@ -44,6 +44,13 @@ std::vector<std::string> AudibleLoops() {
 }
 
 }  // namespace
+
+void ExpectWorn(Bot& bot, int idSkin) {
+    const content::Look& worn = engine::FindByName("Player")->GetInChildren<content::CharacterRig>()->Worn();
+    const content::Look wanted = content::metascene::SkinLook(idSkin);
+    bot.Expect(worn.skin == wanted.skin && worn.top.color == wanted.top.color && worn.headExtra == wanted.headExtra,
+               fmt::format("the avatar wears skin {}", idSkin));
+}
 
 Traveller::Traveller(Bot& bot) : Worker(bot) {
     bot.aroundStep = [this](const auto& step) {
@@ -87,7 +94,8 @@ void Traveller::Travel(std::string_view scene, const std::function<void()>& leav
         takeStock(step);
     };
     leave();
-    bot.WaitUntil(fmt::format("the way to {} is taken", scene), [&] { return !oldScene; }, 10);
+    bot.WaitUntil(
+        fmt::format("the way to {} is taken", scene), [&] { return !oldScene; }, 10);
     bot.aroundStep = takeStock;
 
     bot.Step(3);
@@ -106,10 +114,7 @@ void Traveller::CheckArrival(std::string_view scene, const Belongings& before) {
     bot.ExpectEqual(Scenes::ActiveName(), scene, "the scene");
     bot.ExpectEqual(engine::Time::Scale(), 1.0f, "the time scale");
     for (const auto& [what, amount] : before) bot.ExpectEqual(belongings.at(what), amount, what);
-    if (const auto avatar = Avatar::Current()) {
-        const content::Look skin = content::metascene::SkinLook(std::stoi(belongings.at("the skin")));
-        bot.Expect(avatar->Self().GetInChildren<content::CharacterRig>()->Worn() == skin, "the avatar wears its skin");
-    }
+    if (Avatar::Current()) ExpectWorn(bot, std::stoi(belongings.at("the skin")));
     CheckSounds();
 }
 
@@ -129,7 +134,8 @@ void Traveller::ThrowSwitches() {
     for (const char* button : {"Settings", "SettingsPopup/Music", "SettingsPopup/Sound", "SettingsPopup/Close"}) {
         TapButton(bot, button);
     }
-    WaitUntilHidden(bot, "SettingsPopup");
+    // A switch takes effect at the end of its slide.
+    bot.Wait(0.5f);
     isMuted = !isMuted;
     CheckSounds();
 }

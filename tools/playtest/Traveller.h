@@ -7,6 +7,9 @@
 
 namespace playtest {
 
+/// Fails unless the figure named "Player" wears that skin.
+void ExpectWorn(Bot& bot, int idSkin);
+
 /// A player on the road. It notes what it owns at every step, and at each arrival checks that nothing was lost, that
 /// the clock runs at its usual pace and that only the new scene's music plays.
 class Traveller : public Worker {

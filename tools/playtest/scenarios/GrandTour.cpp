@@ -123,7 +123,7 @@ private:
         WalkTo(bot, plan::kMapPad + Vec3(0, 0, 1.3f));
         const Vec2 stick{270, 250};
         bot.Press(stick);
-        bot.DragTo(stick + Vec2(0, 80));
+        bot.DragTo(stick + Vec2(0, 10));
         bot.WaitUntil("the pad is reached", [&] { return DistanceTo(*pad) < 0.3f; });
         bot.DragTo(stick);
         bot.Wait(3);
@@ -158,8 +158,10 @@ private:
         TapButton(bot, "Gacha");
         for (const char* draw : {"Machine0/ByTicket", "Machine1/ByGem"}) {
             TapButton(bot, draw);
-            bot.WaitUntil("the prize is shown", [] { return CanTap("Prize/GotIt"); });
-            TapButton(bot, "Prize/GotIt");
+            for (const char* button : {"OpenBox", "Prize/GotIt"}) {
+                WaitUntilShown(bot, button);
+                TapButton(bot, button);
+            }
         }
         for (const char* button : {"GachaHall/Close", "Skins", "Skin1", "SkinShop/Select", "SkinShop/Close"}) {
             TapButton(bot, button);
@@ -323,7 +325,8 @@ void ChangeScenes(Bot& bot) {
     bot.Quit();
 }
 
-const Register<Scenario> kGrandTour("grand-tour", {"Every scene is reached and left, with nothing lost on the way", Play});
+const Register<Scenario> kGrandTour("grand-tour",
+                                    {"Every scene is reached and left, with nothing lost on the way", Play});
 const Register<Scenario> kSceneChanges("scene-changes", {"A hundred scene changes leave nothing behind", ChangeScenes});
 const Register<Stage> kStage("Island", {PrepareMagnate});
 

@@ -1,7 +1,5 @@
 #include <filesystem>
 
-#include "content/art/characters/CharacterRig.h"
-#include "content/scenes/meta/wardrobe/Portraits.h"
 #include "engine/physics/Collider.h"
 #include "foundation/player/PlayerController.h"
 #include "foundation/save/SharedSave.h"
@@ -21,6 +19,7 @@
 #include "playtest/HotelSaves.h"
 #include "playtest/Registry.h"
 #include "playtest/RestaurantSaves.h"
+#include "playtest/Traveller.h"
 #include "playtest/Walk.h"
 #include "playtest/scenarios/MetaPanels.h"
 
@@ -76,13 +75,6 @@ void Close(Bot& bot, const std::string& panel) {
 
 void ExpectText(Bot& bot, std::string_view path, std::string_view text) {
     bot.ExpectEqual(ReadText(bot, path), text, path);
-}
-
-void ExpectWorn(Bot& bot, int idSkin) {
-    const content::Look& worn = engine::FindByName("Player")->GetInChildren<content::CharacterRig>()->Worn();
-    const content::Look wanted = content::metascene::SkinLook(idSkin);
-    bot.Expect(worn.skin == wanted.skin && worn.top.color == wanted.top.color && worn.headExtra == wanted.headExtra,
-               fmt::format("the avatar wears skin {}", idSkin));
 }
 
 void OpenEveryPanelTwice(Bot& bot) {

@@ -117,6 +117,16 @@ Model Pool() {
     return spa.Build();
 }
 
+Model Islet() {
+    ModelBuilder islet;
+    islet.Cylinder({0, 0.1f, 0}, 4, 0.2f, kWater);
+    islet.Dome({0, 0.2f, 0}, {3.3f, 0.5f, 3.3f}, kButter);
+    islet.Add(Lighthouse(), {-1.2f, 0.5f, -0.8f}, 0, 0.75f);
+    islet.Add(garden::Tree(garden::TreeStyle::Palm), {1.2f, 0.5f, -0.4f}, 0, 1.3f);
+    islet.Add(Sunshade(kPink), {0, 0.6f, 1.6f}, 0, 0.8f);
+    return islet.Build();
+}
+
 Model Lighthouse() {
     constexpr int kBands = 5;
     ModelBuilder tower;
@@ -131,6 +141,16 @@ Model Lighthouse() {
     tower.Cone({0, 5.9f, 0}, 0.78f, 0.8f, kRed);
     tower.Box({0, 0.45f, 1.0f}, {0.5f, 0.9f, 0.2f}, kNavy).Bevel(0.1f);
     return tower.Build();
+}
+
+Model Steps(float height) {
+    constexpr int kSteps = 3;
+    ModelBuilder steps;
+    for (int step = 0; step < kSteps; ++step) {
+        const float top = height * float(kSteps - step) / kSteps;
+        steps.Box({0, top / 2 + 0.05f, 0.55f * float(step)}, {2, top, 0.6f}, step % 2 ? kFloorDark : kCream);
+    }
+    return steps.Build();
 }
 
 Model Pier() {

@@ -13,7 +13,7 @@ constexpr Color kDeepSea = Color::Hex(0x2b9be6);
 constexpr Color kLagoon = Color::Hex(0x74e3ea);
 constexpr Color kSand = Color::Hex(0xffe6ac);
 constexpr Color kCliff = Color::Hex(0xd99a66);
-constexpr Color kCrag = Color::Hex(0xa99bd0);
+constexpr Color kCrag = Color::Hex(0xbfb2e6);
 
 /// The land is the union of these circles, each a meadow inside a rim of sand.
 struct Lobe {
@@ -25,13 +25,14 @@ struct Lobe {
     float Shore() const { return meadow + beach; }
 };
 
-constexpr std::array<Lobe, 12> kLobes{{
+constexpr std::array<Lobe, 13> kLobes{{
     {{-1, -21}, 9.2f, 1.0f},
     {{5.2f, -13}, 6.4f, 1.3f},
     {{-2, -10}, 6.6f, 0.9f},
     {{-4.2f, -1.5f}, 6.2f, 1.4f},
     {{5.4f, 2.6f}, 6.9f, 1.0f},
     {{3, -4}, 6.0f, 1.0f},
+    {{-3, 5}, 5.4f, 1.0f},
     {{-4.2f, 12}, 7.0f, 1.2f},
     {{4.2f, 11.6f}, 6.0f, 2.2f},
     {{-3.6f, 17.5f}, 0, 6.8f},

@@ -6,7 +6,6 @@
 #include "content/art/scenery/Garden.h"
 #include "content/art/scenery/Place.h"
 #include "content/art/widgets/WorldSigns.h"
-#include "content/scenes/Catalogue.h"
 #include "content/scenes/hotel/Facilities.h"
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Pads.h"
@@ -87,8 +86,8 @@ void BuildLift(Object& opened) {
 void BuildPoolEntrance(Object& hall, Object& opened) {
     Place(hall, travelhall::PoolGate(kPoolGateWidth), kPoolGate, 90);
     engine::AddBarrier(hall, {0.4f, 2, kPoolGateWidth}, kPoolGate);
-    Place(hall, building::Floor({1.2f, kPoolGateWidth}, building::kPlankFloor), kPoolGate + Vec3(0.6f, 0, 0));
-    Place(hall, landmarks::Pool(), kPoolGate + Vec3(3.6f, 0, 0.4f)).SetLocalScale(0.62f);
+    Place(hall, building::Floor({0.6f, kPoolGateWidth}, building::kPlankFloor), kPoolGate + Vec3(0.3f, 0, 0));
+    Place(hall, landmarks::Pool(), kPoolGate + Vec3(2.7f, 0, 0.3f), -90).SetLocalScale(0.62f);
 
     Object& entrance = opened.AddChild("PoolEntrance", kPoolEntrance);
     engine::AddTrigger(entrance, kPadTrigger);
@@ -115,7 +114,7 @@ WaysOut BuildWaysOut(Object& root) {
     BuildLift(opened);
     BuildMapPad(hall, opened);
     BuildPoolEntrance(hall, opened);
-    if (std::ranges::count(SceneCatalogue(), "Init", &engine::SceneInfo::name) > 0) BuildCasinoPad(opened);
+    BuildCasinoPad(opened);
     return {opened, closed};
 }
 

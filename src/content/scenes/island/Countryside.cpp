@@ -20,6 +20,7 @@ using terrain::kBeachLevel;
 
 constexpr Vec3 kMountain{-1, 0, -22};
 constexpr Vec3 kPier{3.4f, kBeachLevel, 23.5f};
+constexpr Vec3 kSteps{kPier.x, kBeachLevel, 17.5f};
 constexpr float kPlazaRadius = 3.1f;
 constexpr float kPathWidth = 1.7f;
 
@@ -34,13 +35,14 @@ struct Path {
 };
 
 constexpr Vec3 kCrossroads{1.2f, 0, 8.2f};
-constexpr std::array<Path, 6> kPaths{{
+constexpr std::array<Path, 7> kPaths{{
     {kHotel, {kHotel.x, 0, -6}},
     {{kHotel.x, 0, -6}, kPlaza},
     {kPlaza, kCrossroads},
     {kCrossroads, {kRestaurant.x, 0, 7.4f}},
+    {{1.7f, 0, 12.6f}, {kPool.x + 4, 0, 12.6f}},
     {kCrossroads, {1.8f, 0, 13}},
-    {{1.8f, 0, 13}, {kPier.x, 0, 16.6f}},
+    {{1.8f, 0, 13}, {kPier.x, 0, kSteps.z - 0.9f}},
 }};
 
 Model Paths() {
@@ -96,6 +98,7 @@ void Plant(Object& island) {
 
 void FurnishShore(Object& island) {
     const auto onBeach = [](float x, float z) { return Vec3(x, kBeachLevel, z); };
+    Place(island, landmarks::Steps(-kBeachLevel), kSteps);
     Place(island, landmarks::Pier(), kPier);
     Place(island, landmarks::Lighthouse(), terrain::kLighthouseRock);
     for (const auto& [place, color] : {std::pair(onBeach(-1, 21.2f), kRed), std::pair(onBeach(-4.6f, 22), kPurple),
@@ -124,7 +127,7 @@ void BuildCountryside(Object& island) {
     for (const float side : kSides) {
         Place(island, garden::FlowerBed({2.8f, 0.9f}, side < 0 ? kPink : kYellow), kHotel + Vec3(side * 3.6f, 0, 0.6f));
     }
-    Place(island, vehicles::Car(vehicles::CarStyle::Taxi, kYellow), kHotel + Vec3(-5.4f, 0, 2.2f), 70);
+    Place(island, vehicles::Car(vehicles::CarStyle::Taxi, kYellow), kHotel + Vec3(4.2f, 0, 2.4f), -80);
     Plant(island);
     FurnishShore(island);
 }

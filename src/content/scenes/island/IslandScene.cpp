@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "content/art/hotel/HotelFront.h"
 #include "content/art/hotel/Worksite.h"
-#include "content/art/island/HotelFront.h"
 #include "content/art/island/Landmarks.h"
 #include "content/art/scenery/Place.h"
 #include "content/art/widgets/Widgets.h"
@@ -27,12 +27,12 @@ using widgets::Tone;
 constexpr float kScale = 0.3f;
 constexpr float kPitch = 42;
 /// Where a place's label hangs, from its middle.
-constexpr Vec3 kLabelPlace{0, 0.6f, 4.6f};
+constexpr Vec3 kLabelPlace{0, 0.3f, 5.2f};
 
 void AddNameplate(Object& place, std::string_view words, Tone tone) {
     using namespace widgets;
     Object& canvas = AddFloatingCanvas(place, "Label", kLabelPlace, {500, 200});
-    canvas.SetLocalScale(2);
+    canvas.SetLocalScale(1.8f);
     Object& plate = AddImage(canvas, "Plate", Sized(430, 116), ButtonFace(tone)).Self();
     AddLabel(plate, Stretch(22, 10, 22, 10 + kLip), words, 56);
     if (tone != Tone::Grey) Pulse(plate, 1.05f, 1.6f);
@@ -44,7 +44,7 @@ Object& AddPlace(Object& island, std::string scene, Vec3 position, Model buildin
     const engine::Extent bounds = building.Bounds();
     Place(place, std::move(building), {});
     engine::AddTrigger(place, bounds.half * Vec3(1.8f, 1.6f, 1.8f), engine::Flat(bounds.centre));
-    engine::AddTrigger(place, {8.6f, 1.4f, 1.8f}, engine::Flat(kLabelPlace));
+    engine::AddTrigger(place, {7.8f, 1.2f, 1.8f}, engine::Flat(kLabelPlace));
     AddNameplate(place, label, tone);
     return place;
 }
@@ -71,7 +71,7 @@ void BuildPlaces(Object& island) {
         AddPlace(island, "Restaurant", kRestaurant, landmarks::Restaurant(), "🍽️ Restaurant", Tone::Orange);
     map.pool = AddPlace(island, "Pool", kPool, landmarks::Pool(), "🏊 Pool & Spa", Tone::Blue);
     AddBathers(*map.pool);
-    AddBuildingSite(*map.restaurant, fmt::format("<lock>Hotel <star>{}", hotel::GameManager::kRestaurantLevel));
+    AddBuildingSite(*map.restaurant, fmt::format("<lock>Opens at <star>{}", hotel::GameManager::kRestaurantLevel));
     AddBuildingSite(*map.pool, "<lock>Second wing");
 }
 
@@ -79,11 +79,12 @@ void BuildCamera() {
     constexpr float kSetBack = 40;
     Object& lens = Object::Create("Camera");
     lens.SetEuler({kPitch, 180, 0});
-    lens.SetPosition(Vec3(0, 0, -0.3f) - lens.Forward() * kSetBack);
+    lens.SetPosition(Vec3(0, 0, -0.5f) - lens.Forward() * kSetBack);
     auto& camera = lens.Add<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = 8;
     camera.farPlane = 2 * kSetBack;
+    camera.lighting.towardSun = {0.45f, 0.9f, 0.8f};
     camera.background = palette::kWater;
 
     auto& gestures = lens.Add<foundation::ScrollAndPinch>();
@@ -96,7 +97,7 @@ void BuildCamera() {
 
 void BuildIsland() {
     Object& screen = BuildOutingScreen("IslandScreen");
-    widgets::AddRibbon(screen, widgets::Top(0, -120), "Tap a place!", Tone::Orange);
+    widgets::AddRibbon(screen, widgets::Top(0, -85, 520, 112), "Tap a place!", Tone::Orange);
     AddWayHome(screen);
 
     Object& island = Object::Create("Island");

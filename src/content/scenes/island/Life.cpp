@@ -1,6 +1,6 @@
 #include "content/art/characters/CharacterRig.h"
 #include "content/art/characters/Looks.h"
-#include "content/art/island/HotelFront.h"
+#include "content/art/hotel/HotelFront.h"
 #include "content/art/island/Landmarks.h"
 #include "content/art/island/Terrain.h"
 #include "content/art/island/Voyagers.h"
@@ -78,7 +78,7 @@ void AddSeaLife(Object& island) {
 
     const Vec3 sea{0, kSeaLevel, -2};
     for (const auto& [start, color] : {std::pair(0.06f, kRed), std::pair(0.44f, kYellow), std::pair(0.72f, kPurple)}) {
-        SetGoing(island, voyagers::Sailboat(color), {sea, {21, 35}, -110, start, 0.07f});
+        SetGoing(island, voyagers::Sailboat(color), {sea, {22, 39}, -110, start, 0.07f});
     }
     SetGoing(island, voyagers::Ferry(), {.middle = {6.2f, kSeaLevel, 27}, .swell = 0.07f, .steers = false});
     for (const float start : {0.3f, 0.36f}) {

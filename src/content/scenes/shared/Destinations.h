@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/art/island/HotelFront.h"
+#include "content/art/hotel/HotelFront.h"
 #include "content/art/island/Landmarks.h"
 #include "content/art/island/Voyagers.h"
 #include "content/art/widgets/Theme.h"

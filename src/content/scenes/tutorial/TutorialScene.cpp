@@ -9,6 +9,7 @@
 #include "content/art/scenery/Garden.h"
 #include "content/art/scenery/Place.h"
 #include "content/art/widgets/Widgets.h"
+#include "content/scenes/meta/wardrobe/Portraits.h"
 #include "content/scenes/shared/Bills.h"
 #include "content/scenes/shared/Commons.h"
 #include "content/scenes/shared/GuidanceArrows.h"
@@ -16,10 +17,14 @@
 #include "content/scenes/shared/Parkland.h"
 #include "content/scenes/shared/PlayerRig.h"
 #include "content/scenes/tutorial/Teaching.h"
+#include "engine/navigation/WalkableArea.h"
 #include "engine/physics/Collider.h"
+#include "foundation/save/UserJson.h"
 #include "hotel/display/Buttons.h"
 #include "hotel/tutorial/HowToPlay.h"
 #include "hotel/tutorial/ListHandTut1.h"
+#include "meta/profile/UIProfile.h"
+#include "meta/skins/SkinRecords.h"
 
 namespace content {
 namespace {
@@ -44,7 +49,7 @@ void BuildHouse(Object& set) {
     const Surface wallpaper = Surface::Stripes(kSky, kWhite);
     const float front = kHall.max.y;
     PlaceGround(set, building::Floor(kHall.Size()), kHall.Middle());
-    PlaceGround(set, building::Floor({kHall.Size().x, room::kSize.y}), {0, 0, kGuestRoom.z});
+    engine::AddWalkable(set, {kHall.Size().x, room::kSize.y}, {0, 0, kGuestRoom.z});
     PlaceWall(set, {kHall.min.x, kBack}, {kHall.max.x, kBack}, wallpaper, room::kBackWallHeight);
     PlaceWall(set, {0, kBack}, {0, kGuestRoom.z}, wallpaper);
     for (const float side : kSides) {
@@ -109,16 +114,14 @@ std::vector<Lesson> BuildLessons(Object& set) {
     checkIn.before = {AddGuests(set)};
     checkIn.after = {cash};
 
-    Object& messy = AddRoom(set, kGuestRoom, kHues[0], &room::Messable::messy);
-    Object& tidy = AddRoom(set, kGuestRoom, kHues[0], &room::Messable::tidy);
     Lesson collect = AtSpot(set, "Collect", Hands::kHandCrTopDown, kCash, icons::Cash());
     collect.before = {cash};
 
     Lesson clean = AtSpot(set, "Clean", Hands::kHandDownTop, kGuestRoom + Vec3(0, 0, 0.8f), Emoji("🧹"));
-    clean.before = {messy};
-    clean.after = {tidy};
+    clean.before = {AddRoom(set, kGuestRoom, kHues[0], &room::Messable::messy)};
+    clean.after = {AddRoom(set, kGuestRoom, kHues[0], &room::Messable::tidy)};
 
-    Object& pad = set.AddChild("Build", kSpareRoom + Vec3(-0.4f, 0, 1.0f));
+    Object& pad = set.AddChild("Build", kSpareRoom + Vec3(-0.8f, 0, 1.1f));
     const Lesson build{.dialogue = "Build",
                        .place = pad,
                        .progress = widgets::AddPadFace(pad, Emoji("🛏️"), "<cash>20", 1.6f).fill,
@@ -130,7 +133,7 @@ std::vector<Lesson> BuildLessons(Object& set) {
 void AddDialogues(Object& screen) {
     const std::pair<const char*, const char*> lines[] = {
         {"CheckIn", "Drag anywhere to run. Step behind the desk to check these guests in!"},
-        {"Collect", "Every guest pays. Run over the cash to pick it up."},
+        {"Collect", "Every guest pays. Go to the cash to pick it up."},
         {"Clean", "Guests leave a mess. Tidy the room, and it can be let again."},
         {"Build", "Now stand still on that pad to buy a second room."},
     };
@@ -168,7 +171,7 @@ void BuildTutorial() {
 
     Object& set = Object::Create("GuestHouse");
     BuildHouse(set);
-    BuildPlayer(kStart);
+    BuildPlayer(kStart).body.Dress(metascene::SkinLook(meta::WornSkin(meta::ReadUserRecord())));
     auto& practice = set.Add<hotel::HowToPlay>();
     practice.lessons = BuildLessons(set);
     practice.completePanel = AddCompletePanel(screen);

@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "content/art/island/HotelFront.h"
-#include "content/art/island/Landmarks.h"
 #include "content/scenes/hotel/HotelWorld.h"
 #include "content/scenes/hotel/display/Parts.h"
 #include "content/scenes/meta/PanelFrame.h"
+#include "content/scenes/shared/Destinations.h"
 #include "content/scenes/shared/Readout.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/travel/Lift.h"
@@ -16,30 +15,18 @@
 namespace content::hotelscene {
 namespace {
 
+using namespace destinations;
 using namespace metascene;
 using engine::Ref;
 using foundation::UIMapManager;
 using foundation::UIPoolManager;
 
-struct Destination {
-    const char* scene;
-    const char* title;
-    const char* words;
-    Model (*model)();
-    Tone tone;
-};
-
-constexpr Destination kPool{"Pool", "Pool & Spa", "Sunbeds, saunas and mud baths.", landmarks::Pool, Tone::Blue};
-constexpr Destination kHotel{"Game", "Hotel", "Your guests are waiting for their keys.", HotelFront, Tone::Pink};
-constexpr Destination kRestaurant{"Restaurant", "Restaurant", "Full plates, cold beer and a show.",
-                                  landmarks::Restaurant, Tone::Orange};
-
 Object& AddPoster(Object& parent, const engine::Place& place, const Destination& destination) {
     Object& card = AddCard(parent, destination.scene, place, destination.tone, true);
     card.Require<Rect>().clips = true;
-    AddPrize(card, Top(0, -290, 500, 500), Sprite::Thumbnail(destination.model(), 18, 28), Color::White());
+    AddPrize(card, Top(0, -290, 500, 500), destination.Picture(), Color::White());
     AddLabel(card, Top(0, -580, 660, 100), destination.title, 80);
-    AddLabel(card, Top(0, -665, 660, 60), destination.words, 38);
+    AddLabel(card, Top(0, -665, 620, 60), destination.words, 38);
     return card;
 }
 

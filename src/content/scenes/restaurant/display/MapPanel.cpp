@@ -1,38 +1,28 @@
 #include <array>
 
 #include "content/scenes/restaurant/display/Parts.h"
+#include "content/scenes/shared/Destinations.h"
 #include "engine/scene/Scenes.h"
 #include "restaurant/display/UIMap.h"
 
 namespace content::restaurantscene {
 
+using namespace destinations;
 using namespace metascene;
 
 namespace {
 
-struct Destination {
-    const char* name;
-    const char* emoji;
-    const char* words;
-    Tone tone;
-};
-
 /// In the order of the scenes' indexes, and then the card that closes the row.
-constexpr std::array<Destination, 5> kDestinations{{
-    {"Hotel", "🏨", "Your guests are waiting for their keys.", Tone::Pink},
-    {"Island", "🏝️", "See all that you run from above.", Tone::Green},
-    {"Restaurant", "🍽️", "Full plates, cold beer and a show.", Tone::Orange},
-    {"Pool & Spa", "🏊", "Sunbeds, saunas and mud baths.", Tone::Blue},
-    {"The open sea", "⛵", "The map ends here. Turn round for the hotel!", Tone::Purple},
-}};
+constexpr std::array kDestinations{kHotel, kIsland, kRestaurant, kPool, kOpenSea};
 
 constexpr float kCardPitch = 640;
 
 void AddDestination(Object& row, int index) {
     const Destination& place = kDestinations.at(index);
-    Object& card = AddCard(row, place.name, At(kCardPitch * static_cast<float>(index), 0, 600, 760), place.tone, true);
-    AddPrize(card, Top(0, -280, 280, 280), icons::Emoji(place.emoji), Color::White());
-    AddLabel(card, Bottom(0, 235, 540, 90), place.name, 72);
+    Object& card = AddCard(row, place.title, At(kCardPitch * static_cast<float>(index), 0, 600, 760), place.tone, true);
+    // Larger than its sunbeams allow for, which must stay on the card.
+    AddPrize(card, Top(0, -270, 290, 290), place.Picture(), Color::White()).Self().SetLocalScale(1.4f);
+    AddLabel(card, Bottom(0, 235, 540, 90), place.title, 72);
     AddLabel(card, Bottom(0, 120, 500, 120), place.words, 38).Wrapped();
     if (index == engine::Scenes::ActiveIndex()) AddTag(card, Top(0, -4, 320, 68), "YOU ARE HERE");
 }
