@@ -2,9 +2,8 @@
 #include "engine/ui/Button.h"
 #include "foundation/travel/WorldMap.h"
 #include "hotel/cleaning/CleanerCtrl.h"
-#include "hotel/display/GemButton.h"
+#include "hotel/display/ExpUI.h"
 #include "hotel/display/UILevelUp.h"
-#include "hotel/display/UIUpgradeRoom.h"
 #include "hotel/pads/LobbyPads.h"
 #include "hotel/pads/OfferedUpgrade.h"
 #include "hotel/pads/ZonePads.h"
@@ -120,25 +119,42 @@ TEST_F(Progress, AnUpgradePadSellsOneLevelAtATime) {
     EXPECT_TRUE(IsCameraOnPlayer());
 }
 
-TEST_F(Progress, ADesignTakenForGemsRaisesThePriceForGood) {
-    const LevelRoom& deluxe = ZoneProfile::Load(0).Room(0).roomProfiles[2].listRoom[1];
-    Enter([&](Record& record) {
-        record.gemAmount = deluxe.gemChoose - 1;
+TEST_F(Progress, QuittingOverAPanelKeepsWhatItWouldHaveGiven) {
+    Enter([](Record& record) {
+        record.expAmount = 39;
         OpenZone(record.zones[0]);
         HireCleaner(record.zones[0]);
     });
+    Game().AddExp(1);
     Room(0).upgradeRoom->Complete();
-    const auto& gemsClicked = bot.See<UIUpgradeRoom>()->cards.at(1)->buttonGem->button->clicked;
-    gemsClicked.Emit();
-    EXPECT_EQ(Room(0).roomJsonProfile->idInterior, 0);
-
-    Game().AddGem(1);
-    gemsClicked.Emit();
-    Crash();
-    EXPECT_EQ(Game().Gems(), 0);
-    EXPECT_EQ(Room(0).Price(), deluxe.money * Room(0).Profile().moneyEarn);
-    EXPECT_GT(deluxe.money, 1);
+    bot.Wait(2);
+    bot.Restart();
+    EXPECT_EQ(Game().Gems(), ExpSO::Load().Row(5).gemRW);
+    EXPECT_EQ(Game().collectedExp, 40 + Room(0).Design().exp);
     EXPECT_TRUE(Room(1).upgradeRoom->IsOnSale());
+}
+
+TEST_F(Progress, ALaterZonesCleanerIsOfferedItsUpgradeWhenHired) {
+    Enter([](Record& record) {
+        OpenZone(record.zones[1]);
+        record.zones[1].cleaners.at(0).manyLevelIsUpgradeCleaner = 1;
+    });
+    const CleanerCtrl& cleaner = *Zone(1).cleanerCtrl;
+    EXPECT_FALSE(cleaner.upgradeCleaner->IsOnSale());
+    cleaner.buyPoint->Complete();
+    EXPECT_TRUE(cleaner.upgradeCleaner->IsOnSale());
+    EXPECT_EQ(cleaner.upgradeCleaner->PurchaseAmount(), cleaner.Table().level[1].price);
+}
+
+TEST_F(Progress, AStarFromThePoolFliesLikeANewOne) {
+    Enter();
+    for (int flight = 0; flight < 2; ++flight) {
+        Game().AddExp(1);
+        const Object& star = bot.See<StarFx>()->Self();
+        EXPECT_EQ(star.LocalScale(), Vec3(1));
+        EXPECT_EQ(star.LocalPosition(), Vec3(0));
+        EXPECT_NEAR(bot.WaitUntil("the star has landed", [&] { return !star.ActiveSelf(); }), 3, 0.1);
+    }
 }
 
 TEST_F(Progress, TheCarParkComesBackAtItsLevelAndOffersNoMoreThanItsTable) {

@@ -4,17 +4,29 @@
 #include "hotel/cash/MoneyCollector.h"
 #include "hotel/desk/DeskManager.h"
 #include "hotel/pads/ZonePads.h"
+#include "hotel/toilets/ToiletController.h"
 #include "hotel/tutorial/Dialogue.h"
+#include "hotel/tutorial/Introductions.h"
 #include "hotel/tutorial/TutZone1.h"
 #include "hotel/tutorial/TutorialSteps.h"
 #include "playtest/Controls.h"
+#include "playtest/Walk.h"
 
 namespace hotel {
 namespace {
 
 namespace guidance = foundation::guidance;
 using playtest::IsShown;
-using Tutorial = HotelTest;
+
+class Tutorial : public HotelTest {
+protected:
+    /// Starts again with the step list on, and all steps before this one done.
+    void StartListAt(int step) {
+        for (int done = 0; done < step; ++done) Writer().SaveToutorial(done, 1);
+        Crash();
+        TutorialSteps::Instance()->isTuTorial = true;
+    }
+};
 
 TEST_F(Tutorial, TheStepListLeadsToTheDeskAndFreesThePlayer) {
     Enter();
@@ -32,9 +44,8 @@ TEST_F(Tutorial, TheStepListLeadsToTheDeskAndFreesThePlayer) {
 
 TEST_F(Tutorial, TheStepListResumesAtTheFirstOpenStepAndEndsWithTheDeskPaying) {
     Enter([](Record& record) { record.zones[0].rooms[1].isOpened = 1; });
-    for (int step = 0; step < TutorialSteps::kGoToMoneyCollector; ++step) Writer().SaveToutorial(step, 1);
-    TutorialSteps::Instance()->isTuTorial = true;
-    TutorialSteps::Instance()->Toutorial();
+    StartListAt(TutorialSteps::kGoToMoneyCollector);
+    bot.Wait(1.5f);
     const DeskManager& desk = *Hotel().deskManager;
     EXPECT_TRUE(desk.doingTut);
 
@@ -44,6 +55,70 @@ TEST_F(Tutorial, TheStepListResumesAtTheFirstOpenStepAndEndsWithTheDeskPaying) {
     StandOn(*Room(2).buyPoint);
     bot.Wait(1);
     EXPECT_FALSE(desk.doingTut);
+}
+
+TEST_F(Tutorial, EachStepOfTheListStartsWithTheOpeningBarAndItsDialogueShowsTheWay) {
+    using enum TutorialSteps::Step;
+    namespace panel = keys::step;
+    // The scene gives the last two panels to the hint for a beginner without cash, so here they get their kinds back.
+    const std::tuple<TutorialSteps::Step, const char*, DialogueKind> cases[] = {
+        {kGoToReceptionDesk, panel::kGoReceptionDesk, DialogueKind::GotoReceptionDesk},
+        {kGoToBuyPoint, panel::kGoToBuyPoint, DialogueKind::GoToBuyPoint},
+        {kGoToBuyPointRoom3, panel::kGoToBuyPointRoom3, DialogueKind::GoToBuyPointRoom3},
+        {kGoToMoneyCollector, panel::kGoToMoneyCollector, DialogueKind::GoToMoneyCollector},
+        {kGoToBuyPointRoom3Part2, panel::kGoToBuyPointRoom3Part2, DialogueKind::GoToBuyPointRoom3Part2},
+    };
+    Enter();
+    for (const auto& [step, name, kind] : cases) {
+        SCOPED_TRACE(name);
+        StartListAt(step);
+        auto& dialogue = playtest::WaitUntilShown(bot, name, 2).Require<Dialogue>();
+        dialogue.kind = kind;
+        dialogue.Doing();
+        bot.Wait(1);
+        const Ref<Object> target = TutorialSteps::Instance()->toutorialObject.at(step);
+        EXPECT_FALSE(IsShown(name));
+        EXPECT_TRUE(target->ActiveInHierarchy());
+        EXPECT_EQ(foundation::CameraFollow::Instance()->camTarget, target);
+        EXPECT_TRUE(Player().IsStopped());
+        bot.Wait(1.1f);
+        EXPECT_FALSE(Player().IsStopped());
+    }
+}
+
+TEST_F(Tutorial, TheListWelcomesAndTheDeskPaysNothingMeanwhile) {
+    Enter();
+    StartListAt(TutorialSteps::kWelcome);
+    playtest::WaitUntilShown(bot, keys::step::kWelcome, 4);
+    playtest::WalkTo(bot, *TutZone1::Instance()->deskPlace);
+    bot.WaitUntil("the first guests have left", [] { return Room(0).IsDirty(); });
+    bot.Step(2);
+    EXPECT_EQ(Hotel().deskManager->moneyCollector->SumMoney(), 0);
+    EXPECT_FALSE(Player().IsStopped());
+}
+
+TEST_F(Tutorial, RunningOutOfCashOnTheThirdRoomLeadsToTheCashLesson) {
+    Enter([](Record& record) { record.cashAmount = 5; });
+    StartListAt(TutorialSteps::kGoToBuyPointRoom3);
+    playtest::WaitUntilShown(bot, keys::step::kGoToBuyPointRoom3, 2);
+    playtest::TapButton(bot, "GoToBuyPointRoom3/Go");
+    playtest::WalkTo(bot, Room(2).buyPoint->Self());
+    playtest::WaitUntilShown(bot, keys::step::kGoToMoneyCollector, 2);
+    EXPECT_EQ(Hotel().deskManager->moneyCollector->SumMoney(), 100);
+}
+
+TEST_F(Tutorial, ThePaperReminderWaitsForAnIntroductionAndComesBackAfterIt) {
+    Enter([](Record& record) { record.expAmount = 10; });
+    engine::Prefs::SaveInt("fistTime", 0);
+    Zone(0).toiletController->buyPoint->Complete();
+    bot.Wait(4);
+    Introductions::Instance()->TutCompass();
+    for (int second = 0; second < 10; ++second) {
+        bot.Wait(1);
+        ASSERT_TRUE(IsCameraOnPlayer());
+    }
+    playtest::TapButton(bot, "CompassIntroduction/GotIt");
+    EXPECT_NEAR(bot.WaitUntil("the toilet is shown again", [] { return !IsCameraOnPlayer(); }), 8, 0.2);
 }
 
 TEST_F(Tutorial, ATapCompletesALineAndTheNextMovesOn) {

@@ -6,7 +6,9 @@
 #include "hotel/cleaning/CleanIndicator.h"
 #include "hotel/cleaning/CleanerCtrl.h"
 #include "hotel/desk/DeskManager.h"
+#include "hotel/display/Offers.h"
 #include "hotel/guests/Multiple.h"
+#include "hotel/lobby/ItemPicker.h"
 #include "hotel/lobby/ItemsManager.h"
 #include "hotel/pads/ZonePads.h"
 #include "hotel/toilets/LoaderCtrl.h"
@@ -104,6 +106,23 @@ TEST_F(Work, ALoaderThatArrivesEmptyHandedTriesAgain) {
     EXPECT_FALSE(holder.IsPaper());
     bot.WaitUntil(
         "it has brought another roll", [&] { return holder.IsPaper(); }, 60);
+}
+
+TEST_F(Work, AnOfferOpensOncePerVisit) {
+    Enter();
+    const auto panel = bot.See<UIRewardPopupItem>();
+    const auto item = bot.See<ItemPicker>();
+    const Vec3 start = Player().Position();
+    for (int visit = 0; visit < 2; ++visit) {
+        StandOn(*item);
+        bot.Wait(0.5f);
+        ASSERT_TRUE(panel->isOpen);
+        panel->Close();
+        bot.Wait(0.5f);
+        EXPECT_FALSE(panel->isOpen);
+        Player().Self().SetPosition(start);
+        bot.Step(2);
+    }
 }
 
 TEST_F(Work, ASecondSpeedItemReplacesTheFirst) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "hotel/cleaning/CleanIndicator.h"
@@ -65,6 +66,8 @@ void CleanerCtrl::OnUpdate() {
     if (dirtyRoom && !(dirtyObj && dirtyObj->IsDirty())) FindDirtyObjInRoom();
 
     const bool hasArrived = agent->Arrived();
+    if (hasArrived && !hasReachedDestination && dirtyObj) engine::log::Info("StartCleanCount");
+    hasReachedDestination = hasArrived;
     anim->SetBool("Walk", !hasArrived);
     anim->SetBool("Clean", hasArrived && dirtyObj);
     if (hasArrived && !dirtyRoom && Self().Rotation() != cleanerPos->Rotation()) {

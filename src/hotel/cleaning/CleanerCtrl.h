@@ -49,6 +49,7 @@ private:
     Ref<engine::NavAgent> agent;
     Ref<RoomCtrl> dirtyRoom;
     Ref<CleanIndicator> dirtyObj;
+    bool hasReachedDestination = true;
 };
 
 /// The parent of a zone's cleaner and its two pads. It shows the hiring pad once the zone has three rooms.

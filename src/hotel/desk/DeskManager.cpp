@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Find.h"
@@ -83,6 +84,7 @@ void DeskManager::SendCustomerToRoom(RoomCtrl& chosen) {
     room = chosen;
     // With a receptionist at the desk, the player is free to walk into it meanwhile.
     if (IsReceptionistOnDesk()) room->BanRoom(true);
+    engine::log::Info("FillKey");
     keyFill->SetEnabled(true);
 }
 

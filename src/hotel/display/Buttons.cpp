@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/core/Keys.h"
+#include "hotel/display/OnlyOne.h"
 #include "hotel/display/UIManager.h"
 
 namespace hotel {
@@ -27,5 +28,7 @@ void ButtonLoadSceneTutorial::OnClick() {
     engine::Prefs::SaveInt("IsReplayedTut", 1);
     engine::Scenes::Load("Tutorial1");
 }
+
+void UICompleteTut::OnCreate() { WarnUnlessFirst(*this, "Only One UICompleteTut allow to exist"); }
 
 }  // namespace hotel

@@ -42,6 +42,8 @@ class ButtonLoadSceneTutorial : public foundation::BaseButton {
 };
 
 /// The panel that ends the tutorial scene.
-class UICompleteTut : public foundation::UICtrl {};
+class UICompleteTut : public foundation::UICtrl {
+    void OnCreate() override;
+};
 
 }  // namespace hotel

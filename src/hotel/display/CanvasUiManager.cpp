@@ -10,6 +10,7 @@
 #include "foundation/services/RewardedAd.h"
 #include "foundation/ui/TimedFill.h"
 #include "hotel/display/UIManager.h"
+#include "hotel/display/UIUpgradeRoom.h"
 #include "hotel/state/GameManager.h"
 #include "hotel/state/Writer.h"
 #include "hotel/tutorial/TutorialSteps.h"
@@ -87,6 +88,12 @@ void CanvasUiManager::OpenSkinIcon() const {
 void CanvasUiManager::OpenSpinIcon() const {
     SetShown({spinIcon, piggyBank}, true);
     engine::Prefs::SaveInt("WelcomeBack", 1);
+}
+
+void CanvasUiManager::ShowSideButtons(bool shown) {
+    // A popup that closes over the design picker asks for them too early.
+    const bool isPicking = uiManager && uiManager->uiUpgradeRoom && uiManager->uiUpgradeRoom->isOpen;
+    SetShown({buttonLeft, buttonRight}, shown && !isPicking);
 }
 
 foundation::ModeDisplay::Counter CanvasUiManager::CounterOf(foundation::Currency currency) const {

@@ -74,7 +74,7 @@ public:
     void OpenSpinIcon() const;
     void OpenDailyTask() const { SetShown(dailyTask, true); }
 
-    void ShowSideButtons(bool shown) override { SetShown({buttonLeft, buttonRight}, shown); }
+    void ShowSideButtons(bool shown) override;
     void ShowTopBar(bool shown) override { SetShown(uiTop, shown); }
     Object& Center() const override { return *objCenter; }
     Counter CounterOf(foundation::Currency currency) const override;

@@ -7,19 +7,12 @@
 #include "engine/ui/Text.h"
 #include "foundation/services/RewardedAd.h"
 #include "hotel/display/GemButton.h"
+#include "hotel/display/OnlyOne.h"
 #include "hotel/lobby/ItemPicker.h"
 #include "hotel/lobby/ItemsManager.h"
-#include "hotel/lobby/LobbyManager.h"
 #include "hotel/pads/Pad.h"
-#include "hotel/state/GameManager.h"
-#include "hotel/tables/ExpSO.h"
 
 namespace hotel {
-namespace {
-
-int CashInBag() { return GameManager::Instance()->CurrentExpProfile().cashAdsRW; }
-
-}  // namespace
 
 void UIRewardDoneSpendPoint::OnCreate() {
     buttonClose->clicked.Connect(this, &UICtrl::Close);
@@ -42,39 +35,27 @@ void UIRewardDoneSpendPoint::DoneSpendPoint() {
 }
 
 void UIRewardPopupItem::OnCreate() {
-    buttonNoThank->clicked.Connect(this, &UIRewardPopupItem::NoThankAds);
+    WarnUnlessFirst(*this, "Only One UILoading allow to exist");
+    buttonNoThank->clicked.Connect(this, &UIRewardPopupItem::TakeItemAway);
     buttonAds->clicked.Connect(*this, [this] { foundation::ShowRewardedAd(*this, [this] { Grant(); }); });
 }
 
-void UIRewardPopupItem::Offer(ItemPicker& pickup) {
+void UIRewardPopupItem::SetItem(ItemPicker& pickup) {
     item = pickup;
-    std::string benefit = "A bag full of cash, yours for a video!";
-    if (pickup.IsBag()) {
-        textName->Set(fmt::format("+{}", CashInBag()));
-        imageItem->sprite = bagPicture;
-    } else {
-        const ItemController& ride = ItemsManager::Instance()->Item(pickup.idItem);
-        textName->Set(ride.Self().name);
-        imageItem->sprite = ride.picture;
-        benefit = fmt::format("Move 50% faster for {:g} minutes!", ride.timeToUse / 60);
-    }
-    if (textBenefit) textBenefit->Set(benefit);
+    const ItemController& ride = ItemsManager::Instance()->Item(pickup.idItem);
+    nameItem->Set(ride.Self().name);
+    imageItem->sprite = ride.picture;
+    textBenefit->Set(fmt::format("Move 50% faster for {:g} minutes!", ride.timeToUse / 60));
     buttonAds->Self().SetActive(foundation::IsUseAds());
     Open();
 }
 
 void UIRewardPopupItem::Grant() {
-    if (item->IsBag()) {
-        GameManager::Instance()->AddMoney(CashInBag());
-    } else {
-        ItemsManager::Instance()->ActiveItem(item->idItem);
-    }
-    item->Self().SetActive(false);
-    Close();
+    ItemsManager::Instance()->ActiveItem(item->idItem);
+    TakeItemAway();
 }
 
-void UIRewardPopupItem::NoThankAds() {
-    if (item->IsBag()) LobbyManager::Instance()->ResetTimeDelay();
+void UIRewardPopupItem::TakeItemAway() {
     item->Self().SetActive(false);
     Close();
 }

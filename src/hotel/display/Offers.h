@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ui/Sprite.h"
 #include "foundation/ui/UICtrl.h"
 #include "hotel/Forward.h"
 
@@ -27,27 +26,25 @@ private:
     Ref<Pad> objSpend;
 };
 
-/// Offers a speed item for an ad; and a money bag too, in a scene without the bag's own popup.
+/// Offers a speed item for an ad.
 class UIRewardPopupItem : public foundation::UICtrl {
 public:
-    /// The item's name, or "+" and the bag's cash.
-    Ref<engine::Text> textName;
-    /// Optional: what it is good for.
+    Ref<engine::Text> nameItem;
     Ref<engine::Text> textBenefit;
     Ref<engine::Image> imageItem;
-    engine::Sprite bagPicture;
     Ref<engine::Button> buttonAds;
     Ref<engine::Button> buttonNoThank;
 
-    void Offer(ItemPicker& pickup);
+    /// Opens it on that item.
+    void SetItem(ItemPicker& pickup);
 
 private:
     void OnCreate() override;
 
     void Grant();
-    void NoThankAds();
+    void TakeItemAway();
 
-    /// The bag or item that was touched.
+    /// The item that was touched.
     Ref<ItemPicker> item;
 };
 

@@ -1,5 +1,7 @@
 #include "hotel/display/UILevelUp.h"
 
+#include <utility>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,11 +26,25 @@ void ShowPicture(const Ref<engine::Image>& image, const engine::Sprite& sprite) 
     image->Self().Parent()->SetActive(static_cast<bool>(sprite));
 }
 
+void PayRewards(int level, int times) {
+    const SaveBatch batch(Writer());
+    const ExpProfile& row = ExpSO::Load().Row(level);
+    GameManager& game = *GameManager::Instance();
+    game.AddMoney(times * row.cashRW);
+    game.AddGem(times * row.gemRW);
+    game.AddCoinUpgradeAbility(times * row.coinUpgradeAbilityRW);
+}
+
 }  // namespace
 
 void UILevelUp::OnCreate() {
     buttonNoThank->clicked.Connect(*this, [this] { Claim(false); });
     buttonGet->clicked.Connect(*this, [this] { foundation::ShowRewardedAd(*this, [this] { Claim(true); }); });
+}
+
+// The level is saved already, so its panel won't come again.
+void UILevelUp::OnQuit() {
+    for (const int level : std::exchange(levels, {})) PayRewards(level, 1);
 }
 
 void UILevelUp::Announce(int level) {
@@ -58,15 +74,8 @@ void UILevelUp::Claim(bool doubled) {
     const int level = levels.front();
     levels.erase(levels.begin());
 
-    const SaveBatch batch(Writer());
-    const ExpProfile& row = ExpSO::Load().Row(level);
-    const int times = doubled ? 2 : 1;
-    GameManager& game = *GameManager::Instance();
-    game.AddMoney(times * row.cashRW);
-    game.AddGem(times * row.gemRW);
-    game.AddCoinUpgradeAbility(times * row.coinUpgradeAbilityRW);
-    game.SetCheckChangeMaterial(true);
-
+    PayRewards(level, doubled ? 2 : 1);
+    GameManager::Instance()->SetCheckChangeMaterial(true);
     // First, so that the avatar isn't freed beneath what opens next.
     Close();
     Introduce(level, doubled);

@@ -29,6 +29,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnQuit() override;
 
     void SetImage(int level);
     void Claim(bool doubled);

@@ -9,6 +9,7 @@
 #include "foundation/player/CameraFollow.h"
 #include "foundation/services/RewardedAd.h"
 #include "hotel/display/GemButton.h"
+#include "hotel/display/OnlyOne.h"
 #include "hotel/pads/Pad.h"
 #include "hotel/rooms/RoomCtrl.h"
 #include "hotel/rooms/ZoneCtrl.h"
@@ -56,6 +57,7 @@ void UIRoomUpgradeCtrl::SetLevelRoom(const RoomCtrl& room) {
 }
 
 void UIUpgradeRoom::OnFindReferences() {
+    WarnUnlessFirst(*this, "Only 1 UIUpgradeRoom allow exist");
     cards = FindParts<UIRoomUpgradeCtrl>(*this);
     for (int i = 0; i < std::ssize(cards); ++i) cards[i]->SetId(*this, i);
 }

@@ -31,9 +31,11 @@ void ItemPicker::OnTriggerStay(Collider& other) {
 
 void ItemPicker::OpenOffer() {
     using foundation::PopupManager;
-    if (IsBag() && PopupManager::Show(&PopupManager::uiBonusCashManager)) return;
-    const auto panels = UIManager::Current();
-    if (panels && panels->uiRewardPopupItem) panels->uiRewardPopupItem->Offer(*this);
+    if (IsBag()) {
+        PopupManager::Show(&PopupManager::uiBonusCashManager);
+    } else if (const auto panels = UIManager::Current(); panels && panels->uiRewardPopupItem) {
+        panels->uiRewardPopupItem->SetItem(*this);
+    }
 }
 
 }  // namespace hotel

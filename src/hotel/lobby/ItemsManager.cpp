@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation/Animator.h"
+#include "engine/storage/Prefs.h"
 #include "foundation/player/PlayerController.h"
 #include "hotel/toilets/RollStack.h"
 
@@ -17,7 +18,12 @@ void ItemsManager::OnFindReferences() {
 
 void ItemsManager::OnFirstFrame() {
     if (receiveToiletPaper) paperPos = receiveToiletPaper->Self().LocalPosition();
-    for (const auto& item : itemControllers) item->Self().SetActive(false);
+    const int idGot = engine::Prefs::GetInt("idItem", PlayerController::kNoItem);
+    timerToDeactive = static_cast<float>(engine::Prefs::GetInt("timerToDeactive"));
+    for (const auto& item : itemControllers) {
+        item->Self().SetActive(false);
+        if (item->id == idGot) SetItem(*item);
+    }
 }
 
 const ItemController& ItemsManager::Item(int id) const {

@@ -42,7 +42,7 @@ void UpgradeRoom::UnlockObject() {
 
     const auto panels = UIManager::Current();
     if (room->Profile().listRoom.size() == 1 || !panels || !panels->uiUpgradeRoom) return TakeDesign(*room, 0);
-    foundation::CameraFollow::Instance()->SetCamPosition(room->Self());
+    foundation::CameraFollow::Instance()->SetCamPosition(room->viewPoint);
     panels->uiUpgradeRoom->SetRoomProfile(*room);
 }
 

@@ -27,6 +27,12 @@ void TellDesk() {
     if (const auto desk = HotelCtrl::Instance()->deskManager) desk->CheckRoomsAvailable();
 }
 
+void CallCleaners() {
+    for (const auto& cleaner : HotelCtrl::Instance()->cleaners) {
+        if (cleaner->IsRunning()) cleaner->FindDirtyRooms();
+    }
+}
+
 }  // namespace
 
 int TipFor(int drawn, int minMoneyDrop, int maxMoneyDrop, int bonusPercent) {
@@ -115,9 +121,7 @@ void RoomCtrl::ExitRoom() {
     SetShown(circles, GameManager::Instance()->levelExp <= 1);
     for (const auto& spot : spots) spot->SetDirty(true);
     isRoomDirty = true;
-    for (const auto& cleaner : HotelCtrl::Instance()->cleaners) {
-        if (cleaner->IsRunning()) cleaner->FindDirtyRooms();
-    }
+    CallCleaners();
 }
 
 void RoomCtrl::PayTip() {

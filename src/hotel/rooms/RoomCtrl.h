@@ -39,6 +39,8 @@ public:
     Refs<Object> roomBedPoint;
     /// Where the woman waits when the lobby has no seat.
     Ref<Object> waitPoint;
+    /// Where the camera looks while a design is picked, so that the whole room shows above the picker.
+    Ref<Object> viewPoint;
     /// Carries a barrier across the door, up while guests are checked in.
     Ref<Object> banGoInRoom;
     /// Optional: the night's shade, and the sign of a dirty room.

@@ -1,5 +1,6 @@
 #include "hotel/state/HotelDecor.h"
 
+#include "engine/Log.h"
 #include "engine/render/ModelRenderer.h"
 #include "hotel/tables/ExpSO.h"
 
@@ -18,6 +19,7 @@ void HotelDecor::ChangeMaterial(int level) {
 
 void SofaManager::SetSofaMesh(int level) {
     const int id = level % 10 / 2;
+    engine::log::Info("{}", id);
     if (id >= std::ssize(sofaData)) return;
     for (const auto& sofa : sofas) sofa->model = sofaData[id];
 }

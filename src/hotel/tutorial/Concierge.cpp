@@ -26,6 +26,8 @@ namespace hotel {
 namespace {
 
 constexpr float kPatienceSeconds = 2.5f;
+/// After this long the words make way for a player who is busy, and come back for one who stands idle.
+constexpr float kReadingSeconds = 4.0f;
 
 const ZoneCtrl& FirstZone() { return *HotelCtrl::Instance()->listZones.front(); }
 
@@ -46,10 +48,14 @@ void Concierge::OnUpdate() {
     idleSeconds = avatar->isMove || avatar->IsStopped() ? 0 : idleSeconds + engine::Time::Delta();
 
     const std::string_view advice = Advice();
-    // Hidden first, so that new words pop in.
-    if (advice != text->Value()) speech->SetActive(false);
-    text->Set(advice);
-    speech->SetActive(!advice.empty());
+    if (advice != text->Value()) {
+        text->Set(advice);
+        adviceSeconds = 0;
+        // Hidden first, so that new words pop in.
+        speech->SetActive(false);
+    }
+    adviceSeconds += engine::Time::Delta();
+    speech->SetActive(!advice.empty() && (adviceSeconds < kReadingSeconds || idleSeconds >= kPatienceSeconds));
 }
 
 std::string_view Concierge::Advice() const {
@@ -81,6 +87,7 @@ std::string_view Concierge::TourAdvice() const {
     if (markers.empty()) return {};
     if (!IsAtDesk(markers.back()->Position()))
         return "Guests are waiting! Stand still on the pad to open another room.";
+    if (IsAtDesk(foundation::Avatar::Current()->Position())) return {};
     return isFirstRound ? "Welcome to your hotel! Stand behind the desk to check guests in."
                         : "Well done! Now go back to the desk for the next guests.";
 }

@@ -28,6 +28,8 @@ private:
 
     Ref<ReceiveToiletPaper> rolls;
     float idleSeconds = 0;
+    /// Since the advice last changed.
+    float adviceSeconds = 0;
 };
 
 }  // namespace hotel

@@ -62,7 +62,7 @@ void UIBonusCashManager::BeforeShow() {
 void UIBonusCashManager::ClaimByAds() {
     if (!IsShown()) return;
     foundation::ShowRewardedAdCallBack(*this, [this] {
-        NoThanks();
+        hotel::LobbyManager::Instance()->NoThanks();
         Present({.cash = moneyAmount});
         Hide();
     });
@@ -78,6 +78,10 @@ void UIBonusCashManager::ClaimByGems() {
     Present({.cash = moneyAmount, .gems = -kGemPrice});
 }
 
-void UIBonusCashManager::NoThanks() { hotel::LobbyManager::Instance()->NoThanks(); }
+void UIBonusCashManager::NoThanks() {
+    const auto lobby = hotel::LobbyManager::Instance();
+    lobby->NoThanks();
+    lobby->ResetTimeDelay();
+}
 
 }  // namespace meta

@@ -68,6 +68,7 @@ void FirstGuests(Bot& bot) {
 
     GoTo(bot, *TutZone1::Instance()->deskPlace);
     Picture(bot, "at the desk", 0.3f);
+    bot.Expect(!IsShown("Advice"), "the welcome ends at the desk");
     CheckIn(bot);
     Picture(bot, "the first guests go to their room", 2);
     bot.Expect(foundation::Avatar::Current()->IsStopped(), "the player watches the first guests");

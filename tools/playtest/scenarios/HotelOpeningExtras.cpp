@@ -56,6 +56,11 @@ void TakeAMoneyBag(Bot& bot) {
     bot.WaitUntil("the last bag has gone", [&] { return !lobby->Bag(); });
     bot.WaitUntil(
         "a money bag turns up", [&] { return static_cast<bool>(lobby->Bag()); }, 90);
+    WalkTo(bot, *lobby->Bag());
+    TapButton(bot, "BagOffer/Close");
+    bot.Expect(!lobby->Bag(), "a declined bag is gone");
+    const float pause = bot.WaitUntil("the next bag turns up", [&] { return static_cast<bool>(lobby->Bag()); });
+    bot.ExpectNear(pause, 5, 0.2, "the wait for a bag after a declined one");
     Picture(bot, "a money bag");
     WalkTo(bot, *lobby->Bag());
     WaitUntilShown(bot, "BagOffer");

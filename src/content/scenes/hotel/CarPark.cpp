@@ -72,6 +72,9 @@ Object& BuildRoadworks(Object& carPark) {
     Object& closed = carPark.AddChild("Closed");
     Place(closed, worksite::Barrier(kLane.Size().x - 0.4f), kCarQueue[0]);
     for (float side : kSides) Place(closed, worksite::TrafficCone(), kCarQueue[0] + Vec3(side * 0.7f, 0, 1.0f));
+    Place(closed, worksite::Outline({4.6f, 2.0f}), (kParkingUpgradePad + kAttendantPad) / 2.0f);
+    PlaceSolid(closed, worksite::Timber(), kParkingUpgradePad - Vec3(0, 0, 0.4f), 8);
+    PlaceSolid(closed, worksite::Bricks(), kAttendantPad - Vec3(0, 0, 0.4f), -12);
     return closed;
 }
 

@@ -114,6 +114,7 @@ void BuildRoom(Object& rooms, const themes::Wing& wing, int zone, int id) {
     ctrl.interiorSets = opened.AddChild("InteriorSets");
     for (float guest : kSides) ctrl.roomBedPoint.push_back(opened.AddChild("BedPoint", OnSide(room::kBedPoint, guest)));
     ctrl.waitPoint = opened.AddChild("WaitPoint", OnSide(plan::kRoomWaitPoint, side));
+    ctrl.viewPoint = opened.AddChild("ViewPoint", {0, 0, room::kSize.y / 2});
     ctrl.banGoInRoom = BuildDoorway(opened, hue, side);
     ctrl.lightOff = PlaceHidden(opened, room::Night(side), {});
     ctrl.cleaningSign = PlaceHidden(opened, housekeeping::WetFloorSign(), OnSide(plan::kRoomSign, side));

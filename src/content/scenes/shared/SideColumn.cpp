@@ -5,6 +5,7 @@
 #include "content/art/widgets/Widgets.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Layout.h"
+#include "foundation/player/Avatar.h"
 #include "foundation/ui/BaseButton.h"
 
 namespace content {
@@ -40,6 +41,20 @@ private:
     bool toggled = false;
 };
 
+/// Fades a column while the player steers, so that it hides no pad on the way.
+class SeeThrough : public engine::Component {
+    static constexpr float kFaintAlpha = 0.22f;
+    static constexpr float kAlphaPerSecond = 4;
+
+    void OnLateUpdate() override {
+        const auto avatar = foundation::Avatar::Current();
+        const float wanted = avatar && avatar->isMove ? kFaintAlpha : 1;
+        const float most = kAlphaPerSecond * engine::Time::kStep;
+        float& alpha = Self().Require<Rect>().alpha;
+        alpha += std::clamp(wanted - alpha, -most, most);
+    }
+};
+
 }  // namespace
 
 Object& AddSideColumn(Object& screen, Side side) {
@@ -47,6 +62,7 @@ Object& AddSideColumn(Object& screen, Side side) {
     const Place place = left ? TopLeft(92, -236, 132, 1200) : TopRight(-92, -236, 132, 1200);
     Object& column = AddGroup(screen, left ? "ButtonLeft" : "ButtonRight", place.Pivot(0.5f, 1));
     column.Add<engine::Layout>(engine::Arrangement{.columns = 1, .spacing = Vec2(30), .align = {0.5f, 1}});
+    column.Add<SeeThrough>();
     return column;
 }
 

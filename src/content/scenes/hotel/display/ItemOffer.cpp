@@ -1,4 +1,3 @@
-#include "content/art/hotel/Pickups.h"
 #include "content/art/widgets/Widgets.h"
 #include "content/scenes/hotel/display/Parts.h"
 #include "hotel/display/Offers.h"
@@ -15,8 +14,7 @@ void BuildItemOffer(const Display& display) {
     auto& panel = root.Add<hotel::UIRewardPopupItem>();
     panel.backGround = popup.container;
     panel.imageItem = AddPrize(popup.body, Top(0, -220, 330, 330), {});
-    panel.bagPicture = Sprite::Thumbnail(pickups::MoneyBag());
-    panel.textName = AddLabel(popup.body, Top(0, -470, 700, 100), "", 76).Colored(kHighlight).Named("Name");
+    panel.nameItem = AddLabel(popup.body, Top(0, -470, 700, 100), "", 76).Colored(kHighlight).Named("Name");
     panel.textBenefit = AddNote(popup.body, Top(0, -570, 720, 70), "", 42).Named("Benefit");
     panel.buttonAds = AddButton(popup.body, "Ads", Bottom(0, 185, 460, 144), "<ad>Get it", Tone::Blue);
     panel.buttonNoThank = AddTextButton(popup.body, "NoThanks", Bottom(0, 45), "No, thanks");
