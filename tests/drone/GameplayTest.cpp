@@ -7,6 +7,7 @@
 #include "drone/home/UILevel.h"
 #include "drone/stores/CenterGameData.h"
 #include "drone/stores/CenterPlayerData.h"
+#include "engine/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "playtest/Ads.h"
@@ -99,6 +100,19 @@ TEST_F(Puzzle, UndoWalksBackToTheStartAndLeavesBlockersAlone) {
     EXPECT_EQ(Game().Occupied().blockers, wandered);
 }
 
+TEST_F(Puzzle, TheLogAccountsForATurn) {
+    Open();
+    std::string lines;
+    const engine::log::Redirect capture([&](auto, std::string_view line) { lines.append(line).append("; "); });
+    MoveDrone(bot, 3, 5);
+    EXPECT_EQ(lines,
+              "Selected node = Node node id = 3; Selected node = Node node id = 5; MovePlayer; "
+              "from node = 3 toNode = 5 path count = 2; Node = 3; Node = 5; FollowPath node count = 2; DoEnemy; "
+              "endNode = 4 path count = 3; Node = 1; Node = 2; Node = 4; "
+              "fixed path count = 3; fixed Node = 1; fixed Node = 2; "
+              "fixed path count = 3; fixed Node = 1; fixed Node = 2; FollowPath node count = 2; Enemy on move pos; ");
+}
+
 TEST_F(Puzzle, TheLosersAdPaysOnceAndNoBlankRecordIsWritten) {
     Open();
     MoveDrone(bot, 3, 5);
@@ -150,6 +164,7 @@ TEST_F(Puzzle, PiecesAndSpinTimesKeepTheirStoredForm) {
     EXPECT_EQ(Prefs::GetString("LastAdSpinTimeHash"), "2026/ 03/ 09/ 14/ 05/ 00");
     EXPECT_EQ(store.GetLastAdSpinTime(), time);
     EXPECT_EQ(store.GetLastSpinTime(), engine::DateTime{1970});
+    EXPECT_EQ(store.GetFormattedTime(store.GetTimeSpanLeft(time, time.AddSeconds(55), 7200)), "01:59:05");
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void GameplayController::OnFirstFrame() {
     SpawnDrones();
     curGameTime = gameTime;
     state = State::Playing;
-    BeginPlayerTurn();
+    SetMoveTurn(MoveTurn::Player);
     ShowNodes();
     CenterPlayerData::Instance()->LoadDataAbilities();
     levelStarted.Emit(*selectedLevel);
@@ -99,7 +99,7 @@ int GameplayController::GetWinReplayCoin() const { return selectedLevel->levelDa
 bool GameplayController::GetReplayData() const { return selectedLevel->levelData.isReplayed; }
 
 void GameplayController::TimeCounter() {
-    if (state != State::Playing) return;
+    if (!IsPlaying()) return;
     curGameTime = std::max(curGameTime - engine::Time::Delta(), 0.0f);
     if (curGameTime == 0) {
         if (std::exchange(isTimeOuted, true)) {

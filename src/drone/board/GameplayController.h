@@ -64,13 +64,15 @@ public:
     /// Empty when there is no such node.
     Ref<GameplayNode> GetSpawnedNode(int id) const;
     Occupancy Occupied() const;
-    /// 0 when no drone is showing its targets.
-    int SelectedNode() const { return showsTargets ? selectedPlayerStat->currentNode : 0; }
+    /// 0 when no drone is selected.
+    int SelectedNode() const { return selectedPlayerStat ? selectedPlayerStat->currentNode : 0; }
 
     bool IsWiner() const { return state == State::Won; }
     bool IsLoser() const { return state == State::Lost; }
+    /// Whether the clock is running.
+    bool IsPlaying() const { return state == State::Playing; }
     /// Whether the board is waiting for the player.
-    bool TakesTaps() const { return state == State::Playing && moveTurn == MoveTurn::Player; }
+    bool TakesTaps() const { return IsPlaying() && moveTurn == MoveTurn::Player; }
     bool IsBanNodeSelecting() const { return banNodeSelecting; }
     float CurGameTime() const { return curGameTime; }
 
@@ -83,7 +85,9 @@ public:
     bool CanBan() const { return TakesTaps() && !banNodeSelecting; }
     /// The next tap on a free node closes it to everyone for the rest of the level.
     void BanNodeModeButton();
-    bool CanUndo() const { return CanBan() && moveAmount > 0; }
+    /// Whether the board stands as it began, blockers and bans apart: no turn is played, or all are undone.
+    bool IsAtStart() const { return playerStats.at(0).historyNodes.size() < 2; }
+    bool CanUndo() const { return CanBan() && !IsAtStart(); }
     /// Takes the player's drones and the enemies back one turn. Blockers and bans stay.
     void Undo();
     /// Goes on after the first time-out, unless the level has been lost meanwhile.
@@ -113,7 +117,7 @@ private:
     void ShowNodes();
 
     // The turns and how they end: Turns.cpp.
-    void BeginPlayerTurn();
+    void SetMoveTurn(MoveTurn turn);
     Routine MovePlayer(DroneStat* player, int toNodeId);
     Routine DoBlocker();
     Routine DoEnemy();
@@ -135,13 +139,10 @@ private:
 
     State state = State::Unbuilt;
     MoveTurn moveTurn = MoveTurn::Player;
-    int moveAmount = 0;
     float curGameTime = 0;
     bool isTimeOuted = false;
 
     DroneStat* selectedPlayerStat = nullptr;
-    /// A stray tap hides the selection without dropping it.
-    bool showsTargets = false;
     NodeSet playerCanMoveNodes;
     bool banNodeSelecting = false;
 };

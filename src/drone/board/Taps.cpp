@@ -15,27 +15,27 @@ void GameplayController::SelectNode(int nodeId) {
 
     FXSpawnController& effects = *FXSpawnController::Instance();
     effects.SpawnFX(effects.clickFX, PositionOf(nodeId)).SetActive(true);
+    engine::log::Info("Selected node = {} node id = {}", GetSpawnedNode(nodeId)->Self().name, nodeId);
 
-    if (selectedPlayerStat && selectedPlayerStat->currentNode == nodeId) return ResetSelectedPlayerStat();
+    if (nodeId == SelectedNode()) {
+        engine::log::Info("selectedPlayerStat current node id = {}", nodeId);
+        return ResetSelectedPlayerStat();
+    }
     if (playerCanMoveNodes.Contains(nodeId)) {
         Start(MovePlayer(selectedPlayerStat, nodeId));
         return;
     }
 
     const auto tapped = std::ranges::find(playerStats, nodeId, &DroneStat::currentNode);
-    showsTargets = tapped != playerStats.end();
-    playerCanMoveNodes = {};
-    if (showsTargets) {
-        selectedPlayerStat = &*tapped;
-        playerCanMoveNodes = board->GetPlayerCanMoveNodes(nodeId, Occupied());
-        happened.Emit(BoardEvent::Selected, PositionOf(nodeId));
-    }
+    if (tapped == playerStats.end()) return ResetSelectedPlayerStat();
+    selectedPlayerStat = &*tapped;
+    playerCanMoveNodes = board->GetPlayerCanMoveNodes(nodeId, Occupied());
     ShowNodes();
+    happened.Emit(BoardEvent::Selected, PositionOf(nodeId));
 }
 
 void GameplayController::ResetSelectedPlayerStat() {
     selectedPlayerStat = nullptr;
-    showsTargets = false;
     playerCanMoveNodes = {};
     ShowNodes();
 }
@@ -72,9 +72,9 @@ void GameplayController::Undo() {
     engine::log::Info("Undo");
     for (std::vector<DroneStat>* drones : {&enemyStats, &playerStats}) {
         for (DroneStat& drone : *drones) {
-            if (drone.historyNodes.size() < 2) continue;
             drone.historyNodes.pop_back();
             const int left = std::exchange(drone.currentNode, drone.historyNodes.back());
+            engine::log::Info("drone = {} back to {}", drone.object->name, drone.currentNode);
             drone.object->SetPosition(PositionOf(drone.currentNode));
             if (left != drone.currentNode) happened.Emit(BoardEvent::Undone, drone.object->Position());
         }

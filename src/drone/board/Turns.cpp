@@ -2,6 +2,7 @@
 
 #include "drone/board/GameplayController.h"
 #include "drone/board/GameplayLevel.h"
+#include "drone/board/MoveLog.h"
 #include "drone/display/GameplayUIController.h"
 #include "drone/stores/CenterGameData.h"
 #include "engine/Log.h"
@@ -23,39 +24,52 @@ int AnyOf(NodeSet nodes) {
 
 }  // namespace
 
-void GameplayController::BeginPlayerTurn() {
-    moveTurn = MoveTurn::Player;
+void GameplayController::SetMoveTurn(MoveTurn turn) {
+    moveTurn = turn;
+    if (turn != MoveTurn::Player) return;
     for (DroneStat& player : playerStats) player.historyNodes.push_back(player.currentNode);
     for (DroneStat& enemy : enemyStats) enemy.historyNodes.push_back(enemy.currentNode);
 }
 
 Routine GameplayController::MovePlayer(DroneStat* player, int toNodeId) {
-    moveTurn = MoveTurn::Blocker;
+    engine::log::Info("MovePlayer");
+    SetMoveTurn(MoveTurn::Blocker);
+    movelog::PlayerStep(player->currentNode, toNodeId);
     co_await FollowPath(player, toNodeId, BoardEvent::PlayerStep);
-    ++moveAmount;
     ResetSelectedPlayerStat();
-    co_await DoBlocker();
-    moveTurn = MoveTurn::Enemy;
+    if (!blockerStats.empty()) co_await DoBlocker();
+    SetMoveTurn(MoveTurn::Enemy);
     co_await DoEnemy();
-    BeginPlayerTurn();
+    SetMoveTurn(MoveTurn::Player);
 }
 
 Routine GameplayController::DoBlocker() {
+    engine::log::Info("DoBlocker");
     for (DroneStat& blocker : blockerStats) {
+        movelog::NoRoute();
         const NodeSet steps = board->BlockerSteps(blocker.currentNode, Occupied());
         if (steps.Empty() || Random::Range(0, 100) >= kBlockerStepPercent) continue;
-        co_await FollowPath(&blocker, AnyOf(steps), BoardEvent::BlockerStep);
+        const int step = AnyOf(steps);
+        movelog::Wander(step);
+        co_await FollowPath(&blocker, step, BoardEvent::BlockerStep);
+        engine::log::Info("Blocker on move pos");
     }
 }
 
 Routine GameplayController::DoEnemy() {
+    engine::log::Info("DoEnemy");
     bool hasAnyMoved = false;
     bool hasAnyArrived = false;
     for (DroneStat& enemy : enemyStats) {
+        const bool hasRoute = movelog::EnemyRoutes(*board, enemy.currentNode, Occupied().Locked());
+        if (!hasRoute) movelog::NoRoute();
         const NodeSet steps = board->EnemySteps(enemy.currentNode, Occupied());
         if (steps.Empty()) continue;
         hasAnyMoved = true;
-        co_await FollowPath(&enemy, AnyOf(steps), BoardEvent::EnemyStep);
+        const int step = AnyOf(steps);
+        if (!hasRoute) movelog::Wander(step);
+        co_await FollowPath(&enemy, step, BoardEvent::EnemyStep);
+        engine::log::Info("Enemy on move pos");
         if (board->EndNodes().Contains(enemy.currentNode)) {
             hasAnyArrived = true;
             Lose();
@@ -67,6 +81,7 @@ Routine GameplayController::DoEnemy() {
 }
 
 Routine GameplayController::FollowPath(DroneStat* drone, int toNodeId, BoardEvent event) {
+    engine::log::Info("FollowPath node count = 2");
     drone->currentNode = toNodeId;
     const Vec3 target = PositionOf(toNodeId);
     Vec3 at = drone->object->Position();
@@ -87,8 +102,8 @@ Routine GameplayController::Converge(const std::vector<DroneStat>* drones, Vec3 
 }
 
 void GameplayController::Win() {
-    if (state != State::Playing) return;
     engine::log::Info("Win");
+    if (!IsPlaying()) return;
     state = State::Won;
     CenterGameData& progress = *CenterGameData::Instance();
     progress.UnlockNextLevel(progress.playLevel,
@@ -98,8 +113,8 @@ void GameplayController::Win() {
 }
 
 void GameplayController::Lose() {
-    if (IsWiner() || IsLoser()) return;
     engine::log::Info("Lose");
+    if (IsWiner() || IsLoser()) return;
     state = State::Lost;
     // An enemy may arrive under the time-out popup, and then there is nothing left to buy time for.
     GameplayUIController::Instance()->ActiveTimeOutUI(false);

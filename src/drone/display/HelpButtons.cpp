@@ -5,7 +5,10 @@
 
 namespace drone {
 
-void BanBtn::OnLateUpdate() { button->SetInteractable(!GameplayController::Instance()->IsBanNodeSelecting()); }
+void BanBtn::OnLateUpdate() {
+    const GameplayController& game = *GameplayController::Instance();
+    button->SetInteractable(game.IsPlaying() && !game.IsBanNodeSelecting());
+}
 
 void BanBtn::OnClick() {
     // The ad stops the game, so one begun in the middle of a turn would always be watched for nothing.

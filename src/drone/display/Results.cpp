@@ -12,11 +12,11 @@
 
 namespace drone {
 
-void AdOffer::OnCreate() {
-    adClaimBtn->clicked.Connect(*this, [this] {
-        adClaimBtn->SetInteractable(false);
-        foundation::ShowRewardedAd(*this, [this] { WatchDone(); });
-    });
+void AdOffer::OnCreate() { adClaimBtn->clicked.Connect(this, &AdOffer::WatchRewardAd); }
+
+void AdOffer::WatchRewardAd() {
+    adClaimBtn->SetInteractable(false);
+    foundation::ShowRewardedAd(*this, [this] { WatchDone(); });
 }
 
 void ResultPopup::OnCreate() {

@@ -13,6 +13,9 @@ protected:
     /// An override must call this one.
     void OnCreate() override;
     virtual void WatchDone() = 0;
+
+private:
+    void WatchRewardAd();
 };
 
 /// The end of a level: it pays when it opens, and twice the level's coins more for its ad.

@@ -17,7 +17,10 @@ void UILevelButton::Setup(int lvlIndex, UILevel& list) {
     uILevel = list;
     levelIndex = lvlIndex;
     levelText->Set(levelIndex + 1);
+    CheckActive();
+}
 
+void UILevelButton::CheckActive() {
     const int unlocked = CenterGameData::Instance()->GetUnlockedLevel();
     selectedGO->SetActive(levelIndex < unlocked);
     lastGO->SetActive(levelIndex == unlocked);
@@ -49,7 +52,7 @@ void UISwipeController::ResetToCurrentLevel(const Object& button) {
     MovePage(1, engine::Ease::Linear);
 }
 
-void UISwipeController::OnDisable() {
+void UISwipeController::ResetOnDisable() {
     KillTweens();
     currentPage = 1;
     pagesContainerRect->SetAnchoredPosition({});

@@ -18,6 +18,8 @@ public:
     void Select();
 
 private:
+    void CheckActive();
+
     Ref<UILevel> uILevel;
     int levelIndex = 0;
 };
@@ -41,8 +43,9 @@ public:
     void ResetToCurrentLevel(const Object& button);
 
 private:
-    void OnDisable() override;
+    void OnDisable() override { ResetOnDisable(); }
 
+    void ResetOnDisable();
     void MovePage(float seconds, engine::Ease ease);
 
     int currentPage = 1;

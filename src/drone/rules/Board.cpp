@@ -1,6 +1,6 @@
 #include "drone/rules/Board.h"
 
-#include <optional>
+#include <algorithm>
 
 namespace drone {
 
@@ -28,28 +28,33 @@ NodeSet Board::EnemySteps(int node, const Occupancy& occupancy) const {
 
     const NodeSet heeded = occupancy.Locked() & (near | ends);
     const auto [known, isNew] = firstSteps.try_emplace(std::uint64_t{heeded.Bits()} << 8 | static_cast<unsigned>(node));
-    if (isNew) known->second = FirstStepOfRoute(node, heeded);
+    if (isNew) {
+        const std::vector<Route> routes = EnemyRoutes(node, heeded);
+        known->second = routes.empty() ? 0 : Preferred(routes, heeded)[1];
+    }
     return known->second != 0 ? NodeSet{known->second} : free;
 }
 
-int Board::FirstStepOfRoute(int node, NodeSet locked) const {
-    // An enemy is short-sighted: it plans straight through any lock that is not right beside it.
-    engine::Graph seen = graph;
-    const NodeSet closed = locked & GetNearByNodes(node);
-    for (const int id : closed) seen.FindNode(id)->isOpen = false;
-
-    int step = 0;
-    std::optional<std::pair<bool, std::size_t>> best;
+std::vector<Route> Board::EnemyRoutes(int node, NodeSet locked) const {
+    const engine::Graph seen = DisableNodesBlockedForEnemy(node, locked);
+    std::vector<Route> routes;
     for (const int end : endNodes) {
-        const std::vector<int> route = seen.FindRoute(node, end);
-        if (route.size() < 2) continue;
-        // Any free end node comes before one that is taken, and then the nearer before the farther.
-        const std::pair rank(locked.Contains(end), route.size());
-        if (best && *best <= rank) continue;
-        best = rank;
-        step = route[1];
+        Route route = seen.FindRoute(node, end);
+        if (route.size() >= 2) routes.push_back(std::move(route));
     }
-    return step;
+    return routes;
+}
+
+const Route& Board::Preferred(const std::vector<Route>& routes, NodeSet locked) {
+    const auto rank = [locked](const Route& route) { return std::pair(locked.Contains(route.back()), route.size()); };
+    return *std::ranges::min_element(routes, {}, rank);
+}
+
+engine::Graph Board::DisableNodesBlockedForEnemy(int enemyOnNode, NodeSet locked) const {
+    const NodeSet closed = locked & GetNearByNodes(enemyOnNode);
+    engine::Graph seen = graph;
+    for (const int id : closed) seen.FindNode(id)->isOpen = false;
+    return seen;
 }
 
 }  // namespace drone

@@ -9,6 +9,9 @@
 
 namespace drone {
 
+/// Node ids, from where a drone stands to its goal.
+using Route = std::vector<int>;
+
 /// Who stands where at one moment.
 struct Occupancy {
     NodeSet players;
@@ -40,16 +43,21 @@ public:
     /// Empty when it is trapped.
     NodeSet EnemySteps(int node, const Occupancy& occupancy) const;
 
+    /// The route to each end node that an enemy on `node` believes it can reach.
+    std::vector<Route> EnemyRoutes(int node, NodeSet locked) const;
+    /// Any free end node comes before one that is taken, and then the nearer before the farther. There must be a route.
+    static const Route& Preferred(const std::vector<Route>& routes, NodeSet locked);
+
 private:
-    /// 0 when there is no route.
-    int FirstStepOfRoute(int node, NodeSet locked) const;
+    /// The graph as an enemy sees it. It is short-sighted, and plans straight through any lock not right beside it.
+    engine::Graph DisableNodesBlockedForEnemy(int enemyOnNode, NodeSet locked) const;
 
     engine::Graph graph;
     std::vector<int> endNodes;
     NodeSet nodes;
     NodeSet ends;
     std::array<NodeSet, NodeSet::kLastId + 1> neighbours;
-    /// By the enemy's node and the locks that it heeds: the solver asks the same few questions over and over.
+    /// By the enemy's node and the locks that it heeds, 0 for no route: the solver asks the same things over and over.
     mutable std::unordered_map<std::uint64_t, int> firstSteps;
 };
 

@@ -13,7 +13,8 @@ public:
     int Coin() const { return userHotel.coinUpgradeAbility; }
     /// Reads the user record again, since another mode may have changed it.
     void LoadDataAbilities() { file.Load(userHotel); }
-    /// Writes the whole record back, unless none could be read: the coins then last only for this run.
+    /// Sets the total and writes the whole record back, unless none could be read: the coins then last for this run.
+    void SaveGemAmount(int total);
     void AddCoin(int amount);
 
     int GetDronePieces(int droneIndex) const;
@@ -24,6 +25,16 @@ public:
     engine::DateTime GetLastAdSpinTime() const;
     void SetLastSpinTime(const engine::DateTime& time);
     void SetLastAdSpinTime(const engine::DateTime& time);
+
+    static std::string DateTimeToString(const engine::DateTime& time);
+    /// The first moment of 1970 for a text in any other form than DateTimeToString's.
+    static engine::DateTime DateTimeFromString(std::string_view dateStr);
+    /// The seconds that remain at `newDate` of a wait of `passSeconds` which began at `oldDate`; negative once it is
+    /// over.
+    static int64_t GetTimeSpanLeft(const engine::DateTime& oldDate, const engine::DateTime& newDate,
+                                   int64_t passSeconds);
+    /// "hh:mm:ss", without whole days.
+    static std::string GetFormattedTime(int64_t seconds);
 
 private:
     void OnFirstFrame() override { LoadDataAbilities(); }

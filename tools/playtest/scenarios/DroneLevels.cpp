@@ -82,13 +82,20 @@ void LoseUndoAndBan(Bot& bot) {
     bot.Expect(GreenNodes() == NodeSet{2, 5}, "a selected drone shows its targets");
     bot.Wait(0.6f);
     bot.Milestone("targets");
+    TapNode(bot, 4);
+    bot.Expect(GreenNodes().Empty(), "a stray tap drops the selection");
     TapNode(bot, 3);
+    bot.Expect(GreenNodes() == NodeSet{2, 5}, "one tap brings the targets back");
+    TapNode(bot, 3);
+    bot.Expect(GreenNodes().Empty(), "a second tap drops the selection");
 
     MoveDrone(bot, 3, 5);
     bot.Expect(Game().Occupied().enemies == NodeSet{2}, "the enemy heads for the end node");
     PayWithAnAd(bot, "Undo");
     bot.Expect(Game().Occupied().enemies == NodeSet{1} && Game().Occupied().players == NodeSet{3},
                "the turn is undone");
+    bot.Step();
+    bot.Expect(!CanTap("Undo"), "no ad is offered for undoing nothing");
 
     MoveDrone(bot, 3, 5);
     PayWithAnAd(bot, "Ban");

@@ -43,7 +43,7 @@ Button& AddSignedButton(Object& parent, std::string name, const Place& place, Sp
 
 /// One line on whatever is new in this level; empty in most.
 std::string_view Advice(const GameplayController& game) {
-    if (!game.SelectedLevel() || game.IsWiner() || game.IsLoser()) return {};
+    if (!game.IsPlaying()) return {};
     if (game.IsBanNodeSelecting()) return "Tap a green pad to close it";
 
     const int index = game.SelectedLevel()->levelIndex;
@@ -72,7 +72,7 @@ void AddCoaching(Object& screen, Game game) {
     Object& hand = hints::AddTappingHand(screen, "Hand", Sized(0, 0));
     ShowWhile(hand, [game] {
         return game->TakesTaps() && game->SelectedLevel()->levelIndex == 0 && !game->IsBanNodeSelecting() &&
-               game->PlayerStats().at(0).historyNodes.size() == 1;
+               game->IsAtStart() && game->Occupied().bans.Empty();
     });
     screen.Add<Readout>([game, hand = Ref<Object>(hand)] {
         if (!hand->ActiveSelf()) return;

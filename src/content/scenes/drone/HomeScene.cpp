@@ -62,14 +62,25 @@ Object& BuildTitleSet(Object& screen) {
     return AddFigure({0, 0, -2.7f}, 2.3f, 0, [](Object& hero) { drones::Player(hero, 0); });
 }
 
+/// A square button at one end of the bottom row.
+Button& AddTile(Object& parent, std::string name, float x, Tone tone) {
+    return AddImage(parent, std::move(name), Bottom(x, 185, 170, 180), SideFace(tone)).Self().Add<Button>();
+}
+
+Object& AddTileIcon(Object& tile, Sprite icon) {
+    return AddIcon(tile, Stretch(36, 18, 36, 66), std::move(icon)).Self();
+}
+
+void AddTileCaption(Object& tile, std::string_view caption) { AddLabel(tile, Bottom(0, 46, 160, 50), caption, 34); }
+
 /// A medal for the first page of levels. Its three children are the looks that HomeUI switches.
 Button& AddMedal(Object& parent) {
-    Button& medal = AddImage(parent, "Medal", Bottom(385, 185, 170, 180), SideFace(Tone::Yellow)).Self().Add<Button>();
-    AddIcon(medal.Self(), Stretch(38, 22, 38, 62), icons::Lock());
+    Button& medal = AddTile(parent, "Medal", 385, Tone::Yellow);
+    AddTileIcon(medal.Self(), icons::Lock());
     Object& won = AddGroup(medal.Self(), "Won");
-    Wiggle(AddIcon(won, Stretch(30, 24, 30, 46), icons::Emoji("🏅")).Self());
-    AddLabel(won, Bottom(0, 34, 190, 50), "Ace", 38);
-    AddLabel(medal.Self(), Bottom(0, 34, 190, 50), "Win 10", 38);
+    Wiggle(AddTileIcon(won, icons::Emoji("🏅")));
+    AddTileCaption(won, "Ace");
+    AddTileCaption(medal.Self(), "10 wins");
     return medal;
 }
 
@@ -82,10 +93,10 @@ void AddMainButtons(Object& buttons, Ref<HomeUI> home, Object& hero) {
     const auto openList = [home] { home->ActiveUILevel(true); };
     Wire(AddButton(buttons, "Levels", Bottom(0, 185, 480, 156), "🗺️ Levels", Tone::Purple), openList);
     home->lockButton = Wire(AddMedal(buttons), openList);
-    const SideButton hotel =
-        AddSideButton(buttons, "Hotel", Bottom(-385, 185, 170, 180), icons::Emoji("🏨"), Tone::Orange, "Hotel");
-    hotel.caption.Sized(38).Area().SetPlace(Bottom(0, 34, 190, 50));
-    home->homeBtn = Wire(hotel.button);
+    Button& hotel = AddTile(buttons, "Hotel", -385, Tone::Orange);
+    AddTileIcon(hotel.Self(), icons::Emoji("🏨"));
+    AddTileCaption(hotel.Self(), "Hotel");
+    home->homeBtn = Wire(hotel);
     Wire(AddIconButton(buttons, "Settings", TopRight(-90, -95), icons::Gear(), Tone::Purple),
          [home] { home->ActiveUISettings(true); });
     AddCoinBar(buttons, TopLeft(205, -90));
