@@ -174,7 +174,8 @@ private:
         for (int turned = 0; turned < std::abs(cards); ++turned) {
             TapButton(bot, cards < 0 ? "MapPopup/Left" : "MapPopup/Right");
             bot.Wait(0.6f);
-            bot.ExpectEqual(IsShown("MapPopup/Continue"), cards < 0 || turned != 1, "a way on from this card");
+            const bool isClosingCard = cards > 0 && turned == 1;
+            bot.ExpectEqual(IsShown("MapPopup/Continue"), !isClosingCard, "a way on from this card");
         }
         bot.Milestone(fmt::format("the carousel at {}", scene));
         Travel(scene, "MapPopup/Continue");
