@@ -13,6 +13,7 @@
 #include "hotel/tables/LobbyProfile.h"
 #include "hotel/toilets/ToiletController.h"
 #include "playtest/Controls.h"
+#include "playtest/Walk.h"
 
 namespace hotel {
 namespace {
@@ -43,6 +44,22 @@ TEST_F(Progress, APadWithNothingLeftToPayUnlocksWithoutCashAndTheCameraReturns) 
     EXPECT_FALSE(IsCameraOnPlayer());
     bot.Wait(1.6f);
     EXPECT_TRUE(IsCameraOnPlayer());
+}
+
+TEST_F(Progress, WhatIsBuiltAroundThePlayerLeavesAWayOut) {
+    for (const Vec3& corner : {Vec3(1, 0, 1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(-1, 0, -1)}) {
+        Enter([](Record& record) { record = Hotel().FirstRecord(); });
+        const Vec3 start = Player().Position();
+        const Refs<BuyPoint> pads{Room(1).buyPoint, Zone(0).toiletController->buyPoint,
+                                  Hotel().parkingManager->buyPoint};
+        for (const auto& pad : pads) {
+            Player().Self().SetPosition(pad->Position() + 0.75f * corner);
+            pad->Complete();
+            bot.Wait(0.5f);
+            EXPECT_NO_THROW(playtest::WalkTo(bot, start)) << pad->Self().Path();
+        }
+        bot.Kill();
+    }
 }
 
 TEST_F(Progress, OpenRoomShowsOnlyAnUnboughtRoomOfItsZone) {

@@ -21,6 +21,7 @@
 #include "hotel/toilets/ToiletController.h"
 #include "hotel/tutorial/ToiletLesson.h"
 #include "hotel/tutorial/TutZone1.h"
+#include "hotel/toilets/PaperReceiver.h"
 
 namespace hotel {
 namespace {
@@ -73,8 +74,11 @@ std::string_view Concierge::Advice() const {
 std::string_view Concierge::PaperAdvice() const {
     if (!FirstZone().toiletController->IsOpened()) return {};
     if (ToiletLesson::IsDue()) return "The washroom needs paper. Fetch a roll from the store!";
-    if (rolls->Count() > 0 && engine::Prefs::GetInt("TutToilet") == 0)
-        return "Now take it to the washroom. Follow the arrow!";
+    // Someone who found the store early has had no lesson, and the washroom may need nothing.
+    const bool isWanted = std::ranges::any_of(FirstZone().toiletController->toiletPoints,
+                                              [](const auto& point) { return point->paperReceiver->IsCalling(); });
+    if (isWanted && rolls->Count() > 0 && engine::Prefs::GetInt("TutToilet") == 0)
+        return "Now take it to the washroom!";
     return {};
 }
 
