@@ -1,5 +1,7 @@
 #include "hotel/cash/Money.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/timing/Random.h"
 #include "foundation/core/Keys.h"

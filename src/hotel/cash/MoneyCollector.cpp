@@ -1,5 +1,9 @@
 #include "hotel/cash/MoneyCollector.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include <utility>
 
 #include "engine/physics/Collider.h"

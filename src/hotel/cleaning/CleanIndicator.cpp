@@ -1,5 +1,7 @@
 #include "hotel/cleaning/CleanIndicator.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "foundation/audio/AudioTypeHash.h"

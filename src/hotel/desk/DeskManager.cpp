@@ -1,5 +1,7 @@
 #include "hotel/desk/DeskManager.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "engine/Log.h"

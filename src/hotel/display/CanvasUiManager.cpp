@@ -1,5 +1,7 @@
 #include "hotel/display/CanvasUiManager.h"
 
+#include <algorithm>
+
 #include "engine/platform/Input.h"
 #include "engine/scene/Find.h"
 #include "engine/storage/Prefs.h"

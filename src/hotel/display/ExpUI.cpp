@@ -1,5 +1,7 @@
 #include "hotel/display/ExpUI.h"
 
+#include <fmt/core.h>
+
 #include "engine/timing/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

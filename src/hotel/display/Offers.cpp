@@ -1,5 +1,7 @@
 #include "hotel/display/Offers.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "engine/ui/Button.h"

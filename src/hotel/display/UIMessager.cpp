@@ -1,5 +1,7 @@
 #include "hotel/display/UIMessager.h"
 
+#include <fmt/core.h>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hotel/lobby/ItemsManager.h"

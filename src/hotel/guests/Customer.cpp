@@ -1,5 +1,7 @@
 #include "hotel/guests/Customer.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "engine/animation/Animator.h"

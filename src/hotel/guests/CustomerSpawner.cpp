@@ -1,5 +1,7 @@
 #include "hotel/guests/CustomerSpawner.h"
 
+#include <algorithm>
+
 #include <numeric>
 
 #include "engine/timing/Random.h"

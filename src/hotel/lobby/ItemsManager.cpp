@@ -1,5 +1,7 @@
 #include "hotel/lobby/ItemsManager.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 #include "engine/animation/Animator.h"

@@ -1,5 +1,7 @@
 #include "hotel/lobby/LobbyManager.h"
 
+#include <algorithm>
+
 #include <limits>
 
 #include "foundation/core/ObjectPooling.h"

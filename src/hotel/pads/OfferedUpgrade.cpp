@@ -1,5 +1,7 @@
 #include "hotel/pads/OfferedUpgrade.h"
 
+#include <algorithm>
+
 #include "foundation/effects/Effects.h"
 #include "foundation/effects/FXManager.h"
 #include "foundation/player/CameraFollow.h"

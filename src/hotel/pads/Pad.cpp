@@ -1,5 +1,7 @@
 #include "hotel/pads/Pad.h"
 
+#include <algorithm>
+
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioMainManager.h"
 #include "foundation/effects/FXManager.h"

@@ -1,5 +1,7 @@
 #include "hotel/pads/ZonePads.h"
 
+#include <fmt/core.h>
+
 #include "engine/ui/Text.h"
 #include "hotel/cleaning/CleanerCtrl.h"
 #include "hotel/rooms/RoomCtrl.h"

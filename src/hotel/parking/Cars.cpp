@@ -1,5 +1,7 @@
 #include "hotel/parking/Cars.h"
 
+#include <fmt/core.h>
+
 #include "engine/physics/Collider.h"
 #include "engine/timing/Random.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,7 @@
 #include "hotel/parking/ParkingManager.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "hotel/cash/MoneyCollector.h"

@@ -1,5 +1,7 @@
 #include "hotel/rooms/RoomCtrl.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/timing/Random.h"
 #include "foundation/core/Tags.h"

@@ -1,5 +1,7 @@
 #include "hotel/rooms/ZoneCtrl.h"
 
+#include <algorithm>
+
 #include "foundation/travel/WorldMap.h"
 #include "hotel/cleaning/CleanerCtrl.h"
 #include "hotel/pads/OfferedUpgrade.h"

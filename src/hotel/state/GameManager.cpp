@@ -1,5 +1,7 @@
 #include "hotel/state/GameManager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
 #include <utility>

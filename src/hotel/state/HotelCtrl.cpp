@@ -1,5 +1,7 @@
 #include "hotel/state/HotelCtrl.h"
 
+#include <algorithm>
+
 #include "engine/scene/Find.h"
 #include "engine/storage/Prefs.h"
 #include "hotel/cleaning/CleanerCtrl.h"

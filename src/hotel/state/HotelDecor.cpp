@@ -1,5 +1,7 @@
 #include "hotel/state/HotelDecor.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/render/ModelRenderer.h"
 #include "hotel/tables/ExpSO.h"

@@ -9,7 +9,7 @@ foundation::UserJson& LoadManager::User() const { return Writer().userJson; }
 
 void LoadManager::OnCreateInstance() {
     const foundation::UserJson fresh = InitSave(HotelCtrl::Instance()->FirstRecord(), skinCount);
-    Writer().LoadJson([&] { return fresh; });
+    Writer().LoadJson([&] { return foundation::UserJson(fresh); });
     Repair(User(), fresh, HotelId());
 }
 

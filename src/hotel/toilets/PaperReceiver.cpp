@@ -1,5 +1,7 @@
 #include "hotel/toilets/PaperReceiver.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "foundation/audio/AudioTypeHash.h"
 #include "foundation/core/Tags.h"

@@ -1,5 +1,7 @@
 #include "hotel/toilets/RollStack.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "foundation/audio/AudioTypeHash.h"

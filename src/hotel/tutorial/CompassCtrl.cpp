@@ -1,5 +1,7 @@
 #include "hotel/tutorial/CompassCtrl.h"
 
+#include <algorithm>
+
 #include "engine/scene/Find.h"
 #include "engine/ui/Button.h"
 #include "foundation/player/CameraFollow.h"

@@ -17,11 +17,11 @@
 #include "hotel/rooms/ZoneCtrl.h"
 #include "hotel/state/GameManager.h"
 #include "hotel/state/HotelCtrl.h"
+#include "hotel/toilets/PaperReceiver.h"
 #include "hotel/toilets/RollStack.h"
 #include "hotel/toilets/ToiletController.h"
 #include "hotel/tutorial/ToiletLesson.h"
 #include "hotel/tutorial/TutZone1.h"
-#include "hotel/toilets/PaperReceiver.h"
 
 namespace hotel {
 namespace {

@@ -1,5 +1,7 @@
 #include "hotel/tutorial/ListHandTut1.h"
 
+#include <algorithm>
+
 #include "engine/platform/Input.h"
 
 namespace hotel {

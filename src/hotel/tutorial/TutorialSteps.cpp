@@ -1,5 +1,7 @@
 #include "hotel/tutorial/TutorialSteps.h"
 
+#include <algorithm>
+
 #include "foundation/guidance/Guidance.h"
 #include "foundation/player/Avatar.h"
 #include "foundation/player/CameraFollow.h"

@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Layout.h"
 #include "foundation/player/Avatar.h"
+#include "foundation/player/CameraFollow.h"
 #include "foundation/ui/BaseButton.h"
 
 namespace content {
@@ -41,14 +42,20 @@ private:
     bool toggled = false;
 };
 
-/// Fades a column while the player steers, so that it hides no pad on the way.
+/// The player steers, or the camera has left to show something.
+bool IsViewOnTheMove() {
+    const auto avatar = foundation::Avatar::Current();
+    const auto camera = foundation::CameraFollow::Existing();
+    return avatar && (avatar->isMove || (camera && camera->camTarget.Get() != &avatar->Self()));
+}
+
+/// Fades a column while the view is on the move, so that it hides no pad on the way.
 class SeeThrough : public engine::Component {
     static constexpr float kFaintAlpha = 0.22f;
     static constexpr float kAlphaPerSecond = 4;
 
     void OnLateUpdate() override {
-        const auto avatar = foundation::Avatar::Current();
-        const float wanted = avatar && avatar->isMove ? kFaintAlpha : 1;
+        const float wanted = IsViewOnTheMove() ? kFaintAlpha : 1;
         const float most = kAlphaPerSecond * engine::Time::kStep;
         float& alpha = Self().Require<Rect>().alpha;
         alpha += std::clamp(wanted - alpha, -most, most);
