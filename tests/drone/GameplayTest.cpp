@@ -63,6 +63,18 @@ TEST_F(Puzzle, ATrapUnderTheTimeOutIsNoWin) {
     EXPECT_EQ(Prefs::GetInt("UnlockedLevel"), 0);
 }
 
+TEST_F(Puzzle, AWinIsSavedAtOnceAndCannotBeLeftUnpaid) {
+    Open();
+    EXPECT_TRUE(CanTap("Display/Retry"));
+    MoveDrone(bot, 3, 2);
+    bot.Step();
+    EXPECT_FALSE(CanTap("Display/Retry"));
+    EXPECT_FALSE(CanTap("Display/Home"));
+    bot.Kill();
+    bot.LaunchInto("Gameplay");
+    EXPECT_EQ(Game().SelectedLevel()->levelIndex, 1);
+}
+
 TEST_F(Puzzle, UndoAndBanWaitForThePlayersTurnAndDropTheSelection) {
     Open();
     MoveDrone(bot, 3, 5);

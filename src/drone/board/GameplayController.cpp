@@ -36,7 +36,7 @@ void GameplayController::OnFirstFrame() {
     GameplayUIController::Instance()->SetLevelText(playLevel);
     GameplayUIController::Instance()->StartGameSetup();
 
-    board = selectedLevel->layout.MakeBoard();
+    board = std::make_unique<Board>(selectedLevel->layout.MakeBoard());
     SpawnNodes();
     SpawnDrones();
     curGameTime = gameTime;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "drone/Forward.h"
 #include "drone/rules/Board.h"
@@ -129,7 +129,7 @@ private:
     Routine LoseDestroyCapital();
 
     Ref<GameplayLevel> selectedLevel;
-    std::optional<Board> board;
+    std::unique_ptr<const Board> board;
     Refs<GameplayNode> spawnedNodes;
     // Never resized after the set-up, so a pointer to a drone holds.
     std::vector<DroneStat> playerStats;

@@ -35,8 +35,7 @@ void LineRenderer::Draw(DrawList& list) const {
             nextDot -= length;
         } else {
             list.Add({&rod, Compose(from, LookRotation(direction), {width, width, length}), color, LayerBit()});
-            if (index == 1) addBall(from);
-            addBall(points[index]);
+            if (index > 1) addBall(from);
         }
     }
 }

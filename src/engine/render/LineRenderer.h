@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// A round line through points in the world, whole or dotted.
+/// A round line through points in the world, whole or dotted. Its joints are rounded and its ends cut square.
 class LineRenderer : public Drawable {
 public:
     std::vector<Vec3> points;

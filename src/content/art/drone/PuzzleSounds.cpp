@@ -69,6 +69,7 @@ std::vector<const engine::AudioClip*> PuzzleEffects() {
         Score().Run(kBoom, "D2", 0, 0.6f).Peak(0.4f).Clip("Blast"),
     };
     std::vector<const engine::AudioClip*> all;
+    all.reserve(std::size(clips));
     for (const engine::AudioClip& clip : clips) all.push_back(&clip);
     return all;
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/art/drone/Drones.h"
 #include "content/art/hints/Hands.h"
 #include "content/scenes/drone/Parts.h"
@@ -83,9 +85,15 @@ void AddCoaching(Object& screen, Game game) {
     });
 }
 
+/// A win is paid by its popup, so the scene can't be left in the second before that opens.
+void WireWayOut(Button& button, Game game, void (GameplayController::*leave)()) {
+    Wire(button, [game, leave] { ((*game).*leave)(); });
+    button.Self().Add<Readout>([game, button = Ref<Button>(button)] { button->SetInteractable(!game->IsWiner()); });
+}
+
 void AddTopBar(Object& screen, drone::GameplayUIController& display, Game game) {
-    Wire(AddIconButton(screen, "Home", TopLeft(90, -95), icons::Emoji("🏠"), Tone::Orange),
-         [game] { game->BackHome(); });
+    WireWayOut(AddIconButton(screen, "Home", TopLeft(90, -95), icons::Emoji("🏠"), Tone::Orange), game,
+               &GameplayController::BackHome);
     Wire(AddIconButton(screen, "Settings", TopRight(-90, -95), icons::Gear(), Tone::Purple),
          [display = Ref<drone::GameplayUIController>(display)] { display->ActiveUISettings(true); });
     display.levelText = AddLabel(screen, Top(-200, -88, 310, 90), "", 68).Named("Level");
@@ -159,8 +167,8 @@ void BuildGameplayDisplay(GameplayController& controller) {
     auto& display = screen.Add<drone::GameplayUIController>();
     AddTopBar(screen, display, game);
     AddHelpButton<drone::UndoBtn>(screen, "Undo", -290, TurningArrow(-1), "Undo");
-    Wire(AddIconButton(screen, "Retry", Bottom(0, 110, 136, 136), TurningArrow(1), Tone::Green),
-         [game] { game->Restart(); });
+    WireWayOut(AddIconButton(screen, "Retry", Bottom(0, 110, 136, 136), TurningArrow(1), Tone::Green), game,
+               &GameplayController::Restart);
     AddHelpButton<drone::BanBtn>(screen, "Ban", 290, icons::Emoji("🚧"), "Ban");
     AddCoaching(screen, game);
 
