@@ -60,6 +60,7 @@ class RoomController;
 class SaunaRoomController;
 class SeaSeat;
 class SneakerController;
+class Soilable;
 class TowelShelf;
 class TrashBin;
 class UpgradePoolBed;

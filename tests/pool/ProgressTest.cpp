@@ -68,6 +68,16 @@ TEST_F(PoolTest, AnySceneChangeSavesCashGemsAndThePriceLeftTogether) {
     EXPECT_EQ(bot.See<ReceptionUnlock>()->buyPoint->PurchaseAmount(), left);
 }
 
+TEST_F(PoolTest, AGiftThatCannotBeClaimedAgainSurvivesACrash) {
+    Enter();
+    TapButton(bot, "Login");
+    TapButton(bot, "Claim");
+    bot.WaitUntil("the gift is paid", [] { return Game().Cash() > 0; });
+    const int cash = Game().Cash();
+    Crash();
+    EXPECT_EQ(Game().Cash(), cash);
+}
+
 TEST_F(PoolTest, WritesNoUserRecordThatItHasNotRead) {
     Crash();
     Game().AddGem(3);
@@ -148,7 +158,8 @@ TEST_F(PoolTest, ARoomUpgradeKeepsItsPriceLeftAndItsStarsThroughARestart) {
     Crash();
     EXPECT_EQ(bot.See<UpgradePoint>()->PurchaseAmount(), price - 10);
 
-    Game().AddMoney(price);
+    // To the last coin.
+    Game().AddMoney(price - 10);
     StandOn(*bot.See<UpgradePoint>());
     playtest::WaitUntilShown(bot, "RoomPicker");
     TapButton(bot, "RoomPicker/Card2");

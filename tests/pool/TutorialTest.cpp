@@ -1,5 +1,6 @@
 #include "playtest/Controls.h"
 #include "playtest/SpaKeeper.h"
+#include "foundation/player/CameraFollow.h"
 #include "pool/PoolTest.h"
 #include "pool/cleaning/Pipes.h"
 #include "pool/guests/GuestSpawner.h"
@@ -26,6 +27,17 @@ TEST_F(PoolTest, TheSpaHoldsBackWhileTheTutorialIsPending) {
     EXPECT_FALSE(LongestDirty(bot.See<PipelineManager>()->listPipes));
     EXPECT_FALSE(ItemAdsManager::Instance()->Spawned());
     EXPECT_FALSE(playtest::IsShown("Sneaker"));
+}
+
+TEST_F(PoolTest, TheFirstVisitPansToTheDeskOnceTheLoadingPanelIsGone) {
+    const auto isPanning = [] { return !foundation::CameraFollow::Instance()->IsRunning(); };
+    Crash();
+    EXPECT_TRUE(isPanning());
+    bot.Wait(1.5f);
+    EXPECT_FALSE(isPanning());
+    bot.Quit();
+    Crash();
+    EXPECT_FALSE(isPanning());
 }
 
 TEST_F(PoolTest, TheTutorialCanBeFinishedWithWhatAnEarlierVisitBought) {

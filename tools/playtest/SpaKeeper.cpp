@@ -30,8 +30,6 @@ constexpr float kLongestShow = 10;
 int Cash() { return GameManager::Instance()->Cash(); }
 Object& DeskPlace() { return *TutorialPool::Instance()->deskPlace; }
 
-/// An annex upgrade takes one more tick when its price has run out.
-int CashFor(const Pad& pad) { return pad.PurchaseAmount() + (pad.Self().Get<UpgradePoint>() ? 1 : 0); }
 
 bool HasCleaner(bool CleanController::*job) {
     return static_cast<bool>(FirstThat(engine::FindAll<CleanController>(), job));
@@ -77,10 +75,10 @@ Ref<Pad> SpaKeeper::BuyNext() {
         if (!pad) {
             Wait(kLongestShow);
             if (!CheapestPad()) return nullptr;
-        } else if (CashFor(*pad) <= Cash()) {
+        } else if (pad->PurchaseAmount() <= Cash()) {
             if (Pay(*pad)) return pad;
         } else {
-            Wait(CollectCash(CashFor(*pad) - Cash()) || DoAChore() ? 0.1f : 1.0f);
+            Wait(CollectCash(pad->PurchaseAmount() - Cash()) || DoAChore() ? 0.1f : 1.0f);
         }
     }
 }
@@ -89,7 +87,7 @@ bool SpaKeeper::Pay(Pad& pad) {
     // One that has appeared underfoot waits for the player to move.
     if (DistanceTo(pad) < 1.5f) GoTo(DeskPlace(), [&] { return DistanceTo(pad) > 1.5f; });
     GoTo(pad.Self());
-    WaitUntil("the pad has taken what it will", [&] { return !pad.IsRunning() || Cash() == 0; });
+    WaitUntil("the pad has taken what it will", [&] { return !pad.IsRunning() || (Cash() == 0 && pad.PurchaseAmount() > 0); });
     return !pad.IsRunning();
 }
 
@@ -98,11 +96,11 @@ bool SpaKeeper::DoAChore() {
 }
 
 Ref<Soilable> SpaKeeper::DirtySeat() const {
-    return HasCleaner(&CleanController::isSeaSeat) ? nullptr : LongestDirty(PoolManager::Instance()->seats);
+    return HasCleaner(&CleanController::isSeaSeat) ? nullptr : PoolManager::Instance()->GetDirtySeaSeat();
 }
 
 Ref<Soilable> SpaKeeper::DirtyBath() const {
-    return HasCleaner(&CleanController::isMudBath) ? nullptr : LongestDirty(MudBathManager::Instance()->mudBath);
+    return HasCleaner(&CleanController::isMudBath) ? nullptr : MudBathManager::Instance()->GetDirtyMudBath();
 }
 
 bool SpaKeeper::ChasePeeper() {

@@ -4,10 +4,6 @@
 #include "pool/Forward.h"
 #include "pool/carrying/PlayerHold.h"
 
-namespace pool {
-class Soilable;
-}
-
 namespace playtest {
 
 /// Runs the pool as a thrifty player would: saves up for the cheapest pad, does the chores that no staff does yet, and

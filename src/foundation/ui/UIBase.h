@@ -19,6 +19,8 @@ public:
 
     /// The panel created last. It is still there once it has closed.
     static engine::Ref<UILoadingPool> Instance() { return instance; }
+    /// Also true in a scene that has no such panel.
+    static bool IsOver() { return !instance || instance->isLoaded; }
 
 private:
     void OnCreate() override;

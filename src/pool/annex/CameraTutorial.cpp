@@ -3,6 +3,7 @@
 #include "engine/storage/Prefs.h"
 #include "foundation/player/Avatar.h"
 #include "foundation/player/CameraFollow.h"
+#include "foundation/ui/UIBase.h"
 
 namespace pool {
 namespace {
@@ -54,7 +55,13 @@ void CameraTutorial::Pan(Vec3 place) {
 }
 
 void TutorialManager::OnFirstFrame() {
-    if (engine::Prefs::GetInt(kHasSeenIntro) != 1) CameraTutorial::Instance()->Pan(receptionDesk->Position());
+    if (engine::Prefs::GetInt(kHasSeenIntro) != 1) Start(Intro());
+}
+
+Routine TutorialManager::Intro() const {
+    // Or the loading panel would cover all of it.
+    co_await engine::Until(foundation::UILoadingPool::IsOver);
+    CameraTutorial::Instance()->Pan(receptionDesk->Position());
 }
 
 void TutorialManager::SaveData() const { engine::Prefs::SetInt(kHasSeenIntro, 1); }

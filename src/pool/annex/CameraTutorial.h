@@ -33,6 +33,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    Routine Intro() const;
 };
 
 }  // namespace pool

@@ -71,20 +71,20 @@ void RoomDoor::SetOpen(bool open) const {
 }
 
 void RoomDoor::OnTriggerEnter(Collider& other) {
-    if (other.HasTag(tags::kCustomer)) SetOpen(true);
+    if (other.HasTag(tags::kCustomer)) OpenDoor();
 }
 
 void RoomDoor::OnTriggerStay(Collider& other) {
     RoomController& room = *Self().GetInParents<RoomController>();
     const bool admitsPlayer = other.HasTag(tags::kPlayer) && !room.isFilled;
     if (admitsPlayer) room.playerInRoom = true;
-    if (admitsPlayer || other.HasTag(tags::kCleaner)) SetOpen(true);
+    if (admitsPlayer || other.HasTag(tags::kCleaner)) OpenDoor();
 }
 
 void RoomDoor::OnTriggerExit(Collider& other) {
     const bool isPlayer = other.HasTag(tags::kPlayer);
     if (isPlayer) Self().GetInParents<RoomController>()->playerInRoom = false;
-    if (isPlayer || other.HasTag(tags::kCleaner) || other.HasTag(tags::kCustomer)) SetOpen(false);
+    if (isPlayer || other.HasTag(tags::kCleaner) || other.HasTag(tags::kCustomer)) CloseDoor();
 }
 
 void ObjectToClean::OnCreate() {

@@ -9,7 +9,6 @@
 namespace pool {
 
 class CleanController;
-class ObjectToClean;
 
 /// A room of the annex, below its ZoneController. No guest stays here: it is bought and upgraded for stars.
 class RoomController : public ZonePart {
@@ -89,7 +88,8 @@ public:
     /// Optional.
     Ref<Object> lockDoor;
 
-    void SetOpen(bool open) const;
+    void OpenDoor() const { SetOpen(true); }
+    void CloseDoor() const { SetOpen(false); }
     void LockRoomDoor() const { SetShown(lockDoor, true); }
     void UnlockRoomDoor() const { SetShown(lockDoor, false); }
 
@@ -97,6 +97,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void SetOpen(bool open) const;
 };
 
 /// Furniture that shows dirt.

@@ -24,7 +24,10 @@ public:
 /// The stack that the player or a carrier holds, on the holder's own object.
 class PlayerHold : public Component {
 public:
-    int maxSlotAmount = 3;
+    /// Except during the tutorial.
+    static constexpr int kPlayerCapacity = 3;
+
+    int maxSlotAmount = kPlayerCapacity;
     /// The foot of the stack. Its children are the slots, from the bottom up, each with a PointController.
     Ref<Object> holdPos;
 

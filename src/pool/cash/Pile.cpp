@@ -54,7 +54,7 @@ void Pile::FlyTo(Ref<Object> item, Ref<Object> player) {
     Play(tween::Move(item, player->Position() + leap, 0.5f).With(tween::Rotate(item, tumble, 0.5f)).OnComplete(fall));
 }
 
-void MoneyManager::Credit(int count) const { GameManager::Instance()->AddMoney(count * kMoneyGive); }
+void MoneyManager::Credit(int count) const { GameManager::Instance()->CollectMoney(count * kMoneyGive); }
 
 void GemManager::Credit(int count) const { GameManager::Instance()->AddGem(count); }
 

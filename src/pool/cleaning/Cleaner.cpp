@@ -29,8 +29,8 @@ void CleanController::OnUpdate() {
 }
 
 void CleanController::TakeNextJob() {
-    const auto seat = isSeaSeat ? LongestDirty(PoolManager::Instance()->seats) : nullptr;
-    const auto bath = isMudBath ? LongestDirty(MudBathManager::Instance()->mudBath) : nullptr;
+    const auto seat = isSeaSeat ? PoolManager::Instance()->GetDirtySeaSeat() : nullptr;
+    const auto bath = isMudBath ? MudBathManager::Instance()->GetDirtyMudBath() : nullptr;
     const bool takesSeat = seat && (!bath || seat->DirtySince() <= bath->DirtySince());
     target = takesSeat ? seat : bath;
     animator->SetFloat("clean", takesSeat ? 1.0f : bath ? 2.0f : 0.0f);

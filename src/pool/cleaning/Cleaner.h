@@ -4,8 +4,6 @@
 
 namespace pool {
 
-class Soilable;
-
 /// A cleaner, who walks to one dirty sunbed or mud bath after another. Its object is tagged "Cleaner" and carries a
 /// NavAgent and a trigger. Its animator has the bool "idle", which despite its name is true while it walks, and the
 /// float "clean": 0 without a job, 1 for a sunbed and 2 for a mud bath, from the moment that it sets out.

@@ -51,6 +51,7 @@ public:
     bool IsOpened() const { return !opened || opened->ActiveSelf(); }
     bool IsAvailable() const { return IsOpened() && !isFilled && !IsDirty(); }
     bool IsDirty() const { return indicator->IsDirty(); }
+    bool NeedsCleaning() const { return IsOpened() && IsDirty(); }
     void Dirty();
     /// The step in which it last got dirty.
     uint64_t DirtySince() const { return dirtySince; }
@@ -71,7 +72,7 @@ template <class T>
 Refs<Soilable> DirtyOnes(const Refs<T>& facilities) {
     Refs<Soilable> dirty;
     for (const auto& facility : facilities) {
-        if (facility->IsOpened() && facility->IsDirty()) dirty.emplace_back(facility);
+        if (facility->NeedsCleaning()) dirty.emplace_back(facility);
     }
     std::ranges::stable_sort(dirty, {}, [](const auto& facility) { return facility->DirtySince(); });
     return dirty;
@@ -80,8 +81,11 @@ Refs<Soilable> DirtyOnes(const Refs<T>& facilities) {
 /// The first of those, or empty.
 template <class T>
 Ref<Soilable> LongestDirty(const Refs<T>& facilities) {
-    const Refs<Soilable> dirty = DirtyOnes(facilities);
-    return dirty.empty() ? nullptr : dirty.front();
+    Ref<Soilable> longest;
+    for (const auto& facility : facilities) {
+        if (facility->NeedsCleaning() && (!longest || facility->DirtySince() < longest->DirtySince())) longest = facility;
+    }
+    return longest;
 }
 
 }  // namespace pool

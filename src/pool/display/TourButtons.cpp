@@ -23,9 +23,9 @@ Refs<Object> ObjectsOf(const Refs<T>& components) {
 
 }  // namespace
 
-void TourButton::OnCreate() {
-    button->clicked.Connect(*this, [this] { Start(GuidedTour(Stops(), 0.3f, button)); });
-}
+void TourButton::OnCreate() { button->clicked.Connect(this, &TourButton::CamTargeting); }
+
+void TourButton::CamTargeting() { Start(GuidedTour(Stops(), 0.3f, button)); }
 
 void TourButton::OnLateUpdate() { button->Self().SetActive(IsDue()); }
 
@@ -36,6 +36,8 @@ Refs<Object> CompassController::Stops() const { return ObjectsOf(engine::FindAll
 void BrokenPipeButton::OnFindReferences() {
     pipes = engine::FindAll<PipelineController>(engine::Search::IncludeInactive);
 }
+
+bool BrokenPipeButton::IsDue() const { return static_cast<bool>(LongestDirty(pipes)); }
 
 Refs<Object> BrokenPipeButton::Stops() const { return ObjectsOf(DirtyOnes(pipes)); }
 

@@ -17,6 +17,7 @@ protected:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    void CamTargeting();
 };
 
 /// Tours the unlock pads that are on sale, once the tutorial is over.
@@ -28,7 +29,7 @@ class CompassController : public TourButton {
 /// Tours the pipes that leak.
 class BrokenPipeButton : public TourButton {
     void OnFindReferences() override;
-    bool IsDue() const override { return !Stops().empty(); }
+    bool IsDue() const override;
     Refs<Object> Stops() const override;
 
     Refs<PipelineController> pipes;

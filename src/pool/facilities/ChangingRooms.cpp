@@ -16,7 +16,7 @@ Ref<PointController> RCCManager::GetAvailableWaitPoint() const {
 
 void RCCManager::OnUpdate() {
     if (waitCouples.empty() || !waitCouples.front()->BothArrived()) return;
-    const auto room = FirstThat(roomControllers, &RCCRoomController::IsAvailable);
+    const auto room = GetAvailableRoom();
     if (!room) return;
     PopHead(waitCouples).GoToRCCRoom(*room);
     MoveUp(waitCouples, waitPoints);

@@ -16,7 +16,7 @@ Ref<PointController> MudBathManager::GetAvailableWaitPoint() const {
 
 void MudBathManager::OnUpdate() {
     if (waitCouples.empty() || isAngryCus) return;
-    if (const auto bath = FirstThat(mudBath, &MudBath::IsAvailable)) PopHead(waitCouples).GoToMudBath(*bath);
+    if (const auto bath = GetAvailableMudBath()) PopHead(waitCouples).GoToMudBath(*bath);
 }
 
 }  // namespace pool

@@ -46,6 +46,9 @@ public:
     bool isAngryCus = false;
 
     Ref<PointController> GetAvailableWaitPoint() const;
+    Ref<PointController> GetAvailableSneakPoint() const { return FirstFree(pointsToSneak); }
+    Ref<MudBath> GetAvailableMudBath() const { return FirstThat(mudBath, &MudBath::IsAvailable); }
+    Ref<Soilable> GetDirtyMudBath() const { return LongestDirty(mudBath); }
 
 private:
     void OnFindReferences() override { mudBath = FindParts<MudBath>(*this); }

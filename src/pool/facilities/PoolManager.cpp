@@ -19,10 +19,14 @@ Ref<PointController> PoolManager::GetAvailableWaitPoint(const Points& points) co
     return IsUnlocked() ? FirstFree(points) : nullptr;
 }
 
+Ref<SeaSeat> PoolManager::GetAvailableSeaSeat() const { return FirstThat(seats, &SeaSeat::IsAvailable); }
+
+Ref<Soilable> PoolManager::GetDirtySeaSeat() const { return LongestDirty(seats); }
+
 void PoolManager::OnUpdate() {
     // The head stays in the queue until it has its towel, so no towel is promised twice.
     if (waitCouples.empty() || waitCouples.front()->HasSeaSeat() || towelShelf->towelAmountRemaining <= 0) return;
-    if (const auto seat = FirstThat(seats, &SeaSeat::IsAvailable)) waitCouples.front()->GoToTakeTowel(*seat);
+    if (const auto seat = GetAvailableSeaSeat()) waitCouples.front()->GoToTakeTowel(*seat);
 }
 
 }  // namespace pool

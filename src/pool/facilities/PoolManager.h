@@ -51,6 +51,8 @@ public:
     bool IsUnlocked() const { return !opened || opened->ActiveSelf(); }
     /// The first free one of any of the spa's lists, but none while the pool is locked.
     Ref<PointController> GetAvailableWaitPoint(const Points& points) const;
+    Ref<SeaSeat> GetAvailableSeaSeat() const;
+    Ref<Soilable> GetDirtySeaSeat() const;
 
 private:
     void OnFindReferences() override;

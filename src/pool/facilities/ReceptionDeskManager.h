@@ -21,6 +21,8 @@ public:
 
     engine::Signal<GuestCouple&> served;
 
+    Ref<PointController> GetDeskWaitPointAvailable() const { return FirstFree(deskWaitingPoints); }
+
 private:
     void OnTriggerStay(Collider& other) override;
     void CheckIn(PointController& next);

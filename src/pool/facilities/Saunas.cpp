@@ -48,8 +48,7 @@ void SaunaRoomController::OnTriggerExit(Collider& other) {
 
 void SaunaMananger::OnUpdate() {
     if (waitCouples.empty() || isTut) return;
-    const auto room = FirstThat(roomControllers, &SaunaRoomController::IsAvailable);
-    if (room) PopHead(waitCouples).GoToSaunaRoom(*room);
+    if (const auto room = GetAvailableRoom()) PopHead(waitCouples).GoToSaunaRoom(*room);
 }
 
 }  // namespace pool

@@ -27,7 +27,7 @@ void GuestSpawner::OnUpdate() {
 }
 
 void GuestSpawner::SpawnCouple() {
-    const auto point = FirstFree(ReceptionDeskManager::Instance()->deskWaitingPoints);
+    const auto point = ReceptionDeskManager::Instance()->GetDeskWaitPointAvailable();
     if (!point) return;
 
     Object& object = Self().AddChild("Couple");

@@ -78,14 +78,18 @@ void ItemAdsManager::OnUpdate() {
     SpawnItem();
 }
 
-void ItemAdsManager::SpawnItem() {
-    if (listSpawnPos.empty()) return engine::log::Warning("Points array is empty or null.");
+Vec3 ItemAdsManager::GetSpawnPointNearest() const {
     const Vec3 player = PlayerController::Instance()->Position();
     // Points that are too near all count as endlessly far, which leaves the first when there are no others.
-    const Vec3 nearest = std::ranges::min(listSpawnPos, {}, [&](Vec3 point) {
+    return std::ranges::min(listSpawnPos, {}, [&](Vec3 point) {
         const float distance = engine::Distance(point, player);
         return distance < kArmsLength ? INFINITY : distance;
     });
+}
+
+void ItemAdsManager::SpawnItem() {
+    if (listSpawnPos.empty()) return engine::log::Warning("Points array is empty or null.");
+    const Vec3 nearest = GetSpawnPointNearest();
     itemSpawned = foundation::ObjectPooling::Instance()->GetGameObject(engine::Random::Pick(itemSpawns), nearest);
     itemSpawned->SetActive(true);
 }

@@ -65,6 +65,7 @@ public:
 private:
     void OnUpdate() override;
     void SpawnItem();
+    Vec3 GetSpawnPointNearest() const;
 
     Ref<Object> itemSpawned;
     float timer = 0;

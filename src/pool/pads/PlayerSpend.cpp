@@ -41,7 +41,8 @@ void PlayerSpend::OnTriggerStay(Collider& other) {
     if (&other.Self() != &pad->Self()) return;
 
     if (IsMoving()) appearedUnderfoot = false;
-    const bool isBroke = GameManager::Instance()->collectedMoney == 0;
+    // An annex upgrade takes one more tick when its price has run out, and that tick is free.
+    const bool isBroke = GameManager::Instance()->collectedMoney == 0 && pad->PurchaseAmount() > 0;
     if (isBroke || appearedUnderfoot || engine::Input::PointerHeld()) {
         AudioManagerPool::SetPaying(false);
         if (isBroke && !appearedUnderfoot && !IsMoving()) OfferCash();
@@ -62,7 +63,7 @@ void PlayerSpend::OnUpdate() {
 void PlayerSpend::Pay() {
     GameManager& game = *GameManager::Instance();
     const int slice = SliceFor(pad->PurchaseAmount());
-    const int amount = std::min(slice, game.collectedMoney);
+    const int amount = std::min({slice, game.collectedMoney, std::max(pad->PurchaseAmount(), 0)});
     if (amount == slice) SpendAnimation();
     hasPaid = true;
     game.ReduceMoney(amount);

@@ -35,7 +35,7 @@ std::string ShortAmount(int amount) {
     return amount < 1000 ? std::to_string(amount) : fmt::format("{},{}k", amount / 1000, amount / 100 % 10);
 }
 
-void LoadData::SaveGems(int amount) {
+void LoadData::SaveGemAmount(int amount) {
     if (userJson.hotelList.empty() || amount == GemAmount()) return;
     reportsSuccess = true;
     userJson.hotelList.front().gemAmount = amount;
@@ -81,21 +81,27 @@ void GameManager::SaveData() const {
     Prefs::SetInt(kMaxStar, maxStar);
     Prefs::SetInt(kCollectedMoney, collectedMoney);
     Prefs::Save();
-    LoadData::Instance()->SaveGems(collectedGem);
+    LoadData::Instance()->SaveGemAmount(collectedGem);
 }
 
 void GameManager::AddMoney(int amount) {
+    CollectMoney(amount);
+    SaveData();
+}
+
+void GameManager::CollectMoney(int amount) {
     collectedMoney = Plus(collectedMoney, amount);
     UpdateMoney();
 }
 
 void GameManager::ReduceMoney(int amount) {
-    if (collectedMoney >= amount) AddMoney(-amount);
+    if (collectedMoney >= amount) CollectMoney(-amount);
 }
 
 void GameManager::AddGem(int amount) {
     collectedGem = Plus(collectedGem, amount);
     UpdateGem();
+    SaveData();
 }
 
 void GameManager::AddStar(int amount) {

@@ -15,7 +15,7 @@ class Saved;
 class LoadData : public foundation::MoskSingleton<LoadData, foundation::SharedSave> {
 public:
     /// Writes nothing for a player who has no record yet.
-    void SaveGems(int amount);
+    void SaveGemAmount(int amount);
 
 private:
     int Order() const override { return order::kReader; }
@@ -37,9 +37,13 @@ public:
     int collectedMoney = 0;
     int collectedGem = 0;
 
+    /// A gift or an ad's reward, which is saved at once: it cannot be claimed again after a crash.
     void AddMoney(int amount) override;
+    /// Bills from a pile, which wait for the next save.
+    void CollectMoney(int amount);
     /// Takes all of it or, when there isn't that much, nothing.
     void ReduceMoney(int amount);
+    /// Saved at once.
     void AddGem(int amount) override;
     void LessGem(int amount) override { AddGem(-amount); }
     /// Raises the level by one at most.

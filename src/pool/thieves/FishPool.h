@@ -12,6 +12,8 @@ public:
     Points fishPoints;
     /// Where anglers stand.
     Points pointsToCatch;
+
+    Ref<PointController> GetAvailableCatchPoint() const { return FirstFree(pointsToCatch); }
 };
 
 /// A fish, facing +z, that swims straight from one free point to the next, and waits when there is none.

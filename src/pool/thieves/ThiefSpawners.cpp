@@ -10,10 +10,9 @@
 namespace pool {
 namespace {
 
-/// Sends one to the first free point. Empty when there is none.
+/// Empty when there is no point to send it to.
 template <class Thief>
-Ref<Thief> Send(const engine::Template& prefab, Object& from, const Points& points, Object& exitPoint) {
-    const auto point = FirstFree(points);
+Ref<Thief> Send(const engine::Template& prefab, Object& from, const Ref<PointController>& point, Object& exitPoint) {
     if (!point) return nullptr;
     auto& thief = prefab.Instantiate({.parent = &from}).Require<Thief>();
     thief.Initialize(*point, exitPoint);
@@ -40,8 +39,8 @@ void SneakerSpawner::OnUpdate() {
 }
 
 void SneakerSpawner::SpawnThief() {
-    const Points& points = MudBathManager::Instance()->pointsToSneak;
-    if (const auto thief = Send<SneakerController>(sneakerPrefab, Self(), points, *exitPoint))
+    const auto point = MudBathManager::Instance()->GetAvailableSneakPoint();
+    if (const auto thief = Send<SneakerController>(sneakerPrefab, Self(), point, *exitPoint))
         sneakerList.push_back(thief);
 }
 
@@ -52,7 +51,7 @@ void ThiefSpawner::OnFirstFrame() {
 }
 
 void ThiefSpawner::SpawnThief() {
-    Send<ThiefController>(thiefPrefab, Self(), FishPoolManager::Instance()->pointsToCatch, *exitPoint);
+    Send<ThiefController>(thiefPrefab, Self(), FishPoolManager::Instance()->GetAvailableCatchPoint(), *exitPoint);
 }
 
 }  // namespace pool

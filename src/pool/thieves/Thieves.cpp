@@ -35,14 +35,14 @@ void Intruder::OnUpdate() {
 }
 
 bool Intruder::Chase() {
-    const float timeToExit = PoolTimings::Load().timeToExit;
     timer += engine::Time::Delta();
-    const bool isCaught = engine::Time::Reached(timer, timeToExit);
+    const bool isCaught = engine::Time::Reached(timer, PoolTimings::Load().timeToExit);
     if (isCaught) timer = 0;
-    if (fill) fill->fillAmount = timer / timeToExit;
     if (!IsLeaving()) SetShown(indicator, true);
     return isCaught;
 }
+
+float Intruder::ChaseProgress() const { return timer / PoolTimings::Load().timeToExit; }
 
 void Intruder::ExitHotel() {
     GuestBase::ExitHotel();
@@ -56,7 +56,9 @@ void SneakerController::OnCreate() { SetShown({indicator, itemRoot}, false); }
 void SneakerController::OnTriggerStay(Collider& other) {
     if (!other.HasTag(tags::kPlayer)) return;
     agent->speed = IsLeaving() ? kFleeingSpeed : 0;
-    if (!Chase()) return;
+    const bool isCaught = Chase();
+    fill->fillAmount = ChaseProgress();
+    if (!isCaught) return;
     GameManager::Instance()->AddGem(1);
     AudioManagerPool::Play(Sound::PickGem);
     ExitHotel();

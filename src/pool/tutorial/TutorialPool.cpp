@@ -34,7 +34,6 @@ using foundation::CameraFollow;
 constexpr char kDone[] = "TutPool";
 /// Every pause of the tutorial, and every visit of its camera.
 constexpr float kBeat = 1;
-constexpr int kUsualCapacity = 3;
 
 }  // namespace
 
@@ -75,8 +74,7 @@ Routine TutorialPool::Next(engine::Signal<>* signal) {
 }
 
 Routine TutorialPool::Round() {
-    const auto loading = foundation::UILoadingPool::Instance();
-    co_await Until([loading] { return !loading || loading->isLoaded; });
+    co_await Until(foundation::UILoadingPool::IsOver);
     co_await ServeDesk("Welcome to the spa! Stand at the desk to check our first guests in.");
     FollowCouple();
 
@@ -104,7 +102,7 @@ Routine TutorialPool::Round() {
     const auto saunas = SaunaMananger::Instance();
     co_await Next(&couple->leftMudBath);
     saunas->isTut = true;
-    if (const auto bath = LongestDirty(baths->mudBath)) co_await Clean(bath, "What a mess! Rinse the mud bath.");
+    if (const auto bath = baths->GetDirtyMudBath()) co_await Clean(bath, "What a mess! Rinse the mud bath.");
     pipes->listPipes.at(1)->Dirty();
     co_await Clean(pipes->listPipes.at(1), "Another leak! The sauna stays cold until it's fixed.");
     saunas->isTut = false;
@@ -164,7 +162,7 @@ Routine TutorialPool::Close() {
     couple = nullptr;
     co_await ServeDesk("That's all there is to it. Here come the next guests!");
 
-    playerHold->maxSlotAmount = kUsualCapacity;
+    playerHold->maxSlotAmount = PlayerHold::kPlayerCapacity;
     bus::Send(keys::ActiveMap);
     engine::Prefs::SetInt(kDone, 1);
     GameManager::Instance()->SaveData();

@@ -9,7 +9,6 @@
 namespace pool {
 
 class PipelineManager;
-class Soilable;
 
 /// The first visit: the player sees one couple through the spa, and learns each job as it comes up. Only its end is
 /// stored, so a tutorial that is interrupted starts over.

@@ -32,10 +32,18 @@ void ExpectEverythingOwned(Bot& bot) {
     bot.ExpectEqual(ReadText(bot, "UITop/Stars"), "Max", "the star bar");
 }
 
+/// Counted by the bills that lie in front of the saunas.
+int SaunaVisits() {
+    int bills = 0;
+    for (const auto& room : SaunaMananger::Instance()->roomControllers) bills += room->moneyManager->Count();
+    return bills / 2;
+}
+
 /// The staff do everything but chase peepers.
 void Soak(Bot& bot, SpaKeeper& keeper) {
     std::vector<std::pair<Ref<GuestCouple>, double>> arrivals;
     int departures = 0;
+    const int saunaBefore = SaunaVisits();
     for (const double end = bot.Seconds() + kSoakSeconds; bot.Seconds() < end;) {
         keeper.ChasePeeper();
         keeper.Wait(2);
@@ -49,14 +57,12 @@ void Soak(Bot& bot, SpaKeeper& keeper) {
             }
         }
     }
-    int sauna = 0;
+    const int sauna = SaunaVisits() - saunaBefore;
     for (const auto& room : SaunaMananger::Instance()->roomControllers) {
         bot.Expect(room->moneyManager->Count() > 0, room->Self().Path() + " has had guests");
-        sauna += room->moneyManager->Count() / 2;
     }
     bot.Say(fmt::format("{} couples came and went, {} of them by way of the sauna", departures, sauna));
-    // Two receptionists let in more than the sunbeds and the saunas can take.
-    bot.Expect(sauna * 3 >= departures, "a third of the couples get through the whole spa");
+    bot.Expect(sauna * 10 >= departures * 9, "nine couples in ten get through the whole spa");
 }
 
 void Play(Bot& bot) {

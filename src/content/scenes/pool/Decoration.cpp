@@ -67,7 +67,7 @@ void DressDeck(Object& root) {
     PlaceSolid(root, garden::PottedPlant(garden::PlantStyle::Palm, kTeal), {2.7f, 0, -2.0f});
     PlaceSolid(root, garden::PottedPlant(garden::PlantStyle::Leafy, kWhite), {6.1f, 0, -2.0f});
     PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kTeal), {18.6f, 0, 6.2f});
-    PlaceSolid(root, housekeeping::WashingMachine(), kBin - Vec3(0, 0, 1.7f));
+    for (float x : {-6.1f, -7.2f}) PlaceSolid(root, housekeeping::WashingMachine(), {x, 0, kTowelStore.z});
     for (float x : {11.0f, 19.0f})
         PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kCoral), {x, 0, -4.75f});
     for (float x : {12.6f, 17.4f})
@@ -85,7 +85,7 @@ void DressSpa(Object& root) {
     for (const Vec3& at :
          {Vec3(-11.65f, 0, -11.3f), Vec3(-17.45f, 0, -11.3f), Vec3(-15.0f, 0, -6.4f), Vec3(-15.0f, 0, -2.2f)})
         PlaceSolid(root, StoneLantern(), at);
-    PlaceSolid(root, Firewood(), {-8.1f, 0, -17.6f});
+    PlaceSolid(root, Firewood(), {-20.0f, 0, -8.9f});
     PlaceSolid(root, Planter(3.0f, kPurple), {-18.0f, 0, -7.3f});
     PlaceSolid(root, garden::Bush(kPink), {-19.9f, 0, 2.9f});
     PlaceSolid(root, housekeeping::CleaningCart(kPurple), {-15.0f, 0, 5.4f});

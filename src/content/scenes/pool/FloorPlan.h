@@ -7,9 +7,9 @@
 
 /// Where everything in the resort stands, in metres. The camera looks toward -z and +x is to its left:
 ///
-///         zone 2      pump  stage  pump     saunas        ~
+///         zone 2      pump  stage  pump  stones saunas    ~
 ///         zone 1     beds   pool   beds     benches  -- ferry home
-///                    shelf         stores   mud baths     ~
+///                    shelf         towels   mud baths     ~
 ///         huts           desk               pumps         ~
 ///         beach         queue    pond       thieves' tent ~
 ///         ~ ~ ~ ~ ~ ~ ~ ferry ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~
@@ -78,7 +78,8 @@ inline constexpr std::array<Vec3, 4> kPumps{
 // Staff.
 
 inline constexpr Vec3 kTowelStore{-4.2f, 0, -1.9f};
-inline constexpr Vec3 kStoneStore{-7.4f, 0, -1.9f};
+/// Next to the saunas, or their carrier cannot keep up.
+inline constexpr Vec3 kStoneStore{-7.7f, 0, -18.4f};
 inline constexpr Vec3 kBin{-8.9f, 0, 3.0f};
 
 /// Where somebody rests between jobs, and the middle between the two pads that hire them.
@@ -87,7 +88,7 @@ struct Post {
     Vec3 pads;
 };
 inline constexpr std::array<Post, 2> kCarrierPosts{
-    {{{-2.4f, 0, -1.5f}, {-6.3f, 0, 1.7f}}, {{-5.8f, 0, -1.1f}, {-6.3f, 0, 3.6f}}}};
+    {{{-2.4f, 0, -1.5f}, {-6.3f, 0, 1.7f}}, {{-12.8f, 0, -13.6f}, {-6.3f, 0, 3.6f}}}};
 inline constexpr std::array<Post, 2> kCleanerPosts{
     {{{0, 0, -5.2f}, {0, 0, -4.2f}}, {{-15.0f, 0, 3.6f}, {-15.0f, 0, 3.9f}}}};
 

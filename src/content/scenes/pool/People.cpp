@@ -40,7 +40,6 @@ constexpr float kGuestSpeed = 3.4f;
 constexpr float kThiefSpeed = 2.6f;
 /// How near the player must stand to catch a thief.
 constexpr float kThiefReach = 0.9f;
-constexpr int kHoldSlots = 3;
 constexpr float kSlotPitch = 0.27f;
 
 /// Makes a guest swim for as long as it is in the pool, and shut its eyes while it relaxes.
@@ -82,26 +81,29 @@ std::vector<Template> Guests(std::span<const Look> cast) {
 }
 
 /// Returns the tool of its trade.
-Object& FurnishThief(pool::Intruder& thief, const Look& look, Model tool, std::string_view emoji) {
+Object& FurnishThief(pool::Intruder& thief, const Look& look, Model tool) {
     static const controllers::Shared animations = poses::Thief();
     Object& object = thief.Self();
     CharacterRig::Build(object.AddChild("Body"), look, animations);
     engine::AddRoundTrigger(object, kThiefReach);
     object.Add<NavAgent>().speed = kThiefSpeed;
-    const auto dial =
-        widgets::AddFloatingDial(object, "Chase", {0, 2.5f, 0}, icons::Emoji(emoji), 0.9f, widgets::Tone::Red);
-    thief.indicator = dial.root;
-    thief.fill = dial.fill;
     return PlaceChanging(object, std::move(tool)).Add<foundation::ItemRoot>().Self();
 }
 
 void FurnishPeeper(Object& object) {
-    Object& camera = FurnishThief(object.Add<pool::SneakerController>(), cast::Peeper(), cast::SpyCamera(), "📸");
+    auto& peeper = object.Add<pool::SneakerController>();
+    Object& camera = FurnishThief(peeper, cast::Peeper(), cast::SpyCamera());
+    const auto dial =
+        widgets::AddFloatingDial(object, "Chase", {0, 2.5f, 0}, icons::Emoji("📸"), 0.9f, widgets::Tone::Red);
+    peeper.indicator = dial.root;
+    peeper.fill = dial.fill;
     AddSpray(camera, sprays::CameraFlashes(), cast::kCameraLens);
 }
 
 void FurnishAngler(Object& object) {
-    FurnishThief(object.Add<pool::ThiefController>(), cast::Angler(), cast::FishingRod(), "🎣");
+    auto& angler = object.Add<pool::ThiefController>();
+    FurnishThief(angler, cast::Angler(), cast::FishingRod());
+    angler.indicator = widgets::AddIconBubble(object, "Poaching", {0, 2.0f, 0}, icons::Emoji("🎣"), 0.7f).root;
 }
 
 Template Pickup(int item) {
@@ -135,7 +137,7 @@ void AddRides(Object& player, const pool::PlayerHold& hold) {
 PlayerRig BuildPoolPlayer() {
     const PlayerRig player = BuildPlayer(plan::kPlayerStart);
     player.object.Add<pool::PlayerSpend>().moneyModel = SpentBill();
-    AddRides(player.object, AddHold(player.object, player.body));
+    AddRides(player.object, AddHold(player.object, player.body, pool::PlayerHold::kPlayerCapacity));
     return player;
 }
 
@@ -156,10 +158,11 @@ void BuildThieves(Object& root) {
     anglers.exitPoint = tent;
 }
 
-pool::PlayerHold& AddHold(Object& holder, CharacterRig& rig) {
+pool::PlayerHold& AddHold(Object& holder, CharacterRig& rig, int capacity) {
     auto& hold = holder.Add<pool::PlayerHold>();
+    hold.maxSlotAmount = capacity;
     hold.holdPos = rig.carry->AddChild("Stack", {0, 0, 0.1f});
-    for (int i = 0; i < kHoldSlots; ++i)
+    for (int i = 0; i < capacity; ++i)
         hold.holdPos->AddChild("Slot", engine::kUp * (kSlotPitch * float(i))).Add<pool::PointController>();
     return hold;
 }

@@ -14,8 +14,8 @@ void BuildGuestFlow(engine::Object& root);
 /// Both kinds come out of their tent.
 void BuildThieves(engine::Object& root);
 
-/// A stack of three on the rig's arms.
-pool::PlayerHold& AddHold(engine::Object& holder, CharacterRig& rig);
+/// A stack of so many on the rig's arms.
+pool::PlayerHold& AddHold(engine::Object& holder, CharacterRig& rig, int capacity);
 /// Somebody who is only there to be seen, doing one thing for ever.
 CharacterRig& PlaceExtra(engine::Object& parent, const Look& look, engine::Clip clip, Vec3 position, float yaw = 0);
 

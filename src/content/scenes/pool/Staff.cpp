@@ -26,7 +26,9 @@ using pool::HoldObjectEnum;
 
 namespace {
 
-constexpr float kStaffSpeed = 5.0f;
+constexpr float kStaffSpeed = 5.5f;
+/// With less, the saunas wait for their stones and turn guests away.
+constexpr int kCarrierCapacity = 6;
 constexpr Vec3 kTwinPadOffset{kPadSide / 2 + 0.1f, 0, 0};
 
 pool::ReceiveStartingPointController& BuildDispenser(Object& stall, HoldObjectEnum kind, const Model& item) {
@@ -83,7 +85,7 @@ Hire FurnishCarrier(pool::Carrier& carrier, int id, pool::ReceiveStartingPointCo
     object.SetLocalPosition(post.rest);
     CharacterRig& rig = Embody(object, tags::kLoader, cast::Carrier(id), controllers::Loader());
     object.Add<engine::NavAgent>().speed = kStaffSpeed;
-    AddHold(object, rig).onlyKind = dispenser.kind;
+    AddHold(object, rig, kCarrierCapacity);
     carrier.waitPoint = staff.AddChild("WaitPoint", post.rest);
     carrier.dispenser = dispenser;
     return OfferHire<pool::BuyPointLoader, pool::BuyPointLoaderAds>(staff, post, rig, id);
