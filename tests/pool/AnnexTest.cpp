@@ -1,11 +1,11 @@
+#include "content/art/characters/CharacterRig.h"
+#include "content/art/pool/Cast.h"
+#include "content/art/pool/Poses.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "foundation/core/Tags.h"
 #include "foundation/guidance/ItemRoot.h"
-#include "content/art/pool/Poses.h"
-#include "content/art/pool/Cast.h"
-#include "content/art/characters/CharacterRig.h"
 #include "pool/PoolTest.h"
 #include "pool/annex/Catering.h"
 #include "pool/annex/RoomController.h"
@@ -71,7 +71,8 @@ TEST_F(PoolTest, ABarGuestWalksToAnOpenBarAndLeavesWithADrink) {
     const auto stool = bar()->GetBarWaitPointAvailable();
     ASSERT_TRUE(stool);
     const engine::Template visitor("BarGuest", [](Object& object) {
-        content::CharacterRig::Build(object.AddChild("Body"), content::resort::cast::Angler(), content::resort::poses::Thief());
+        content::CharacterRig::Build(object.AddChild("Body"), content::resort::cast::Angler(),
+                                     content::resort::poses::Thief());
         object.AddChild("Drink").Add<foundation::ItemRoot>().Self().SetActive(false);
         object.Add<engine::NavAgent>();
         object.Add<BarGuest>();

@@ -1,6 +1,6 @@
+#include "foundation/player/CameraFollow.h"
 #include "playtest/Controls.h"
 #include "playtest/SpaKeeper.h"
-#include "foundation/player/CameraFollow.h"
 #include "pool/PoolTest.h"
 #include "pool/cleaning/Pipes.h"
 #include "pool/guests/GuestSpawner.h"

@@ -30,7 +30,6 @@ constexpr float kLongestShow = 10;
 int Cash() { return GameManager::Instance()->Cash(); }
 Object& DeskPlace() { return *TutorialPool::Instance()->deskPlace; }
 
-
 bool HasCleaner(bool CleanController::*job) {
     return static_cast<bool>(FirstThat(engine::FindAll<CleanController>(), job));
 }
@@ -87,7 +86,8 @@ bool SpaKeeper::Pay(Pad& pad) {
     // One that has appeared underfoot waits for the player to move.
     if (DistanceTo(pad) < 1.5f) GoTo(DeskPlace(), [&] { return DistanceTo(pad) > 1.5f; });
     GoTo(pad.Self());
-    WaitUntil("the pad has taken what it will", [&] { return !pad.IsRunning() || (Cash() == 0 && pad.PurchaseAmount() > 0); });
+    WaitUntil("the pad has taken what it will",
+              [&] { return !pad.IsRunning() || (Cash() == 0 && pad.PurchaseAmount() > 0); });
     return !pad.IsRunning();
 }
 

@@ -13,10 +13,12 @@ using engine::Time;
 void ReceiveStartingPointController::OnTriggerStay(Collider& other) {
     const auto stack = StackOf(other);
     if (banToReceive || !stack || stack->onlyKind.value_or(kind) != kind) return;
+    // The timer is shared, so a loaded carrier who pauses here could take every turn from the player.
+    if (stack->IsFull()) return;
     timer += Time::Delta();
     if (!Time::Reached(timer, PoolTimings::Load().timeToReceive)) return;
     timer = 0;
-    if (!stack->IsFull()) GiveObject(*stack);
+    GiveObject(*stack);
 }
 
 void ReceiveStartingPointController::OnTriggerExit(Collider& other) {

@@ -83,7 +83,8 @@ template <class T>
 Ref<Soilable> LongestDirty(const Refs<T>& facilities) {
     Ref<Soilable> longest;
     for (const auto& facility : facilities) {
-        if (facility->NeedsCleaning() && (!longest || facility->DirtySince() < longest->DirtySince())) longest = facility;
+        if (facility->NeedsCleaning() && (!longest || facility->DirtySince() < longest->DirtySince()))
+            longest = facility;
     }
     return longest;
 }

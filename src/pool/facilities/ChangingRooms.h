@@ -41,7 +41,9 @@ public:
 
     /// None while the pool is locked.
     Ref<PointController> GetAvailableWaitPoint() const;
-    Ref<RCCRoomController> GetAvailableRoom() const { return FirstThat(roomControllers, &RCCRoomController::IsAvailable); }
+    Ref<RCCRoomController> GetAvailableRoom() const {
+        return FirstThat(roomControllers, &RCCRoomController::IsAvailable);
+    }
 
 private:
     void OnFindReferences() override { roomControllers = FindParts<RCCRoomController>(*this); }

@@ -62,7 +62,9 @@ public:
     /// While this is set, nobody gets in.
     bool isTut = false;
 
-    Ref<SaunaRoomController> GetAvailableRoom() const { return FirstThat(roomControllers, &SaunaRoomController::IsAvailable); }
+    Ref<SaunaRoomController> GetAvailableRoom() const {
+        return FirstThat(roomControllers, &SaunaRoomController::IsAvailable);
+    }
     Ref<SaunaRoomController> GetDirtySaunaRoom() const { return dirtyRooms.empty() ? nullptr : dirtyRooms.front(); }
 
 private:
