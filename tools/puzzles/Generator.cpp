@@ -52,7 +52,7 @@ public:
             } else {
                 for (int nudges = dice.Range(1, 4); nudges > 0; --nudges) Nudge(changed);
             }
-            const LevelLayout level = Manned(changed);
+            LevelLayout level = Manned(changed);
             if (!IsFair(level)) continue;
 
             const int moves = solver.ShortestWin(Position::StartOf(level), brief.shortestWin).value_or(0);

@@ -1,5 +1,6 @@
 #include "puzzles/Position.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace puzzles {
