@@ -49,7 +49,7 @@ void TutorialSteps::Toutorial() {
 
     Desk().doingTut = true;
     const auto tour = TutZone1::Instance();
-    switch (next->id) {
+    switch (static_cast<Step>(next->id)) {
         case kWelcome:
             Start(DoToutorial(kWelcome));
             if (tour) tour->TutFirstGuests();

@@ -52,7 +52,7 @@ void AddEntrance(ModelBuilder& hotel) {
     }
     constexpr int kStripes = 9;
     for (int i = 0; i < kStripes; ++i) {
-        const float x = 0.38f * static_cast<float>(i - kStripes / 2);
+        const float x = 0.38f * (static_cast<float>(i) - (kStripes - 1) / 2.0f);
         const Color cloth = i % 2 ? kWhite : kRed;
         hotel.Box({x, 2.34f, 0.6f}, {0.38f, 0.1f, 1.3f}, cloth).Turn(18, 0, 0);
         hotel.Ellipsoid({x, 2.1f, 1.22f}, {0.19f, 0.17f, 0.05f}, cloth);
