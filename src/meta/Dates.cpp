@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/storage/Prefs.h"
 #include "engine/timing/Clock.h"
 
@@ -18,6 +20,11 @@ std::string CountdownText(int64_t seconds) {
 std::string TimeToMidnight() {
     const engine::DateTime now = engine::Clock::Now();
     return CountdownText(now.Date().AddDays(1).SecondsSince(now));
+}
+
+bool SecondHand::HasMoved() {
+    const int64_t now = engine::Clock::UnixNow();
+    return std::exchange(seen, now) != now;
 }
 
 }  // namespace meta

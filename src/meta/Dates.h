@@ -14,4 +14,14 @@ std::optional<engine::DateTime> StoredDate(std::string_view key, std::string_vie
 std::string CountdownText(int64_t seconds);
 std::string TimeToMidnight();
 
+/// Spares a closed panel from reading its stored dates in every step.
+class SecondHand {
+public:
+    /// True the first time, and then once for each second of the calendar.
+    bool HasMoved();
+
+private:
+    std::optional<int64_t> seen;
+};
+
 }  // namespace meta

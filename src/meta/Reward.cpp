@@ -31,9 +31,9 @@ void FlyGems(int amount) {
     if (amount > 0) FXManager::Instance()->SpawnManyGem(amount <= 10 ? amount : kHandful);
 }
 
-void Present(const Reward& reward, int times) {
+void Present(const Reward& reward, int times, int plenty) {
     reward.Pay(times);
-    FlyCash(reward.cash * times);
+    FlyCash(reward.cash * times, plenty);
     FlyGems(reward.gems * times);
     foundation::PlaySfx(foundation::AudioTypeHash::Bonus);
 }

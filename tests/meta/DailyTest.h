@@ -15,14 +15,7 @@ public:
 
 private:
     void OnCreate() override { Self().Require<foundation::SharedSave>().LoadJson(); }
-    void OnEnable() override {
-        bus::ListenWhileEnabled(keys::AddCashByNameSpace, this, [this](const std::string& space, int amount) {
-            if (space == NameSpace()) AddMoney(amount);
-        });
-        bus::ListenWhileEnabled(keys::AddGemByNameSpace, this, [this](const std::string& space, int amount) {
-            if (space == NameSpace()) AddGem(amount);
-        });
-    }
+    void OnEnable() override { ListenForRewards(*this); }
 };
 
 /// Two such modes, "Diner" and "Spa", with the daily panels as a scene other than the hotel builds them.

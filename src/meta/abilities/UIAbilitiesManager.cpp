@@ -43,7 +43,8 @@ void UIAbilitiesManager::UpgradeAbility() {
     if (currentLevel >= std::ssize(Steps())) return;
     const popup::Ability& step = Steps()[currentLevel];
     if (RunningMode::Current()->AbilityCoins() < step.coinCost) {
-        return PopupManager::Replace([this] { Hide(); }, &PopupManager::uiCoinOfferManager);
+        PopupManager::Show(&PopupManager::uiCoinOfferManager);
+        return;
     }
 
     foundation::PlaySfx(foundation::AudioTypeHash::Unlock);

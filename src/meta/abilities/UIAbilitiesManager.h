@@ -12,7 +12,7 @@ class UIAbilitiesManager : public foundation::BasePopup {
 public:
     Ref<LadderView> ladder;
 
-    /// Short of coins, the popup gives way to the coin offer.
+    /// Short of coins, it shows the coin offer over itself.
     void UpgradeAbility();
     void UpdateCoinText();
 

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/services/RewardedAd.h"
-#include "meta/Dates.h"
 #include "meta/calendars/CalendarTables.h"
 
 namespace meta {
@@ -42,9 +41,14 @@ void UIDailyReward::OnCreate() {
 }
 
 void UIDailyReward::OnUpdate() {
+    if (secondHand.HasMoved() || isOpen) Refresh();
+    dailyRewardBtn->SetActive(hasGiftsLeft && isUnlocked());
+}
+
+void UIDailyReward::Refresh() {
     const int manyDay = ManyDay();
     // The last box opens with the last day, and must not be lost with the button.
-    dailyRewardBtn->SetActive(isUnlocked() && (!IsClaimAll() || face.HasClaimableGift(manyDay)));
+    hasGiftsLeft = !IsClaimAll() || face.HasClaimableGift(manyDay);
     face.Show(manyDay, CanClaim() ? DayStatus::Claimable : DayStatus::UnClaimable, manyDay);
     if (isOpen) face.timeTxt->Set(GetTimeToNextClaim());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ui/UICtrl.h"
+#include "meta/Dates.h"
 #include "meta/calendars/CalendarFace.h"
 
 namespace meta {
@@ -17,7 +18,11 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void Refresh();
     void Claim(int times);
+
+    SecondHand secondHand;
+    bool hasGiftsLeft = false;
 };
 
 }  // namespace meta

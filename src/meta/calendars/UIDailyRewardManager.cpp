@@ -22,6 +22,7 @@ void UIDailyRewardManager::OnCreate() {
 
 // Also while it is hidden, for the sake of the mark on its opener.
 void UIDailyRewardManager::OnUpdate() {
+    if (!secondHand.HasMoved() && !IsShown()) return;
     Data::CheckCurrentDayClaimed();
     face.Show(Data::CurrentDay(), Data::CurrentStatus(), Data::ClaimedDayCount());
     if (IsShown()) face.timeTxt->Set(Data::GetTimeUntilNextReward());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ui/BasePopup.h"
+#include "meta/Dates.h"
 #include "meta/calendars/CalendarFace.h"
 
 namespace meta {
@@ -14,6 +15,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void ClaimReward(int times);
+
+    SecondHand secondHand;
 };
 
 }  // namespace meta

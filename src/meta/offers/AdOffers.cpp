@@ -20,9 +20,7 @@ const RewardProfile& Amounts() { return OfferTables::Load().RewardProfileAt(Hote
 void PayForAd(UIRewardByAds& panel, const Reward& reward) {
     foundation::ShowRewardedAd(panel, [&panel, reward] {
         constexpr int kPlenty = 100;
-        reward.Pay();
-        FlyCash(reward.cash, kPlenty);
-        FlyGems(reward.gems);
+        Present(reward, 1, kPlenty);
         panel.Close();
     });
 }

@@ -84,7 +84,10 @@ void PiggyBank::Upgrade() {
     const int64_t extra = SecondsToEarn(Next()->amountCash - Current().amountCash);
     Prefs::SetInt(kLevelKey, ++level);
     // The time that it has stood full earns nothing.
-    SaveDateTime(std::max(*fullTime, Clock::UnixNow()) + extra);
+    const int64_t later = std::max(*fullTime, Clock::UnixNow()) + extra;
+    engine::log::Info("Piggy bank level {}: full at {} instead of {}", level, FormatMoment(later),
+                      FormatMoment(*fullTime));
+    SaveDateTime(later);
 }
 
 void PiggyBank::SaveDateTime(int64_t time) {

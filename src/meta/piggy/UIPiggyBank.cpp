@@ -53,7 +53,10 @@ void UIPiggyBank::Claim() {
 }
 
 void UIPiggyBank::ClickedX2() {
-    foundation::ShowRewardedAd(*this, [this] { Reward{.cash = bank.Empty()}.Pay(2); });
+    foundation::ShowRewardedAd(*this, [this] {
+        Reward{.cash = bank.Empty()}.Pay(2);
+        foundation::PlaySfx(foundation::AudioTypeHash::Bonus);
+    });
 }
 
 void UIPiggyBank::ClickUpgradePiggyBank() {

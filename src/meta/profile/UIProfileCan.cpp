@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
+#include "foundation/core/OnlyOne.h"
 #include "foundation/save/SharedSave.h"
 #include "hotel/state/GameManager.h"
-#include "meta/profile/UIProfile.h"
 #include "meta/skins/SkinRecords.h"
 
 namespace meta {
@@ -33,11 +33,18 @@ void UISetNameHotel::Apply() {
     engine::Prefs::SaveString("PlayerName", typed);
 }
 
+void UIProfileCan::OnCreate() { foundation::ExpectOnlyOne(*this, "UIProfileCan"); }
+
 void UIProfileCan::Open() {
     portrait->sprite = portraitOf(WornSkin(foundation::SharedSave::Current()->userJson));
     levelText->Set(GameManager::Instance()->levelExp);
     earnedText->Set(GameManager::Instance()->totalCollectedMoney);
     UICtrl::Open();
+}
+
+void UISetting::OnCreate() {
+    foundation::ExpectOnlyOne(*this, "UISetting");
+    buttonCheat->SetActive(isCheat);
 }
 
 void UISetting::Open() {

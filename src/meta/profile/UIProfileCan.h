@@ -29,6 +29,9 @@ public:
     Ref<engine::Text> earnedText;
 
     void Open() override;
+
+private:
+    void OnCreate() override;
 };
 
 /// The options behind the player's card. Its switches and its other buttons look after themselves.
@@ -42,7 +45,7 @@ public:
     void Open() override;
 
 private:
-    void OnCreate() override { buttonCheat->SetActive(isCheat); }
+    void OnCreate() override;
 };
 
 }  // namespace meta

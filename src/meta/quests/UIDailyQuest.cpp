@@ -113,6 +113,10 @@ void UIDailyQuest::ResetDailyQuest() {
     SpaceDailyQuestJson day;
     day.nameSpace = nameSpace;
     std::vector<DailyQuestSO> left = table.dailyQuestSos;
+    if (isExhausted) {
+        std::erase_if(left, [this](const DailyQuestSO& quest) { return isExhausted(quest.dailyQuestType); });
+        if (left.size() < kAmountQuest) left = table.dailyQuestSos;
+    }
     for (int i = 0; i < kAmountQuest; ++i) {
         const auto drawn = left.begin() + engine::Random::Range(0, static_cast<int>(left.size()));
         day.dailyQuestJsons.push_back({.idQuest = static_cast<int>(drawn->dailyQuestType),

@@ -54,6 +54,8 @@ public:
     Ref<engine::Text> textTime;
     /// Shown while something can be claimed.
     Ref<Object> tickCanClaim;
+    /// Optional: names the quests that can no longer be earned. One of them would also block the bar's reward.
+    std::function<bool(DailyQuestType)> isExhausted;
 
 private:
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "meta/social/UIChatting.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/Log.h"
@@ -58,11 +59,14 @@ void UIChatting::SpawnRoom(const std::vector<online::RoomInfo>& rooms) {
         roomPrefab.Instantiate({.parent = holderRoom.Get()}).Require<ChatItem>().SetRoom(room);
         noRooms->SetActive(false);
     }
+    const bool isMissing = !sought.empty() && std::ranges::count(rooms, sought, &online::RoomInfo::name) == 0;
+    textNotFound->Set(isMissing ? "There is no room called " + sought : "");
 }
 
 void UIChatting::CreateRoom() {
     const std::string name = ipCreateRoom->Value();
     if (name.empty() || !Lobby().IsConnected()) return;
+    sought.clear();
     Lobby().CreateRoom(name);
     KnownRooms::Instance()->nameRooms.insert(name);
     uiCreateRoom->SetActive(false);
@@ -73,7 +77,9 @@ void UIChatting::JoinRoom() {
     const std::string name = ipJoinRoom->Value();
     if (name.empty()) return;
     uiJoinRoom->SetActive(false);
-    if (KnownRooms::Instance()->nameRooms.insert(name).second) Lobby().JoinLobby();
+    sought = name;
+    KnownRooms::Instance()->nameRooms.insert(name);
+    Lobby().JoinLobby();
 }
 
 void RoomVisit::OnCreate() { roomName->Set(Lobby().CurrentRoom()); }

@@ -36,6 +36,8 @@ public:
     Ref<Object> holderRoom;
     /// Shown while no room is listed.
     Ref<Object> noRooms;
+    /// Says so when the room last asked for doesn't exist.
+    Ref<engine::Text> textNotFound;
     /// The two dialogs, and their fields.
     Ref<Object> uiCreateRoom;
     Ref<engine::TextInput> ipCreateRoom;
@@ -52,6 +54,7 @@ private:
     void SpawnRoom(const std::vector<online::RoomInfo>& rooms);
 
     double nextUpdateTime = 0;
+    std::string sought;
 };
 
 /// Shows the name of the room that the player is in, and leaves it with the scene.

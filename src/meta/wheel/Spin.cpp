@@ -32,7 +32,7 @@ void Spin::OnEnable() {
 
 void Spin::RotateNow() {
     if (IsRotating()) return;
-    // So the last segment is never won.
+    // The last segment is never won, so the level table keeps its smallest prize there.
     const int stop = engine::Random::Range(1, kNumberOfGift);
     prize = items.at(stop - 1);
     objReward->SetActive(false);

@@ -23,17 +23,22 @@ void UILuckWheel::OnUpdate() {
     if (!isOpen) return;
     const CanvasUiManager& display = *CanvasUiManager::Instance();
     objOpen->Self().SetActive(display.IsSpinReady() && foundation::IsUseAds());
-    objOpen->SetInteractable(!spin->IsRotating());
+    objOpen->SetInteractable(CanSpinByAds());
     objWait->SetActive(!display.IsSpinReady());
     textWait->Set(CountdownText(static_cast<int>(std::ceil(display.second))));
-    buttonGem->SetInteractable(!spin->IsRotating() && GameManager::Instance()->collectedGem >= kGem);
+    buttonGem->SetInteractable(CanSpinByGem());
 }
+
+bool UILuckWheel::CanSpinByAds() const { return !spin->IsRotating() && CanvasUiManager::Instance()->IsSpinReady(); }
+
+bool UILuckWheel::CanSpinByGem() const { return !spin->IsRotating() && GameManager::Instance()->collectedGem >= kGem; }
 
 void UILuckWheel::Close() {
     if (!spin->IsRotating()) UICtrl::Close();
 }
 
 void UILuckWheel::SpinByAds() {
+    if (!CanSpinByAds()) return;
     foundation::ShowRewardedAd(*this, [this] {
         spin->RotateNow();
         foundation::SharedSave::Current()->SetTime();
@@ -42,6 +47,7 @@ void UILuckWheel::SpinByAds() {
 }
 
 void UILuckWheel::SpinByGem() {
+    if (!CanSpinByGem()) return;
     GameManager::Instance()->LessGem(kGem);
     spin->RotateNow();
 }

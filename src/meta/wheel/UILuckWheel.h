@@ -26,6 +26,8 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    bool CanSpinByAds() const;
+    bool CanSpinByGem() const;
     void SpinByAds();
     void SpinByGem();
 };

@@ -43,8 +43,10 @@ TEST_F(AbilityTest, OneCoinShortLeadsToAnOfferAndTheExactPriceBuys) {
 
     The<UIAbilitiesManager>().Show();
     The<UIAbilitiesManager>().UpgradeAbility();
-    EXPECT_TRUE(offer->IsShown() && !The<UIAbilitiesManager>().IsShown() && IsAvatarHeld());
+    EXPECT_TRUE(offer->IsShown() && The<UIAbilitiesManager>().IsShown());
     offer->Hide();
+    EXPECT_TRUE(IsAvatarHeld());
+    The<UIAbilitiesManager>().Hide();
 
     mode->AddCoinUpgradeAbility(AbilitySO::Load().abilityProfiles[0].amountToUpgrade - 1);
     The<UISkin>().Open();

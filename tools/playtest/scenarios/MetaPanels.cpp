@@ -7,6 +7,19 @@
 #include "playtest/Registry.h"
 
 namespace playtest::panels {
+namespace {
+
+/// What a panel shows, but for its countdowns: the path of everything in it, and every text.
+std::string Looks(const engine::Object& element) {
+    if (!element.ActiveSelf() || element.name == "Time") return "";
+    std::string looks = element.name;
+    if (const auto* text = element.Get<engine::Text>())
+        looks += "=" + text->Value().substr(text->Value().find('/') + 1);
+    for (const engine::Object* child : element.Children()) looks += "(" + Looks(*child) + ")";
+    return looks;
+}
+
+}  // namespace
 
 void Open(Bot& bot, std::string_view opener) {
     DismissInterstitial(bot);
@@ -17,6 +30,21 @@ void Open(Bot& bot, std::string_view opener) {
 void Close(Bot& bot, const std::string& panel) {
     TapButton(bot, panel + "/Close");
     WaitUntilHidden(bot, panel, 1);
+}
+
+void OpenTwice(Bot& bot, std::string_view opener, const std::string& panel) {
+    std::string firstLooks;
+    for (const bool again : {false, true}) {
+        Open(bot, opener);
+        bot.Wait(1.5f);
+        bot.Expect(IsHeld(), panel + " holds the avatar");
+        const std::string looks = Looks(WaitUntilShown(bot, panel));
+        if (again) bot.ExpectEqual(looks, firstLooks, panel + " when it opens again");
+        if (!again) bot.Milestone(panel);
+        firstLooks = looks;
+        Close(bot, panel);
+        bot.Expect(!IsHeld(), panel + " frees the avatar");
+    }
 }
 
 void Picture(Bot& bot, std::string_view name, float after) {
@@ -73,16 +101,6 @@ void Prepare(Bot& bot) {
     bot.Kill();
 }
 
-/// What a panel shows, but for its countdowns: the path of everything in it, and every text.
-std::string Looks(const engine::Object& element) {
-    if (!element.ActiveSelf() || element.name == "Time") return "";
-    std::string looks = element.name;
-    if (const auto* text = element.Get<engine::Text>())
-        looks += "=" + text->Value().substr(text->Value().find('/') + 1);
-    for (const engine::Object* child : element.Children()) looks += "(" + Looks(*child) + ")";
-    return looks;
-}
-
 void OpenEveryPanelTwice(Bot& bot) {
     for (const char* drawer : {"Gifts", "Shop", "Social"}) {
         TapButton(bot, drawer);
@@ -96,20 +114,7 @@ void OpenEveryPanelTwice(Bot& bot) {
         {"Shop/Parcels", "Packages"}, {"Social/Leaderboard", "Ranking"}, {"Social/Chat", "Lobby"},
         {"Social/Me", "PlayerCard"},
     };
-    for (const auto& [opener, panel] : panels) {
-        std::string firstLooks;
-        for (const bool again : {false, true}) {
-            Open(bot, opener);
-            bot.Wait(1.5f);
-            bot.Expect(IsHeld(), panel + " holds the avatar");
-            const std::string looks = Looks(WaitUntilShown(bot, panel));
-            if (again) bot.ExpectEqual(looks, firstLooks, panel + " when it opens again");
-            if (!again) bot.Milestone(panel);
-            firstLooks = looks;
-            Close(bot, panel);
-            bot.Expect(!IsHeld(), panel + " frees the avatar");
-        }
-    }
+    for (const auto& [opener, panel] : panels) OpenTwice(bot, opener, panel);
 }
 
 void RankUnderANewName(Bot& bot) {
@@ -142,6 +147,7 @@ void VisitARoom(Bot& bot) {
     TypeInto(bot, "JoinRoom/Field", "Nowhere");
     TapButton(bot, "JoinRoom/Confirm");
     Picture(bot, "the listed room", 2);
+    bot.ExpectEqual(ReadText(bot, "Lobby/NotFound"), "There is no room called Nowhere", "the answer to a wrong name");
 
     TapButton(bot, "Lobby/RoomButton");
     bot.WaitForScene("Room");
@@ -179,6 +185,7 @@ void Play(Bot& bot) {
     PlayPiggyBank(bot);
     PlayQuests(bot);
     PlayCalendars(bot);
+    PlayRestaurantQuests(bot);
 }
 
 const Register<Scenario> kMetaPanels("meta-panels",

@@ -15,6 +15,8 @@ inline bool IsHeld() { return foundation::Avatar::Current()->IsStopped(); }
 void Open(Bot& bot, std::string_view opener);
 /// Taps the panel's red cross, and waits until it has gone.
 void Close(Bot& bot, const std::string& panel);
+/// Fails unless the panel holds the avatar, frees it when it closes, and opens again looking the same.
+void OpenTwice(Bot& bot, std::string_view opener, const std::string& panel);
 void Picture(Bot& bot, std::string_view name, float after = 0.8f);
 /// Waits for the hotel to open, and closes whatever has come up to greet the player.
 void Arrive(Bot& bot);
@@ -27,6 +29,7 @@ void ExpectPaid(Bot& bot, std::string_view what, int cash, int gems, int coins, 
 void TapAndWatch(Bot& bot, std::string_view button);
 
 void PlayQuests(Bot& bot);
+void PlayRestaurantQuests(Bot& bot);
 void PlayCalendars(Bot& bot);
 void PlayPiggyBank(Bot& bot);
 void PlayWheel(Bot& bot);

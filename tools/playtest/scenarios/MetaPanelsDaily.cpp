@@ -1,6 +1,7 @@
 #include "foundation/save/SharedSave.h"
 #include "meta/calendars/CalendarTables.h"
 #include "meta/quests/DailyQuestSO.h"
+#include "playtest/RestaurantSaves.h"
 #include "playtest/scenarios/MetaPanels.h"
 
 namespace playtest::panels {
@@ -13,8 +14,16 @@ struct Quest {
     foundation::DailyQuestJson record;
 };
 
+const std::vector<foundation::DailyQuestJson>& Quests() {
+    return foundation::SharedSave::Current()->dailyQuestManagerJson.GetSpace(Purse().NameSpace())->dailyQuestJsons;
+}
+
+bool IsDrawn(meta::DailyQuestType type) {
+    return std::ranges::count(Quests(), static_cast<int>(type), &foundation::DailyQuestJson::idQuest) > 0;
+}
+
 Quest FindQuest(meta::DailyQuestType type) {
-    const auto& quests = foundation::SharedSave::Current()->dailyQuestManagerJson.GetSpace("Hotel")->dailyQuestJsons;
+    const auto& quests = Quests();
     const auto quest = std::ranges::find(quests, static_cast<int>(type), &foundation::DailyQuestJson::idQuest);
     return {fmt::format("DailyQuests/Quest{}", quest - quests.begin() + 1), *quest};
 }
@@ -99,6 +108,38 @@ void PlayQuests(Bot& bot) {
     bot.ExpectEqual(ReadText(bot, "DailyQuests/Count"), "0/5", "the quests claimed after midnight");
     bot.ExpectEqual(FindQuest(WatchAds).record.manyDid, 0, "the progress after midnight");
     Close(bot, "DailyQuests");
+}
+
+void PlayRestaurantQuests(Bot& bot) {
+    using enum meta::DailyQuestType;
+    bot.Quit();
+    PrepareBuiltRestaurant(bot);
+    bot.LaunchInto("Restaurant");
+    WaitUntilHidden(bot, "Loading");
+    for (int day = 0; day < 5; ++day) {
+        bot.SkipTime(kDay);
+        bot.Step();
+        bot.Expect(!IsDrawn(OpenEatTable), "a restaurant that has all its tables is asked for none");
+    }
+    OpenTwice(bot, "Quests", "DailyQuests");
+
+    Open(bot, "Gacha");
+    TapAndWatch(bot, "Machine0/ByAd");
+    TapButton(bot, "OpenBox");
+    WaitUntilShown(bot, "Prize/GotIt");
+    TapButton(bot, "Prize/GotIt");
+    Close(bot, "GachaHall");
+
+    const Quest skin = FindQuest(OpenSkin);
+    Open(bot, "Quests");
+    bot.Wait(1.5f);
+    ExpectPaid(bot, "a restaurant's quest", skin.record.amountReward, 0, 0,
+               [&] { TapButton(bot, skin.row + "/Claim"); });
+    Picture(bot, "a quest is claimed in the restaurant", 0.9f);
+    bot.Restart();
+    bot.Expect(FindQuest(OpenSkin).record.isDone == 1, "the restaurant's quest stays claimed");
+    ComeBackAfter(bot, 0);
+    bot.ExpectEqual(FindQuest(OpenSkin).record.manyDid, 0, "the progress of the hotel's own quest");
 }
 
 void PlayCalendars(Bot& bot) {

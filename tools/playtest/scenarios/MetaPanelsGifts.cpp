@@ -1,3 +1,4 @@
+#include "engine/timing/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/save/SharedSave.h"
@@ -35,6 +36,20 @@ void AwaitPrize(Bot& bot) {
                "the wheel pays the segment under its pointer");
 }
 
+/// Returns the moment at which the wheel starts.
+double SpinForAnAd(Bot& bot) {
+    const auto spin = bot.See<meta::Spin>();
+    TapButton(bot, "LuckyWheel/Ads");
+    bot.WaitUntil("the ad has paid for a spin", [&] { return spin->IsRotating(); });
+    return bot.Seconds();
+}
+
+void TapTwice(Bot& bot, std::string_view button) {
+    const engine::Vec2 pixel = PixelOf(WaitUntilShown(bot, button));
+    bot.Tap(pixel);
+    bot.Tap(pixel);
+}
+
 int InThePiggy(Bot& bot) { return std::stoi(ReadText(bot, "Piggy/Amount")); }
 
 /// Starts again too poor for the bag's price, with a bag lying near.
@@ -54,19 +69,24 @@ void MeetABag(Bot& bot) {
 
 void PlayWheel(Bot& bot) {
     Open(bot, "Gifts/Wheel");
-    TapAndWatch(bot, "LuckyWheel/Ads");
-    const double spun = bot.Seconds();
+    const double spun = SpinForAnAd(bot);
     AwaitPrize(bot);
-    Picture(bot, "the wheel has paid", 0.6f);
-    ExpectPaid(bot, "a spin for gems", 0, -meta::UILuckWheel::kGem, 0, [&] { TapButton(bot, "LuckyWheel/Gems"); });
+    Picture(bot, "the wheel has paid", 1.6f);
+    ExpectPaid(bot, "two taps on the spin for gems", 0, -meta::UILuckWheel::kGem, 0,
+               [&] { TapTwice(bot, "LuckyWheel/Gems"); });
     AwaitPrize(bot);
+    WaitUntilShown(bot, "LuckyWheel/Ads", 30);
+    bot.ExpectNear(bot.Seconds() - spun, 30, 0.1, "the wait for the next free spin");
 
-    ComeBackAfter(bot, 0);
+    // Across a restart the wait goes by the calendar, which counts whole seconds and which each launch of the bot sets
+    // back to the last whole one. So it is measured there, and not in the bot's own time.
+    SpinForAnAd(bot);
+    const int64_t stamp = engine::Clock::UnixNow();
+    ComeBackAfter(bot, 10);
     Open(bot, "Gifts/Wheel");
     WaitUntilShown(bot, "LuckyWheel/Wait");
     WaitUntilShown(bot, "LuckyWheel/Ads", 30);
-    // The spin's time and the calendar are whole seconds, and the last second of the wait is not counted.
-    bot.ExpectNear(bot.Seconds() - spun, 30, 3, "the wait for the next free spin");
+    bot.ExpectEqual(engine::Clock::UnixNow() - stamp, 30, "the wait across a restart");
     Close(bot, "LuckyWheel");
 }
 
@@ -94,11 +114,8 @@ void PlayOffers(Bot& bot) {
     Picture(bot, "GemOffer");
     bot.Expect(IsHeld(), "the gem offer holds the avatar");
     const meta::Reward offer = tables.gemOffer.Contents();
-    ExpectPaid(bot, "two quick taps on the gem offer", offer.cash, offer.gems, 0, [&] {
-        const engine::Vec2 take = PixelOf(WaitUntilShown(bot, "GemOffer/Take"));
-        bot.Tap(take);
-        bot.Tap(take);
-    });
+    ExpectPaid(bot, "two quick taps on the gem offer", offer.cash, offer.gems, 0,
+               [&] { TapTwice(bot, "GemOffer/Take"); });
     WaitUntilHidden(bot, "GemOffer");
 }
 

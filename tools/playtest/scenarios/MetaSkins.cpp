@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "engine/physics/Collider.h"
 #include "foundation/player/PlayerController.h"
@@ -29,7 +30,9 @@ namespace {
 using chores::Game;
 using foundation::PlayerController;
 using foundation::SharedSave;
+using panels::Close;
 using panels::IsHeld;
+using panels::Open;
 using panels::Picture;
 
 constexpr int kChef = 1;
@@ -62,38 +65,17 @@ void Restart(Bot& bot) {
     Arrive(bot);
 }
 
-void Open(Bot& bot, std::string_view opener) {
-    panels::Open(bot, opener);
-    bot.Expect(IsHeld(), "an open panel holds the avatar");
-}
-
-void Close(Bot& bot, const std::string& panel) {
-    TapButton(bot, panel + "/Close");
-    WaitUntilHidden(bot, panel + "/Close");
-    bot.Expect(!IsHeld(), "closing " + panel + " frees the avatar");
-}
-
 void ExpectText(Bot& bot, std::string_view path, std::string_view text) {
     bot.ExpectEqual(ReadText(bot, path), text, path);
 }
 
 void OpenEveryPanelTwice(Bot& bot) {
-    struct Panel {
-        const char* opener;
-        const char* name;
-    };
-    for (const Panel panel :
-         {Panel{"Skins", "SkinShop"}, Panel{"Abilities", "Boosts"}, Panel{"Style/Gacha", "GachaHall"},
-          Panel{"Style/Outfit", "Characters"}, Panel{"Style/Pets", "Pets"}}) {
-        std::array<std::vector<engine::Vec2>, 2> buttons;
-        for (auto& seen : buttons) {
-            Open(bot, panel.opener);
-            bot.Wait(0.6f);
-            for (const auto& button : TappableButtons()) seen.push_back(glm::round(PixelOf(button->Self())));
-            if (&seen == &buttons.back()) bot.Milestone(panel.name);
-            Close(bot, panel.name);
-        }
-        bot.Expect(buttons[0] == buttons[1], fmt::format("{} opens looking the same", panel.name));
+    for (const auto& [opener, panel] : {std::pair("Skins", "SkinShop"),
+                                        {"Abilities", "Boosts"},
+                                        {"Style/Gacha", "GachaHall"},
+                                        {"Style/Outfit", "Characters"},
+                                        {"Style/Pets", "Pets"}}) {
+        panels::OpenTwice(bot, opener, panel);
     }
 }
 
@@ -104,7 +86,7 @@ void UnlockSkins(Bot& bot) {
         Picture(bot, fmt::format("skin-{}", id), 0.4f);
     }
     const engine::Object& figure = WaitUntilShown(bot, "Preview/Figure");
-    bot.Swipe(PixelOf(figure), PixelOf(figure) + engine::Vec2(150, 0), 0.3f);
+    bot.Swipe(PixelOf(figure), PixelOf(WaitUntilShown(bot, "Detail/Fuse")), 0.3f);
     bot.Expect(figure.Require<meta::RawImageModelManager>().turntable->Forward().z < 0,
                "a drag turns the figure round");
 
@@ -113,13 +95,15 @@ void UnlockSkins(Bot& bot) {
     TapButton(bot, "Unlock0");
     bot.Expect(Game().Gems() == 49 && IsShown("Skin5/Lock"), "49 gems don't buy a skin of 50");
 
-    for (const char* progress : {"<ad>0/3", "<ad>1/3", "<ad>2/3"}) {
+    for (int watched = 0; watched < 3; ++watched) {
+        Restart(bot);
+        Open(bot, "Skins");
         TapButton(bot, fmt::format("Skin{}", kPirate));
-        ExpectText(bot, "Unlock0", progress);
+        ExpectText(bot, "Unlock0", fmt::format("<ad>{}/3", watched));
         TapButton(bot, "Unlock0");
         WatchAd(bot);
     }
-    bot.Expect(!IsShown("Skin2/Lock"), "the third ad unlocks the skin");
+    bot.Expect(!IsShown("Skin2/Lock"), "the third ad unlocks the skin, whatever restarts lay between");
     Picture(bot, "skin-unlocked");
     ExpectWorn(bot, 0);
 
@@ -130,6 +114,11 @@ void UnlockSkins(Bot& bot) {
     Close(bot, "SkinShop");
     Restart(bot);
     ExpectWorn(bot, kPirate);
+    std::ifstream file(bot.DataDir() + "/Analytics.log");
+    const std::string events(std::istreambuf_iterator<char>(file), {});
+    for (const char* event : {"unlock_skin", "skin_unlock_2", "select_skin"}) {
+        bot.Expect(events.find(event) != events.npos, fmt::format("{} is reported", event));
+    }
     bot.Expect(PlayerController::Instance()->speedFactor > 1, "an upgraded skin is faster");
     Picture(bot, "skin-worn");
 }
@@ -188,6 +177,7 @@ void DressUp(Bot& bot) {
     }
     bot.Expect(IsHeld(), "the outfit popup holds the avatar");
     Close(bot, "Outfits");
+    bot.Expect(!IsHeld(), "the outfit popup frees the avatar");
     Open(bot, "Style/Pets");
     TapButton(bot, "Pet2");
     Close(bot, "Pets");
@@ -251,6 +241,12 @@ void BuyAbilities(Bot& bot) {
     for (int step = 0; step < 3; ++step) TapButton(bot, "Boosts/Climb");
     Picture(bot, "boosts-bought", 1.5f);
     ExpectText(bot, "Boosts/Cost", "1/4");
+    TapButton(bot, "Boosts/Climb");
+    Picture(bot, "CoinOffer");
+    TapButton(bot, "CoinOffer/Take");
+    WaitUntilHidden(bot, "CoinOffer");
+    ExpectText(bot, "Boosts/Cost", "3/4");
+    bot.Expect(IsHeld(), "the coin offer leads back to the ladder");
     Close(bot, "Boosts");
     bot.Expect(Powers(bot) == trained, "the popup's small bonuses leave the larger ones alone");
 

@@ -98,12 +98,17 @@ Text& AddTag(Object& parent, const Place& place, std::string_view text, Tone ton
     return AddLabel(tag.Self(), Stretch(16, 5, 16, 7), text, tag.Area().Size().y * 0.58f);
 }
 
+Image& AddRays(Object& parent, const Place& place, Color glow, float secondsPerTurn) {
+    Image& rays = AddImage(parent, "Rays", place, icons::Rays());
+    rays.color = glow;
+    Revolve(rays.Self(), secondsPerTurn);
+    return rays;
+}
+
 Image& AddPrize(Object& parent, const Place& place, Sprite picture, Color glow) {
     Object& prize = AddGroup(parent, "Prize", place.OrSized(280, 280));
     const Vec2 size = prize.Require<Rect>().Size();
-    Image& rays = AddImage(prize, "Rays", Stretch(-0.5f * std::min(size.x, size.y)), icons::Rays());
-    rays.color = glow;
-    Revolve(rays.Self());
+    AddRays(prize, Stretch(-0.5f * std::min(size.x, size.y)), glow, 14);
     Image& icon = AddIcon(prize, Stretch(), std::move(picture));
     Bob(icon.Self(), {0, size.y * 0.04f}, 2);
     return icon;

@@ -55,6 +55,9 @@ Object& AddWell(Object& parent, const Place& place);
 /// A small coloured pill with a word on it, such as "NEW" or "x2". Usually 150 by 56.
 Text& AddTag(Object& parent, const Place& place, std::string_view text, Tone tone = Tone::Red);
 
+/// Sunbeams that turn.
+Image& AddRays(Object& parent, const Place& place, Color glow, float secondsPerTurn = 24);
+
 /// A picture that floats before turning sunbeams, usually 280 square; the beams reach further.
 Image& AddPrize(Object& parent, const Place& place, Sprite picture, Color glow = Color::Hex(0xffd23f));
 

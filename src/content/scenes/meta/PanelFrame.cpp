@@ -32,6 +32,12 @@ void Mount(foundation::BasePopup& panel, const Popup& popup) {
     Calls(popup.close, panel, &foundation::BasePopup::Hide);
 }
 
+Popup AddDialog(Object& panel, std::string name, std::string_view title, Vec2 size) {
+    const Popup dialog = AddPopup(panel, std::move(name), title, size, Tone::Green);
+    dialog.close.clicked.Connect(dialog.close, [&container = dialog.container] { container.SetActive(false); });
+    return dialog;
+}
+
 void Opens(Button& opener, foundation::UICtrl& panel) { Calls(opener, panel, &foundation::UICtrl::Open); }
 
 void Opens(Button& opener, foundation::BasePopup& panel) { Calls(opener, panel, &foundation::BasePopup::Show); }

@@ -19,6 +19,9 @@ void AddClickSounds(Object& root);
 void Mount(foundation::UICtrl& panel, const Popup& popup);
 void Mount(foundation::BasePopup& panel, const Popup& popup);
 
+/// A popup without a component of its own, over the panel that it belongs to. Its red cross hides it.
+Popup AddDialog(Object& panel, std::string name, std::string_view title, Vec2 size);
+
 void Opens(Button& opener, foundation::UICtrl& panel);
 void Opens(Button& opener, foundation::BasePopup& panel);
 

@@ -79,9 +79,7 @@ Object& AddGiftBar(CalendarFace& face, Object& body) {
 
 void AddGift(CalendarFace& face, Object& track, int days, const Reward& reward, std::string key) {
     Object& gift = AddGroup(track, fmt::format("Gift{}", days), OnTrack(days, 80, 124));
-    Object& glow = AddGroup(gift, "Ready");
-    AddIcon(glow, Stretch(-50), icons::Rays()).color = kHighlight;
-    Revolve(glow, 6);
+    Object& glow = AddRays(gift, Stretch(-50), kHighlight, 6).Self();
     Object& box = AddIcon(gift, Stretch(12), Emoji("🎁")).Self();
     Object& taken = PopIn(AddIcon(gift, At(22, -14, 84, 84), icons::Tick()).Self());
     Bob(box, {0, 6}, 1.6f);

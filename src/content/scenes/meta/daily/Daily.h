@@ -6,12 +6,16 @@ namespace foundation {
 class BasePopup;
 }
 
+namespace meta {
+class UIDailyQuest;
+}
+
 /// The panels that turn over at midnight. Each goes under `panels`, and `opener`, made by `AddOpener`, opens it and
 /// wears its badge. They pay through the scene's RunningMode.
 namespace content::metascene {
 
 /// `mode` names the table of templates: "hotel" or "restaurant". The scene needs a SharedSave.
-void BuildDailyQuests(engine::Object& panels, engine::Button& opener, std::string_view mode);
+meta::UIDailyQuest& BuildDailyQuests(engine::Object& panels, engine::Button& opener, std::string_view mode);
 
 enum class GiftBoxes { Without, With };
 

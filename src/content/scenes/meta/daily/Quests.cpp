@@ -30,9 +30,9 @@ meta::DailyTask AddTask(Object& list, int index) {
     task.nameTask = AddNote(card, Left(379, 42, 420, 56), "", 40).Aligned(Align::Left).Named("Name");
     task.imageFill = bar.fill;
     task.textFill = bar.caption;
-    AddIcon(card, TopRight(-190, -42, 58, 58), icons::Cash());
-    task.textAmountCash = AddLabel(card, TopRight(-92, -42, 124, 54), "", 42).Aligned(Align::Left).Named("Reward");
-    AddClaim(task, card, Right(-134, -24, 216, 92));
+    AddIcon(card, TopRight(-190, -39, 58, 58), icons::Cash());
+    task.textAmountCash = AddLabel(card, TopRight(-92, -39, 124, 54), "", 42).Aligned(Align::Left).Named("Reward");
+    AddClaim(task, card, Right(-134, -28, 216, 88));
     return task;
 }
 
@@ -53,7 +53,7 @@ meta::DailyTaskProset AddAllDoneBar(Object& body) {
 
 }  // namespace
 
-void BuildDailyQuests(Object& panels, Button& opener, std::string_view mode) {
+meta::UIDailyQuest& BuildDailyQuests(Object& panels, Button& opener, std::string_view mode) {
     const auto& table = engine::Table<meta::QuestTable>(fmt::format("meta/quests/{}", mode));
     const auto [quests, body, popup] =
         AddFramed<meta::UIDailyQuest>(panels, "DailyQuests", "Daily quests", {960, 1480}, Tone::Orange, table);
@@ -66,6 +66,7 @@ void BuildDailyQuests(Object& panels, Button& opener, std::string_view mode) {
     quests.dailyTaskProset = AddAllDoneBar(body);
     Object& list = AddWell(body, Stretch(0, 342, 0, 0));
     for (int i = 0; i < kQuests; ++i) quests.dailyTasks.push_back(AddTask(list, i));
+    return quests;
 }
 
 }  // namespace content::metascene

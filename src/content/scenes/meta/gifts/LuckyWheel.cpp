@@ -52,9 +52,7 @@ void AddRim(Object& stand) {
 
 Spin& AddWheel(Object& parent, const Place& place) {
     Object& stand = AddGroup(parent, "Stand", place.OrSized(kDiameter, kDiameter));
-    Image& rays = AddImage(stand, "Rays", Stretch(-330), icons::Rays());
-    rays.color = kHighlight;
-    Revolve(rays.Self(), 24);
+    AddRays(stand, Stretch(-330), kHighlight);
     AddRim(stand);
 
     // Turned by one segment, which brings the place where the prize stops to the top.

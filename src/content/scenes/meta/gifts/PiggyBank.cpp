@@ -25,9 +25,8 @@ UIWelcomeBack& BuildWelcomeBack(const Display& display) {
 }
 
 void AddUpgradeFrame(UIPiggyBank& bank) {
-    const Popup frame = AddPopup(*bank.backGround, "PiggyUpgrade", "A bigger piggy", {820, 880}, Tone::Green);
+    const Popup frame = AddDialog(*bank.backGround, "PiggyUpgrade", "A bigger piggy", {820, 880});
     bank.upgradeFrame = frame.container;
-    frame.close.clicked.Connect(bank, [&bank] { bank.upgradeFrame->SetActive(false); });
     AddPrize(frame.body, Top(0, -170, 280, 280), hoards::Piggy());
     AddNote(frame.body, Top(0, -370, 700, 60), "It will hold more cash", 42);
     bank.textUpgrade = AddLabel(frame.body, Top(0, -465, 700, 100), "", 72).Colored(kGain).Named("Capacity");

@@ -27,16 +27,15 @@ struct Dialog {
 };
 
 /// Asks for a room's name, and hands over to `confirm`.
-Dialog AddDialog(UIChatting& chat, Button& opener, std::string name, std::string_view title, std::string_view question,
-                 void (UIChatting::*confirm)()) {
-    const Popup popup = AddPopup(*chat.backGround, std::move(name), title, {860, 640}, Tone::Green);
+Dialog AskForName(UIChatting& chat, Button& opener, std::string name, std::string_view title, std::string_view question,
+                  void (UIChatting::*confirm)()) {
+    const Popup popup = AddDialog(*chat.backGround, std::move(name), title, {860, 640});
     AddNote(popup.body, Top(0, -50, 740, 70), question, 42);
     TextInput& field = AddField(popup.body, "Field", Top(0, -180, 720, 116), "Room name", kLongestRoomName);
     Calls(AddButton(popup.body, "Confirm", Bottom(0, 90), "👍 OK"), chat, confirm);
     field.submitted.Connect(chat, [&chat, confirm](const std::string&) { (chat.*confirm)(); });
 
     Object& container = popup.container;
-    popup.close.clicked.Connect(chat, [&container] { container.SetActive(false); });
     opener.clicked.Connect(chat, [&container, &field] {
         container.SetActive(true);
         field.Set("");
@@ -55,7 +54,8 @@ void BuildChatLobby(Object& panels, Button& opener) {
     popup.container.Add<meta::ConnectToSever>();
 
     chat.roomPrefab = {"RoomButton", FurnishRoomButton};
-    chat.holderRoom = AddScrollList(body, "Rooms", Stretch(0, 10, 0, 190)).content;
+    chat.holderRoom = AddScrollList(body, "Rooms", Stretch(0, 10, 0, 240)).content;
+    chat.textNotFound = AddNote(body, Bottom(0, 198, 820, 56), "", 36).Plain().Named("NotFound");
     Object& hint = AddGroup(body, "NoRooms", At(0, 90));
     AddPrize(hint, At(0, 110, 220, 220), Emoji("💬"), Color::White());
     AddNote(hint, At(0, -150, 680, 180), "No rooms yet.\nCreate one, or enter a friend's by its name.", 42);
@@ -64,9 +64,9 @@ void BuildChatLobby(Object& panels, Button& opener) {
     Button& create = AddButton(body, "Create", Bottom(-212, 80, 404, 140), "<plus>Create");
     Button& enter = AddButton(body, "Enter", Bottom(212, 80, 404, 140), "🚪 Enter", Tone::Orange);
     const Dialog creating =
-        AddDialog(chat, create, "CreateRoom", "New room", "What shall it be called?", &UIChatting::CreateRoom);
+        AskForName(chat, create, "CreateRoom", "New room", "What shall it be called?", &UIChatting::CreateRoom);
     const Dialog entering =
-        AddDialog(chat, enter, "JoinRoom", "Enter a room", "Which room are you looking for?", &UIChatting::JoinRoom);
+        AskForName(chat, enter, "JoinRoom", "Enter a room", "Which room are you looking for?", &UIChatting::JoinRoom);
     chat.uiCreateRoom = creating.container;
     chat.ipCreateRoom = creating.field;
     chat.uiJoinRoom = entering.container;

@@ -1,6 +1,7 @@
 #include "content/scenes/meta/social/ParlourScenes.h"
 
 #include "content/art/characters/CharacterRig.h"
+#include "content/art/hotel/Showpieces.h"
 #include "content/art/scenery/Furniture.h"
 #include "content/art/scenery/Garden.h"
 #include "content/art/scenery/Place.h"
@@ -20,6 +21,22 @@ using engine::Object;
 
 constexpr float kBackWall = -2.6f;
 
+/// What a wide window shows to the left and right of the sofa.
+void FurnishWings(Object& set, Color cloth) {
+    for (const float side : kSides) {
+        Place(set, furniture::Window(1.3f, cloth), {side * 3.7f, 1.8f, kBackWall});
+        Place(set, furniture::Bookcase(), {side * 5.4f, 0, -2.3f});
+        Place(set, furniture::WallLamp(), {side * 5.4f, 2.25f, kBackWall});
+        Place(set, garden::PottedPlant(garden::PlantStyle::Palm), {side * 6.9f, 0, -2});
+        Place(set, building::Rug({3, 3.4f}, palette::kCream), {side * 4.4f, 0, 1.2f});
+        Place(set, garden::PottedPlant(garden::PlantStyle::Topiary), {side * 3.3f, 0, 4.2f});
+    }
+    Place(set, showpieces::Piano(), {4.4f, 0, 1.1f}, -25);
+    Place(set, furniture::RoundTable(0.55f, palette::kWhite), {-4.4f, 0, 1.2f});
+    Place(set, furniture::FlowerVase(), {-4.4f, furniture::kTableHeight, 1.2f});
+    for (const float side : kSides) Place(set, furniture::Chair(cloth), {-4.4f + side * 0.95f, 0, 1.2f}, side * -90);
+}
+
 /// Wide and tall enough to fill any window.
 Object& BuildParlour(Color wall, Color cloth) {
     Object& set = Object::Create("Parlour");
@@ -32,10 +49,7 @@ Object& BuildParlour(Color wall, Color cloth) {
 
     Place(set, building::RoundRug(1.9f, cloth.Lighter(0.45f)), {0, 0, 0.1f});
     Place(set, furniture::Sofa(furniture::SofaStyle::Chesterfield, cloth), {0, 0, -1.8f});
-    for (const float side : kSides) {
-        Place(set, furniture::Window(1.3f, cloth), {side * 3.7f, 1.8f, kBackWall});
-        Place(set, furniture::Bookcase(), {side * 5.4f, 0, -2.3f});
-    }
+    FurnishWings(set, cloth);
     Place(set, furniture::FloorLamp(), {1.7f, 0, -2});
     Place(set, garden::PottedPlant(), {-1.75f, 0, -2});
     return set;
@@ -97,6 +111,8 @@ void BuildRoom() {
         Place(set, furniture::Armchair(palette::kPurple), {side * 1.45f, 0, 0.5f}, side * -75);
         Place(set, furniture::WallLamp(), {side * 1.2f, 2.25f, kBackWall});
     }
+    Place(set, building::Rug({1.5f, 5}, palette::kWine), {0, 0, 4.7f});
+    for (const float side : kSides) Place(set, garden::PottedPlant(), {side * 1.3f, 0, 2.9f});
     AddCamera(set, {0, 5.4f, 10.5f}, {0, 0.9f, -0.6f});
 
     Object& screen = BuildOutingScreen("Room");

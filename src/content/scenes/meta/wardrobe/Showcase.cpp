@@ -114,11 +114,4 @@ SkinPreview AddSkinPreview(Object& parent, const Place& place, const Framing& fr
     return {manager, showcase.stage};
 }
 
-Image& AddRays(Object& parent, const Place& place, Color glow) {
-    Image& rays = AddImage(parent, "Rays", place, icons::Rays());
-    rays.color = glow;
-    Revolve(rays.Self(), 24);
-    return rays;
-}
-
 }  // namespace content::metascene

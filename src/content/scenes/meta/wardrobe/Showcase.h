@@ -34,7 +34,4 @@ struct SkinPreview {
 /// A figure on a pedestal before turning sunbeams. It wears the skin last named on the bus, and greets the player.
 SkinPreview AddSkinPreview(Object& parent, const Place& place, const Framing& framing = {-0.4f, 2.2f});
 
-/// Sunbeams that turn slowly.
-Image& AddRays(Object& parent, const Place& place, Color glow);
-
 }  // namespace content::metascene

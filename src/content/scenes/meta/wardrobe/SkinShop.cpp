@@ -97,9 +97,8 @@ void BuildSkinPage(UISkin& shop, Object& page) {
 }
 
 meta::UIFusionSkin& BuildFusionSheet(Object& page) {
-    const Popup sheet = AddPopup(page, "Fusion", "Fusion", {880, 980}, Tone::Green);
+    const Popup sheet = AddDialog(page, "Fusion", "Fusion", {880, 980});
     auto& fusion = sheet.container.Add<meta::UIFusionSkin>();
-    Calls(sheet.close, fusion, &meta::UIFusionSkin::Hide);
     AddNote(sheet.body, Top(0, -30, 760, 60), "Two duplicates make a gacha ticket.", 38);
 
     const Tile used = AddTile(sheet.body, "Used", Top(-220, -260, 290, 350), "", {}, "", Tone::Purple);

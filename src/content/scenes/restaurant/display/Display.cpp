@@ -9,9 +9,12 @@
 #include "content/scenes/shared/GuidanceArrows.h"
 #include "content/scenes/shared/ScreenOrder.h"
 #include "content/scenes/shared/SideColumn.h"
+#include "engine/scene/Find.h"
 #include "foundation/ui/UICtrl.h"
+#include "meta/quests/UIDailyQuest.h"
 #include "restaurant/display/CanvasCtrl.h"
 #include "restaurant/kitchen/MenuCtrl.h"
+#include "restaurant/pads/SpendPoint.h"
 #include "restaurant/state/RestaurantCtrl.h"
 #include "restaurant/tutorial/Tutorial.h"
 
@@ -47,6 +50,15 @@ void BuildTutorial(Object& screen, const RestaurantWorld& world) {
     tutorial.textAdvice = speech.text;
 }
 
+void BuildQuests(Object& panels, Object& column) {
+    Button& opener = AddOpener(column, "Quests", icons::Emoji("📋"), "Quests", Tone::Yellow).button;
+    metascene::BuildDailyQuests(panels, opener, "restaurant").isExhausted = [](meta::DailyQuestType type) {
+        if (type != meta::DailyQuestType::OpenEatTable) return false;
+        const auto pads = engine::FindAll<restaurant::DeskEatTimeBuyPoint>(engine::Search::IncludeInactive);
+        return std::ranges::all_of(pads, [](const auto& pad) { return pad->IsPaid(); });
+    };
+}
+
 void BuildWardrobe(Object& panels, Object& column, const PlayerRig& player) {
     metascene::DressAvatar(player);
     Button& skins = AddOpener(column, "Skins", icons::Emoji("👕"), "Skins", Tone::Blue).button;
@@ -72,8 +84,7 @@ void BuildDisplay(const RestaurantWorld& world) {
     panels.Add<foundation::PanelRegistry>();
     BuildSettingsPanel(panels, AddOpener(right, "Settings", icons::Gear(), "", Tone::Blue).button);
     BuildMapPanel(panels, AddOpener(right, "Map", icons::Emoji("🗺️"), "Map", Tone::Blue).button);
-    metascene::BuildDailyQuests(panels, AddOpener(left, "Quests", icons::Emoji("📋"), "Quests", Tone::Yellow).button,
-                                "restaurant");
+    BuildQuests(panels, left);
     BuildWardrobe(panels, right, world.player);
     BuildMenuPanel(panels, *foundation::FindPart<restaurant::MenuCtrl>(world.root));
     BuildNotEnoughPanel(panels);
