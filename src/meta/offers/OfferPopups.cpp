@@ -1,9 +1,13 @@
 #include "meta/offers/OfferPopups.h"
 
+#include <utility>
+
 #include "engine/storage/Prefs.h"
 #include "engine/timing/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "foundation/ui/UICtrl.h"
-#include "meta/Dates.h"
+#include "meta/ForTheRun.h"
 #include "meta/LevelGate.h"
 
 namespace meta {
@@ -13,18 +17,16 @@ using engine::Clock;
 using engine::Prefs;
 
 constexpr std::string_view kFirstLoginGame = "FirstLoginGame";
+/// The day on which the daily offer was last taken.
 constexpr std::string_view kLastShowKey = "LastShowKey";
 
-bool CanShowDailyOffer() {
-    if (Prefs::HasKey(kFirstLoginGame)) {
-        const auto since = StoredDate(kLastShowKey);
-        return since && Clock::Today() > *since;
-    }
-    const std::string today = Clock::Now().Format(kDayPattern);
-    Prefs::SetString(kFirstLoginGame, today);
-    Prefs::SaveString(kLastShowKey, today);
-    return true;
-}
+/// Keeps a declined offer from coming up again at every return to the hotel.
+class Greeting : public ForTheRun<Greeting> {
+public:
+    engine::DateTime day;
+};
+
+std::string Today() { return Clock::Now().Format(kDayPattern); }
 
 }  // namespace
 
@@ -35,8 +37,34 @@ void OfferPopup::Take() {
     Hide();
 }
 
+bool UIDailyOfferManager::CanShowDailyOffer() const {
+    const auto taken = StoredDate(kLastShowKey);
+    return hasFirstOffer || !taken || Clock::Today() > *taken;
+}
+
 void UIDailyOfferManager::OnFirstFrame() {
-    if (CanShowDailyOffer() && HotelLevel() > 1) Start(ShowWhenClear());
+    hasFirstOffer = !Prefs::HasKey(kFirstLoginGame);
+    if (hasFirstOffer) {
+        Prefs::SetString(kFirstLoginGame, Today());
+        Prefs::SaveString(kLastShowKey, Today());
+    }
+    if (!CanShowDailyOffer() || HotelLevel() <= 1) return;
+    if (std::exchange(Greeting::Instance()->day, Clock::Today()) != Clock::Today()) Start(ShowWhenClear());
+}
+
+void UIDailyOfferManager::OnUpdate() {
+    if (!secondHand.HasMoved() && !IsShown()) return;
+    const bool isDue = CanShowDailyOffer();
+    badge->SetActive(isDue);
+    takeButton->SetInteractable(isDue);
+    takeButton->Caption().Set(isDue ? "🎁 Take it" : "Next in " + TimeToMidnight());
+}
+
+void UIDailyOfferManager::Take() {
+    if (!IsShown() || !CanShowDailyOffer()) return;
+    hasFirstOffer = false;
+    Prefs::SaveString(kLastShowKey, Today());
+    OfferPopup::Take();
 }
 
 engine::Routine UIDailyOfferManager::ShowWhenClear() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "foundation/ui/BasePopup.h"
+#include "meta/Dates.h"
 #include "meta/Reward.h"
+#include "meta/Vocabulary.h"
 
 namespace meta {
 
@@ -9,14 +11,29 @@ namespace meta {
 class OfferPopup : public foundation::BasePopup {
 public:
     Reward contents;
+    Ref<engine::Button> takeButton;
 
-    void Take();
+    virtual void Take();
 };
 
-/// Opens by itself when a hotel above level 1 starts: on the first run, and from the day after it.
+/// An offer that can be taken once a day. Until it is, it greets a hotel above level 1 once in each run, and waits
+/// behind its opener.
 class UIDailyOfferManager : public OfferPopup {
+public:
+    /// The mark on its opener.
+    Ref<Object> badge;
+
+    void Take() override;
+
+private:
     void OnFirstFrame() override;
+    void OnUpdate() override;
     engine::Routine ShowWhenClear();
+    bool CanShowDailyOffer() const;
+
+    /// The first run notes its date as if the offer had been taken, yet has one to give.
+    bool hasFirstOffer = false;
+    SecondHand secondHand;
 };
 
 }  // namespace meta

@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
-#include "foundation/core/OnlyOne.h"
 #include "foundation/save/SharedSave.h"
+#include "hotel/display/OnlyOne.h"
 #include "hotel/state/GameManager.h"
 #include "meta/skins/SkinRecords.h"
 
@@ -33,7 +33,7 @@ void UISetNameHotel::Apply() {
     engine::Prefs::SaveString("PlayerName", typed);
 }
 
-void UIProfileCan::OnCreate() { foundation::ExpectOnlyOne(*this, "UIProfileCan"); }
+void UIProfileCan::OnCreate() { hotel::WarnUnlessFirst(*this, "Only One UIProfileCan allow to exist"); }
 
 void UIProfileCan::Open() {
     portrait->sprite = portraitOf(WornSkin(foundation::SharedSave::Current()->userJson));
@@ -43,7 +43,7 @@ void UIProfileCan::Open() {
 }
 
 void UISetting::OnCreate() {
-    foundation::ExpectOnlyOne(*this, "UISetting");
+    hotel::WarnUnlessFirst(*this, "Only One UISetting allow to exist");
     buttonCheat->SetActive(isCheat);
 }
 

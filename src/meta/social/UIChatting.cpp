@@ -7,16 +7,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
-#include "foundation/core/Singleton.h"
+#include "meta/ForTheRun.h"
 #include "online/Services.h"
 
 namespace meta {
 namespace {
 
-constexpr foundation::SingletonRules kForTheRun{.createsWhenMissing = true, .survivesSceneLoads = true};
-
 /// Outlives the panel, so that a room is still listed when the player comes back from it.
-class KnownRooms : public foundation::BasicSingleton<KnownRooms, kForTheRun> {
+class KnownRooms : public ForTheRun<KnownRooms> {
 public:
     std::set<std::string> nameRooms;
 };

@@ -65,6 +65,35 @@ TEST(OffersTest, TheDailyOfferWaitsForTheWelcomeAndThePiggyBank) {
     EXPECT_TRUE(IsHeld());
 }
 
+TEST(OffersTest, TheDailyOfferGreetsOnceInARunAndPaysOnceADay) {
+    Bot bot;
+    PrepareBuiltHotel(bot, 1);
+    const auto greets = [&bot] {
+        WaitUntilHidden(bot, "Opening");
+        bot.Wait(0.5f);
+        return IsShown("DailyOffer");
+    };
+    for (int day = 1; day <= 2; ++day) {
+        bot.SkipTime(86400);
+        bot.LaunchInto("Game");
+        ASSERT_TRUE(greets());
+        TapButton(bot, "DailyOffer/Close");
+        engine::Scenes::Load("Game");
+        bot.Step(3);
+        EXPECT_FALSE(greets()) << "after it was declined";
+
+        for (const char* path : {"Shop", "Shop/Deal"}) TapButton(bot, path);
+        const int gems = panels::Purse().Gems();
+        TapButton(bot, "DailyOffer/Take");
+        EXPECT_GT(panels::Purse().Gems(), gems);
+        bot.LaunchInto("Game");
+        EXPECT_FALSE(greets()) << "after it was taken";
+        for (const char* path : {"Shop", "Shop/Deal"}) TapButton(bot, path);
+        bot.Wait(0.5f);
+        EXPECT_TRUE(IsShown("DailyOffer/Take") && !CanTap("DailyOffer/Take"));
+    }
+}
+
 TEST(OffersTest, TheGemOfferLeadsToTheExchangeAndLeavesThePanelBeneathInCharge) {
     Bot bot;
     PrepareBuiltHotel(bot, 1);

@@ -45,7 +45,8 @@ Framed<Offer> AddOffer(const Display& display, const std::string& name, std::str
     }
     AddTag(stage, TopLeft(110, -6, 190, 62), "FREE");
     AddNote(framed.body, Top(0, -570, 780, 130), data.Description(), 44).Named("Includes");
-    Button& take = AddButton(framed.body, "Take", Bottom(0, 85, 480, 148), "🎁 Take it");
+    Button& take = AddButton(framed.body, "Take", Bottom(0, 85, 580, 148), "🎁 Take it");
+    framed.panel.takeButton = take;
     Pulse(Calls<meta::OfferPopup>(take, framed.panel, &meta::OfferPopup::Take).Self(), 1.04f);
     return framed;
 }
@@ -123,7 +124,10 @@ void BuildShortageOffers(const Display& display) {
 
 void BuildDailyOffer(const Display& display, Button& opener) {
     const meta::OfferData& data = OfferTables::Load().dailyOffer;
-    Opens(opener, AddOffer<meta::UIDailyOfferManager>(display, "DailyOffer", "Daily offer", Tone::Pink, data).panel);
+    auto& offer = AddOffer<meta::UIDailyOfferManager>(display, "DailyOffer", "Daily offer", Tone::Pink, data).panel;
+    Opens(opener, offer);
+    offer.badge = BadgeOf(opener);
+    offer.takeButton->Caption().Named("Time");
 }
 
 }  // namespace content::metascene
