@@ -10,12 +10,8 @@ class PopupManager : public QuietSingleton<PopupManager> {
 public:
     engine::Ref<BasePopup> uiSettingManager;
     engine::Ref<BasePopup> uiPackageOfferManager;
-    engine::Ref<BasePopup> uiDailyRewardManager;
     engine::Ref<BasePopup> uiBonusCashManager;
-    engine::Ref<BasePopup> uiAbilitiesManager;
-    engine::Ref<BasePopup> uiSkinManager;
     engine::Ref<BasePopup> uiShopManager;
-    engine::Ref<BasePopup> uiWelcomeBack;
     engine::Ref<BasePopup> uiGemOfferManager;
     engine::Ref<BasePopup> uiCoinOfferManager;
 

@@ -6,7 +6,6 @@
 #include "content/scenes/meta/social/Social.h"
 #include "content/scenes/meta/wardrobe/Wardrobe.h"
 #include "content/scenes/shared/SideColumn.h"
-#include "foundation/ui/PopupManager.h"
 #include "hotel/display/Buttons.h"
 #include "hotel/display/UIManager.h"
 #include "hotel/state/GameManager.h"
@@ -54,7 +53,7 @@ void BuildWardrobePanels(const Display& display, const HotelWorld& world) {
 void BuildGiftPanels(const Display& display) {
     BuildDailyQuests(display.panels, display.openers.quests, "hotel");
     Button& streak = AddGated(display, display.gifts, "Streak", "🔥", "Daily", Tone::Yellow);
-    display.popups.uiDailyRewardManager = BuildStreakCalendar(display.panels, streak);
+    BuildStreakCalendar(display.panels, streak);
     Button& login = AddOpener(display.gifts, "Login", icons::Emoji("🗓️"), "7 days", Tone::Yellow).button;
     BuildLoginCalendar(
         display.panels, login, [] { return meta::HotelLevel() >= hotel::GameManager::kCompassLevel; }, GiftBoxes::With);

@@ -113,7 +113,7 @@ void BuildLoginCalendar(Object& panels, Button& opener, std::function<bool()> is
     }
 }
 
-foundation::BasePopup& BuildStreakCalendar(Object& panels, Button& opener) {
+void BuildStreakCalendar(Object& panels, Button& opener) {
     const auto [calendar, body, popup] = AddFramed<meta::UIDailyRewardManager>(
         panels, "StreakCalendar", "Daily reward", kSheet + Vec2(0, kBarHeight), Tone::Blue);
     Opens(opener, calendar);
@@ -128,7 +128,6 @@ foundation::BasePopup& BuildStreakCalendar(Object& panels, Button& opener) {
         AddGift(calendar.face, track, gift.dayToClaim, {.gems = gift.gemAmount},
                 fmt::format("ClaimedDay{}", gift.dayToClaim));
     }
-    return calendar;
 }
 
 }  // namespace content::metascene

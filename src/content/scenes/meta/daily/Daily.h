@@ -2,10 +2,6 @@
 
 #include "engine/ui/Button.h"
 
-namespace foundation {
-class BasePopup;
-}
-
 namespace meta {
 class UIDailyQuest;
 }
@@ -23,6 +19,6 @@ enum class GiftBoxes { Without, With };
 void BuildLoginCalendar(engine::Object& panels, engine::Button& opener, std::function<bool()> isUnlocked,
                         GiftBoxes boxes = GiftBoxes::Without);
 
-foundation::BasePopup& BuildStreakCalendar(engine::Object& panels, engine::Button& opener);
+void BuildStreakCalendar(engine::Object& panels, engine::Button& opener);
 
 }  // namespace content::metascene

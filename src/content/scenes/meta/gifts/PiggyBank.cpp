@@ -2,7 +2,6 @@
 #include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/gifts/Gifts.h"
 #include "foundation/services/RewardedAd.h"
-#include "foundation/ui/PopupManager.h"
 #include "hotel/display/UIManager.h"
 #include "meta/piggy/UIPiggyBank.h"
 
@@ -15,7 +14,6 @@ using meta::UIWelcomeBack;
 UIWelcomeBack& BuildWelcomeBack(const Display& display) {
     const auto [welcome, body, popup] =
         AddFramed<UIWelcomeBack>(display.panels, "WelcomeBack", "Welcome back!", {900, 1080}, Tone::Orange);
-    display.popups.uiWelcomeBack = welcome;
     AddPrize(body, Top(0, -220, 380, 380), hoards::Piggy());
     AddNote(body, Top(0, -500, 760, 120), "While you were away,\nyour piggy bank saved", 44);
     welcome.amountText = AddCounter(body, "Amount", Top(20, -640, 340, 104), icons::Cash()).value;

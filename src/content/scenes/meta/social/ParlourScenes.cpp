@@ -28,7 +28,7 @@ void FurnishWings(Object& set, Color cloth) {
         Place(set, furniture::Bookcase(), {side * 5.4f, 0, -2.3f});
         Place(set, furniture::WallLamp(), {side * 5.4f, 2.25f, kBackWall});
         Place(set, garden::PottedPlant(garden::PlantStyle::Palm), {side * 6.9f, 0, -2});
-        Place(set, building::Rug({3, 3.4f}, palette::kCream), {side * 4.4f, 0, 1.2f});
+        Place(set, building::Rug({3, 3.4f}, cloth.Lighter(0.3f)), {side * 4.4f, 0, 1.2f});
         Place(set, garden::PottedPlant(garden::PlantStyle::Topiary), {side * 3.3f, 0, 4.2f});
     }
     Place(set, showpieces::Piano(), {4.4f, 0, 1.1f}, -25);

@@ -3,7 +3,6 @@
 #include "content/scenes/meta/wardrobe/Pages.h"
 #include "content/scenes/meta/wardrobe/Showcase.h"
 #include "content/scenes/meta/wardrobe/Wardrobe.h"
-#include "foundation/ui/PopupManager.h"
 #include "meta/abilities/AbilityPage.h"
 #include "meta/abilities/AbilitySO.h"
 #include "meta/abilities/LadderView.h"
@@ -120,7 +119,6 @@ void BuildAbilityPopup(Object& panels, Button& opener) {
     const auto [boosts, body, popup] =
         AddFramed<meta::UIAbilitiesManager>(panels, "Boosts", "Boosts", {960, 1400}, Tone::Orange);
     Opens(opener, boosts);
-    if (const auto popups = foundation::PopupManager::Instance()) popups->uiAbilitiesManager = boosts;
 
     const Ladder ladder = AddLadder(body, 0);
     boosts.ladder = ladder.view;

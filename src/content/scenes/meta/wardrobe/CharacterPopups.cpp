@@ -5,7 +5,6 @@
 #include "content/scenes/meta/wardrobe/Portraits.h"
 #include "content/scenes/meta/wardrobe/Showcase.h"
 #include "content/scenes/meta/wardrobe/Wardrobe.h"
-#include "foundation/ui/PopupManager.h"
 #include "meta/outfits/UIChooseCharacter.h"
 #include "meta/outfits/UICosplayCharacter.h"
 
@@ -50,7 +49,6 @@ void BuildCharacterPopups(Object& panels, Button& opener) {
     const auto [characters, body, popup] =
         AddFramed<meta::UIChooseCharacter>(panels, "Characters", "Characters", {940, 1400}, Tone::Blue);
     Opens(opener, characters);
-    if (const auto popups = foundation::PopupManager::Instance()) popups->uiSkinManager = characters;
     characters.portrait = [](const Outfit& outfit) { return Portrait(wardrobe::OutfitLook(outfit)); };
     characters.uiCosplayCharacter = BuildOutfitPopup(panels);
     AddMirror(body, Tone::Blue);
