@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/scenes/meta/Hoards.h"
 #include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/daily/Daily.h"
@@ -27,7 +29,8 @@ void AddDay(CalendarFace& face, Object& body, std::string_view heading, const Re
     const int day = static_cast<int>(face.days.size());
     const bool isLast = day == kCalendarDays - 1;
     const float x = 290 * static_cast<float>(day % 3 - 1);
-    const float y = 300 * static_cast<float>(2 - day / 3) + 380;
+    const int row = day / 3;
+    const float y = 300 * static_cast<float>(2 - row) + 380;
     const Place place = isLast ? Bottom(0, y + 18, 850, 244) : Bottom(x, y, 270, 280);
     const Sprite picture = reward.cash > 0 ? hoards::Cash(day) : hoards::Gems(day);
 
