@@ -27,7 +27,7 @@ std::string ChooseDataDir(const std::string& asked) {
 void CheckDataFiles(const std::string& assetDir) {
     std::istringstream names(BELLHOP_DATA_FILES);
     for (std::string name; std::getline(names, name, ':');) {
-        const std::string path = assetDir + "/" + name;
+        const std::string path = (std::filesystem::path(assetDir) / name).string();
         if (!std::ifstream(path)) throw std::runtime_error("Cannot read the data file " + path);
     }
 }

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/platform/Application.h"
 #include "online/http/HttpServer.h"
@@ -50,8 +51,9 @@ void ServeUntilStopped(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
     Store store = OpenStore(options);
-    const WebAddress endpoint = ParseEndpoint(options.listen).value();
-    const online::HttpServer http(store, {endpoint.host, endpoint.port, options.certificate, options.privateKey});
+    const std::optional<WebAddress> endpoint = ParseEndpoint(options.listen);
+    if (!endpoint) throw std::invalid_argument("--listen: expected HOST:PORT");
+    const online::HttpServer http(store, {endpoint->host, endpoint->port, options.certificate, options.privateKey});
     fmt::print("Listening on {}\n", http.Address().Text());
     std::fflush(stdout);
 

@@ -68,8 +68,9 @@ void NavAgent::Plan() {
     lastPosition = Position();
     onPath = OnFloor(lastPosition);
     sidestep = {};
-    corners = navigation.Mesh().FindPath(onPath, *requested).corners;
-    if (corners.empty()) corners = {*requested};
+    const Vec2 destination = requested.value_or(onPath);
+    corners = navigation.Mesh().FindPath(onPath, destination).corners;
+    if (corners.empty()) corners = {destination};
     meshRevision = navigation.meshRevision;
     nextCorner = 0;
 

@@ -32,6 +32,7 @@ void Navigation::Remove(WalkableArea& area) {
 
 std::vector<FloorRect> Navigation::Floors() const {
     std::vector<FloorRect> floors;
+    floors.reserve(areas.size());
     for (const WalkableArea* area : areas) floors.push_back(area->Bounds());
     return floors;
 }

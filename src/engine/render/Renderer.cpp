@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/animation/Animation.h"
 #include "engine/platform/Input.h"
@@ -27,6 +28,12 @@ struct Renderer::Pipeline {
     Studio studio{painter};
     CanvasPainter canvases{std::bind_front(&Studio::Thumbnail, &studio)};
     std::optional<Frame> frame;
+
+    /// What the last `Draw` made. Asking before the first one is a fault of the caller.
+    const Frame& Drawn() const {
+        if (!frame) throw std::logic_error("Nothing has been drawn yet");
+        return *frame;
+    }
 };
 
 Renderer::Renderer() : multisampled(!IsSoftwareDriver()), pipeline(std::make_unique<Pipeline>()) {}
@@ -60,7 +67,7 @@ void Renderer::Draw() {
 }
 
 void Renderer::CopyToWindow() const {
-    const Frame& frame = pipeline->frame.value();
+    const Frame& frame = pipeline->Drawn();
     frame.Finished().CopyTo(0, frame.Size().x, frame.Size().y);
 }
 
@@ -72,6 +79,6 @@ void Renderer::SetMultisampled(bool value) {
 
 void Renderer::Finish() const { glFinish(); }
 
-Bitmap Renderer::Capture() const { return pipeline->frame.value().Finished().Read(); }
+Bitmap Renderer::Capture() const { return pipeline->Drawn().Finished().Read(); }
 
 }  // namespace engine

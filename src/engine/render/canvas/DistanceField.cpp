@@ -10,7 +10,7 @@ constexpr float kFar = 1e9f;
 
 void Store(std::uint8_t* pixel, float distance) {
     const float value = std::clamp(0.5f - distance / (2.0f * kReach), 0.0f, 1.0f);
-    std::fill_n(pixel, 4, static_cast<std::uint8_t>(value * 255.0f + 0.5f));
+    std::fill_n(pixel, 4, static_cast<std::uint8_t>(std::lround(value * 255.0f)));
 }
 
 /// Replaces each squared distance by the least that a neighbour along the line offers. Nothing beyond the reach can

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,10 +20,10 @@ struct Pixels {
     std::vector<std::uint8_t> rgba;
 
     Pixels() = default;
-    Pixels(int width, int height) : width(width), height(height), rgba(static_cast<size_t>(width * height) * 4) {}
+    Pixels(int width, int height) : width(width), height(height), rgba(static_cast<std::size_t>(width * height) * 4) {}
 
-    std::uint8_t* At(int x, int y) { return &rgba[static_cast<size_t>(y * width + x) * 4]; }
-    const std::uint8_t* At(int x, int y) const { return &rgba[static_cast<size_t>(y * width + x) * 4]; }
+    std::uint8_t* At(int x, int y) { return &rgba[static_cast<std::size_t>(y * width + x) * 4]; }
+    const std::uint8_t* At(int x, int y) const { return &rgba[static_cast<std::size_t>(y * width + x) * 4]; }
 
     /// The least area that holds all that is not clear.
     Area Ink() const;

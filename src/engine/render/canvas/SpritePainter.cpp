@@ -149,7 +149,7 @@ Pixels SpritePainter::Draw(const SpriteData& sprite) {
         return pixels.Cropped(pixels.Ink());
     }
     if (sprite.kind == Kind::Emoji) {
-        const Pixels emoji = fonts.DrawEmoji(sprite.emoji);
+        Pixels emoji = fonts.DrawEmoji(sprite.emoji);
         if (sprite.border <= 0.0f) return emoji;
         return distance_field::Outlined(emoji, sprite.border * kEmojiSide / 100.0f, sprite.borderColor);
     }

@@ -1,6 +1,7 @@
 #include "engine/render/gl/ScenePainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/PlacedPart.h"
@@ -9,7 +10,7 @@
 namespace engine {
 namespace {
 
-enum Variant : std::uint16_t { kPlain, kPattern, kWater, kShade };
+enum Variant : std::uint8_t { kPlain, kPattern, kWater, kShade };
 constexpr std::array kVariantDefines{"", "#define PATTERN", "#define PATTERN\n#define WATER", "#define SHADE"};
 
 // A batch group is a rank in the order of drawing, with the shader variant in its two lowest bits. Floors come first,
@@ -42,7 +43,8 @@ std::uint16_t GroupOf(const PlacedPart& part, const PartInstance& instance, Patt
     if (alpha < 1.0f) {
         rank = kTranslucentRank + (pattern == Pattern::Water ? 0 : 1);
     } else if (top < kHighestFloor && part.reach > kSmallestFloorReach) {
-        rank = kFirstFloorRank + static_cast<int>(std::min(kHighestFloor - top, 1.0f) * kFloorRanksPerMetre + 0.5f);
+        rank =
+            kFirstFloorRank + static_cast<int>(std::lround(std::min(kHighestFloor - top, 1.0f) * kFloorRanksPerMetre));
     }
     const Variant variant = pattern == Pattern::Plain ? kPlain : pattern == Pattern::Water ? kWater : kPattern;
     return static_cast<std::uint16_t>(rank << kVariantBits | variant);

@@ -56,7 +56,8 @@ Extent SeenGround(const View& view) {
 glm::ivec2 TileAt(Vec3 point) { return glm::ivec2(glm::floor(glm::clamp(Vec2(point), -1e6f, 1e6f))); }
 
 std::size_t Slot(int column, int row) {
-    return static_cast<std::size_t>(ShadowTiles::Wrap(row) * ShadowTiles::kPerSide + ShadowTiles::Wrap(column));
+    const int slot = ShadowTiles::Wrap(row) * ShadowTiles::kPerSide + ShadowTiles::Wrap(column);
+    return static_cast<std::size_t>(slot);
 }
 
 /// Covers the tiles from `first` to `last` for which `wanted` holds with few blocks.

@@ -110,7 +110,8 @@ void WriteBox(MeshWriter& writer, int steps) {
     const int perCorner = steps + 1;
     writer.Sheet(2 * perCorner, 4 * perCorner, [&](int row, int column) {
         const bool upper = row >= perCorner;
-        const auto quadrant = static_cast<float>(column / perCorner);
+        const int side = column / perCorner;
+        const auto quadrant = static_cast<float>(side);
         const Vec2 lift = OnCircle(Share(row % perCorner, steps) - (upper ? 0.0f : 1.0f));
         const Vec2 around = OnCircle(quadrant + Share(column % perCorner, steps));
         const Vec2 corner = glm::sign(OnCircle(quadrant + 0.5f));
