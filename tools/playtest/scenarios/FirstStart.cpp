@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Interface.h"
 #include "foundation/player/PlayerController.h"
 #include "foundation/save/SharedSave.h"
 #include "foundation/services/RewardedAd.h"
@@ -55,6 +56,9 @@ void WatchTheLoadingScreen(Bot& bot) {
 void RunByDragging(Bot& bot) {
     const auto avatar = PlayerController::Instance();
     const Vec2 finger = engine::Input::ScreenSize() * Vec2(0.5f, 0.25f);
+    // The hotel opens its doors first, and a drag on them is no drag in the hotel.
+    WaitUntilHidden(bot, "Opening");
+    bot.Expect(!engine::Interface::ElementAt(finger), "nothing covers the hotel");
     const Vec3 start = avatar->Position();
     bot.Press(finger);
     bot.DragTo(finger + Vec2(0, 3));
@@ -62,7 +66,9 @@ void RunByDragging(Bot& bot) {
 
     const engine::Camera& camera = *engine::Camera::Main();
     const Vec3 onScreen = camera.WorldToScreen(avatar->Position()) - camera.WorldToScreen(start);
-    bot.Expect(onScreen.y > 0 && std::abs(onScreen.x) < 0.5f, "a drag upward runs the avatar up the screen");
+    // Straight up, but for the perspective of a spot off the middle of the screen.
+    bot.Expect(onScreen.y > 0 && std::abs(onScreen.x) < 0.05f * onScreen.y,
+               "a drag upward runs the avatar up the screen");
     bot.ExpectNear(engine::Distance(avatar->Position(), start) * 10, 5.5, 0.01, "the speed after a drag of 3 pixels");
     bot.DragTo(finger + Vec2(30, 60));
     bot.Milestone("running");
