@@ -2,6 +2,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Rect.h"
 
 namespace foundation {
@@ -25,8 +26,10 @@ void Joystick::SetInvisible(bool invisible) {
 }
 
 void Joystick::OnUpdate() {
-    // Whatever stops the clock, such as an ad, also covers the game and has the pointer to itself.
-    if (!Input::PointerHeld() || engine::Time::Scale() == 0) {
+    // Whatever stops the clock, such as an ad, also covers the game and has the pointer to itself. So does a button
+    // or a panel on which the press began: tapping one must not walk the avatar.
+    const bool isForTheWorld = gripped || !engine::Interface::TookPress();
+    if (!Input::PointerHeld() || engine::Time::Scale() == 0 || !isForTheWorld) {
         if (gripped) Release();
         return;
     }

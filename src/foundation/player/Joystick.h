@@ -4,7 +4,8 @@
 
 namespace foundation {
 
-/// The floating stick: a press anywhere puts it under the finger, and any drag gives a direction.
+/// The floating stick: a press anywhere but on a button or a panel puts it under the finger, and any drag gives a
+/// direction.
 class Joystick : public engine::Component {
 public:
     /// The base and the knob: two images side by side on the screen's canvas.

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/ModeTest.h"
 #include "foundation/core/Keys.h"
@@ -59,6 +60,26 @@ TEST_F(PlayerTest, AStoppedAvatarIgnoresDragsAndForgetsTheOldOne) {
     EXPECT_THAT(avatar->Position(), IsAt(stopped));
     Pointer(Move, kFinger * 2.5f + Vec2(0, -5));
     EXPECT_EQ(avatar->joystick->direction, Vec2(0, -1));
+}
+
+TEST_F(PlayerTest, APressOnAButtonIsTheButtonsAlone) {
+    engine::Button& button = content::widgets::AddButton(*screen, "Button", content::widgets::At(0, 0, 300, 300), "");
+    int clicks = 0;
+    button.clicked.Connect(button, [&] { ++clicks; });
+    Step();
+    const Vec2 onButton = Canvas::ToScreen(Vec2(button.Self().Position()));
+    const Vec3 standing = avatar->Position();
+    Pointer(Press, onButton);
+    Pointer(Move, onButton + Vec2(0, 10));
+    Step(10);
+    EXPECT_THAT(avatar->Position(), IsAt(standing));
+    EXPECT_FALSE(avatar->isMove || avatar->joystick->center->ActiveSelf());
+    Pointer(Release, onButton);
+    EXPECT_EQ(clicks, 1);
+
+    Pointer(Press, kFinger);
+    Pointer(Move, kFinger + Vec2(0, 10));
+    EXPECT_TRUE(avatar->isMove);
 }
 
 TEST_F(PlayerTest, TheCameraVisitsASpotAndComesBackAtItsUsualHeight) {

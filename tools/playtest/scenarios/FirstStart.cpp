@@ -7,12 +7,14 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Interface.h"
 #include "foundation/player/PlayerController.h"
 #include "foundation/save/SharedSave.h"
 #include "foundation/services/RewardedAd.h"
 #include "foundation/ui/UILoadingManager.h"
 #include "foundation/ui/settings/ButtonSwitch.h"
 #include "foundation/ui/settings/UISettingManager.h"
+#include "hotel/state/GameManager.h"
 #include "playtest/Ads.h"
 #include "playtest/Controls.h"
 #include "playtest/Registry.h"
@@ -30,6 +32,14 @@ bool IsMusicAudible() { return std::ranges::count(engine::Audio::Audible(), "Hot
 
 bool IsEncrypted(const std::string& path) { return engine::files::Read(path).find("UserData") == std::string::npos; }
 
+/// Whether the data folder holds these bytes under the name that an unreadable file `name` is given.
+bool IsKeptAside(const Bot& bot, std::string_view name, const std::string& bytes) {
+    return std::ranges::any_of(std::filesystem::directory_iterator(bot.DataDir()), [&](const auto& entry) {
+        return entry.path().filename().string().starts_with(fmt::format("{}.unreadable-", name)) &&
+               engine::files::Read(entry.path()) == bytes;
+    });
+}
+
 void WatchTheLoadingScreen(Bot& bot) {
     bot.Launch();
     const auto bar = bot.See<UILoadingManager>()->loadingBar;
@@ -46,6 +56,9 @@ void WatchTheLoadingScreen(Bot& bot) {
 void RunByDragging(Bot& bot) {
     const auto avatar = PlayerController::Instance();
     const Vec2 finger = engine::Input::ScreenSize() * Vec2(0.5f, 0.25f);
+    // The hotel opens its doors first, and a drag on them is no drag in the hotel.
+    WaitUntilHidden(bot, "Opening");
+    bot.Expect(!engine::Interface::ElementAt(finger), "nothing covers the hotel");
     const Vec3 start = avatar->Position();
     bot.Press(finger);
     bot.DragTo(finger + Vec2(0, 3));
@@ -53,7 +66,9 @@ void RunByDragging(Bot& bot) {
 
     const engine::Camera& camera = *engine::Camera::Main();
     const Vec3 onScreen = camera.WorldToScreen(avatar->Position()) - camera.WorldToScreen(start);
-    bot.Expect(onScreen.y > 0 && std::abs(onScreen.x) < 0.5f, "a drag upward runs the avatar up the screen");
+    // Straight up, but for the perspective of a spot off the middle of the screen.
+    bot.Expect(onScreen.y > 0 && std::abs(onScreen.x) < 0.05f * onScreen.y,
+               "a drag upward runs the avatar up the screen");
     bot.ExpectNear(engine::Distance(avatar->Position(), start) * 10, 5.5, 0.01, "the speed after a drag of 3 pixels");
     bot.DragTo(finger + Vec2(30, 60));
     bot.Milestone("running");
@@ -149,6 +164,54 @@ void SkipOneAdAndWatchAnother(Bot& bot) {
     offers->Destroy();
 }
 
+/// Every kind of damage to the files that the player keeps: the game starts, keeps the damaged file and goes on from
+/// the last good copy, and a record that reads but doesn't fit the hotel is made to fit.
+void StartFromDamagedFiles(Bot& bot) {
+    const foundation::UserJson before = SharedSave::Current()->userJson;
+    bot.Quit();
+    const std::string path = bot.DataDir() + "/User.json";
+    const std::string sound = engine::files::Read(path);
+    std::string flipped = sound;
+    flipped[flipped.size() / 2] ^= 1;
+    for (const std::string& bytes : {std::string(), sound.substr(0, sound.size() / 2), flipped,
+                                     std::string(R"({"UserData": {"hotelList": 5}})")}) {
+        engine::files::Replace(path, bytes);
+        bot.AllowError("Không thể đọc dữ liệu");
+        bot.LaunchInto("Game");
+        bot.Wait(1);
+        bot.ExpectEqual(SharedSave::Current()->userJson.coinUpgradeAbility, before.coinUpgradeAbility,
+                        "the coins after a damaged record");
+        bot.Expect(IsKeptAside(bot, "User.json", bytes), "the damaged record is kept aside");
+        bot.Quit();
+    }
+
+    engine::files::Replace(path, R"({"UserData": {"coinUpgradeAbility": 5, "idSkin": 99, "hotelList": [)"
+                                 R"({"isOpened": 1, "level": 999, "zones": [{"id": 7, "rooms": [{"id": 40}]}]}]}})");
+    bot.LaunchInto("Game");
+    bot.Wait(2);
+    const foundation::UserJson& odd = SharedSave::Current()->userJson;
+    bot.ExpectEqual(odd.coinUpgradeAbility, 5, "the coins of a record that doesn't fit");
+    bot.Expect(odd.idSkin >= 0 && odd.idSkin < std::ssize(odd.listSkins), "the skin worn is one that exists");
+    bot.ExpectEqual(odd.hotelList.at(0).zones.size(), before.hotelList.at(0).zones.size(), "the zones");
+    // It has no experience.
+    bot.ExpectEqual(hotel::GameManager::Instance()->levelExp, 1, "the level of a record that doesn't fit");
+    bot.ExpectEqual(odd.hotelList.at(0).level, 1, "the level saved");
+    bot.Milestone("a record that didn't fit");
+
+    bot.Quit();
+    for (const char* name : {"DateTime.json", "Gacha.json", "Preferences.json"}) {
+        engine::files::Replace(fmt::format("{}/{}", bot.DataDir(), name), "{");
+    }
+    // Not for the preferences, which only warn.
+    for (int i = 0; i < 2; ++i) bot.AllowError("Không thể đọc dữ liệu");
+    bot.LaunchInto("Game");
+    bot.Wait(1);
+    for (const char* name : {"DateTime.json", "Gacha.json", "Preferences.json"}) {
+        bot.Expect(IsKeptAside(bot, name, "{"), fmt::format("{} is kept aside", name));
+    }
+    bot.ExpectEqual(SharedSave::Current()->userJson.coinUpgradeAbility, 5, "the coins beside damaged files");
+}
+
 void Play(Bot& bot) {
     WatchTheLoadingScreen(bot);
     RunByDragging(bot);
@@ -156,6 +219,7 @@ void Play(Bot& bot) {
     StartFromAPlainRecord(bot);
     ChangeSettingsAcrossARestart(bot);
     SkipOneAdAndWatchAnother(bot);
+    StartFromDamagedFiles(bot);
 }
 
 const Register<Scenario> kFirstStart("first-start",
