@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/scenes/hotel/FloorPlan.h"
 #include "drone/board/GameplayController.h"
 #include "drone/board/GameplayLevel.h"
@@ -165,12 +167,17 @@ void WinEveryLevel(Bot& bot) {
     TapButton(bot, "SettingsPopup/Close");
     const int coins = SavedUser().coinUpgradeAbility;
     Go(bot, "Play", "Gameplay");
+    float slowest = 0;
     for (int level = 2; level <= 100; ++level) {
         bot.ExpectEqual(ReadText(bot, "Display/Level"), fmt::format("Level {}", level), "the title");
         bot.Milestone(fmt::format("level {}", level));
         WinLevel(bot);
+        // No ad is watched here, so a level that ran out of time would have been refused its win.
+        slowest = std::max(slowest, Game().gameTime - Game().CurGameTime());
         if (level < 100) Go(bot, "Win/Restart", "Gameplay");
     }
+    bot.Expect(slowest < Game().gameTime, "every level is won within its clock");
+    bot.Say(fmt::format("the slowest level took {:.1f} s of {:.0f}", slowest, Game().gameTime));
 
     bot.Kill();
     bot.LaunchInto("Home");
