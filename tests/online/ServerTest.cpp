@@ -76,6 +76,7 @@ TEST_F(ServerTest, BadHttpIsRefusedWithAReasonAndChangesNothing) {
         {"GET /v1/ping HTTP/1.1\r\n\r\n", 405},
         {"POST /admin HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", 404},
         {Post(std::string(7000, 'x'), "{}"), 404},
+        {Post(std::string(9000, 'x'), "{}"), 414},
         {Post(kPutEntry, kEntry, ""), 401},
         {Post(kPutEntry, kEntry, "Authorization: Bearer short\r\n"), 401},
         {Post(kPutEntry, "{", kBearer + "Range: bytes=900-,5-2000\r\n"), 400},
@@ -84,7 +85,10 @@ TEST_F(ServerTest, BadHttpIsRefusedWithAReasonAndChangesNothing) {
         {Post(kPutEntry, kEntry + std::string(kMaxRequestBytes, ' ')), 413},
         {Post(kPutEntry, kEntry, kBearer + "Padding: " + std::string(100'000, 'x') + "\r\n"), 400},
         {head + "Transfer-Encoding: chunked\r\n\r\n18\r\n" + kEntry + "\r\n0\r\n\r\n", 411},
-        {head + "Content-Length: -1\r\n\r\n" + kEntry, 413},
+        {head + "Content-Length: 99999999999999999999\r\n\r\n" + kEntry, 413},
+        {head + "Content-Length: -1\r\n\r\n" + kEntry, 400},
+        {head + "Content-Length: +24\r\n\r\n" + kEntry, 400},
+        {head + "Content-Length: 24\r\nContent-Length: 2\r\n\r\n" + kEntry, 400},
         {head + "Content-Length: 99\r\n\r\n" + kEntry, 400},
     };
     {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace foundation::cloud {
 
 using Json = nlohmann::json;
@@ -34,6 +36,9 @@ bool User::ReadTotals(std::string_view json) {
     const Json document = Json::parse(json, nullptr, false);
     for (const char* field : {"cash", "exp", "level"}) {
         if (!document.contains(field) || !document[field].is_number_integer()) return false;
+        // Compared as a real, because the largest unsigned numbers would wrap too.
+        const auto number = document[field].get<double>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return false;
     }
     cash = document["cash"];
     exp = document["exp"];

@@ -70,9 +70,11 @@ ssize_t BoundedStream::read(char* into, size_t size) {
 }
 
 ssize_t BoundedStream::write(const char* bytes, size_t size) {
-    return Persist(POLLOUT, [&] {
+    const ssize_t written = Persist(POLLOUT, [&] {
         return tls ? SSL_write(tls, bytes, static_cast<int>(size)) : send(descriptor, bytes, size, MSG_NOSIGNAL);
     });
+    hasWritten = hasWritten || written > 0;
+    return written;
 }
 
 void BoundedStream::Finish() {

@@ -25,6 +25,10 @@ public:
     /// resets it, and the peer might lose the answer.
     void Finish();
 
+    /// The head has used up its budget, so the library stopped reading it.
+    bool IsHeadSpent() const { return headBytesLeft == 0; }
+    bool HasWritten() const { return hasWritten; }
+
     ssize_t read(char* into, size_t size) override;
     ssize_t write(const char* bytes, size_t size) override;
     bool is_readable() const override { return !IsLate(); }
@@ -45,6 +49,7 @@ private:
     Deadline deadline;
     std::size_t headBytesLeft = kMaxHeadBytes;
     std::size_t bodyBytesLeft;
+    bool hasWritten = false;
     std::array<char, 4096> buffer;
     std::string_view unread;
 };

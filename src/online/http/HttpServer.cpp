@@ -37,12 +37,20 @@ void Write(Response& response, const protocol::Answer& answer) {
     response.set_content(answer.body, "application/json");
 }
 
+/// Digits only: the library would read "+2" as 2 and "abc" as 0, while a proxy in front might read them otherwise.
+bool IsPlainLength(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
 /// Refuses, before any of its body is read, a request whose size isn't both plain to see and within bounds.
 Handling Screen(const Request& request, Response& response) {
     if (request.method != "POST") {
         Write(response, Refusal(405, "every call is a POST"));
     } else if (!request.has_header("Content-Length") || request.has_header("Transfer-Encoding")) {
         Write(response, Refusal(411, "the body's length must be given"));
+    } else if (request.get_header_value_count("Content-Length") != 1 ||
+               !IsPlainLength(request.get_header_value("Content-Length"))) {
+        Write(response, Refusal(400, "the body's length must be given once, in digits"));
     } else if (request.has_header("Content-Encoding")) {
         Write(response, Refusal(415, "the body must not be compressed"));
     } else if (request.get_header_value<std::uint64_t>("Content-Length") > protocol::kMaxRequestBytes) {
@@ -127,12 +135,26 @@ private:
     bool ServeOneRequest(BoundedStream& stream) {
         try {
             bool isClosed = false;
-            return process_request(stream, true, isClosed, IgnoreExtras);
+            if (process_request(stream, true, isClosed, IgnoreExtras)) return true;
+            // The library answers a head that is too long, but hangs up without a word on a request line that is.
+            return stream.IsHeadSpent() && !stream.HasWritten() &&
+                   Tell(stream, Refusal(414, "the request line is too long"));
         } catch (const std::exception& error) {
             // Nothing above this would catch it, and one request would end the server.
             engine::log::Warning("A request was dropped: {}", error.what());
             return false;
         }
+    }
+
+    /// For when the library has given up on the request.
+    static bool Tell(BoundedStream& stream, const protocol::Answer& answer) {
+        constexpr std::string_view kForm =
+            "HTTP/1.1 {} Refused\r\n"
+            "Connection: close\r\n"
+            "Content-Type: application/json\r\n"
+            "Content-Length: {}\r\n\r\n{}";
+        const std::string text = fmt::format(kForm, answer.status, answer.body.size(), answer.body);
+        return stream.write(text.data(), text.size()) == std::ssize(text);
     }
 
     Store& store;

@@ -106,6 +106,14 @@ TEST_F(OutsideTest, TheCloudCopyFollowsChangesOnlyWhileConnectedAndCanBeReadBack
     Step(2);
     EXPECT_THAT(stored("newcomer"), HasSubstr(R"("rooms":{"Room3":{"id":3,)"));
 
+    // A total that no int can hold is not read back as some other number.
+    Services::Get().documents->Set("UserData", "wrapped", R"({"cash":4294967296,"exp":0,"level":1})",
+                                   {&Services::Get(), [](const Outcome&) {}});
+    data.userId = "wrapped";
+    data.LoadData({}, [](const cloud::User&) { ADD_FAILURE() << "an unsound document was loaded"; });
+    Step(2);
+    EXPECT_EQ(data.Status(), "aaaaaaaaaaaaaaaaa");
+
     data.user.hotels[std::string(100'000, 'x')] = {};
     data.AddExp(1);
     Step();
