@@ -77,7 +77,8 @@ void Bot::Restart() {
 }
 
 void Bot::PauseAndResume() {
-    game.value().SetPaused(true);
+    if (!game) Fail("there is no game to pause");
+    game->SetPaused(true);
     game->SetPaused(false);
     Step();
 }

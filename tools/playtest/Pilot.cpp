@@ -15,6 +15,7 @@ using drone::GameplayController;
 
 std::vector<int> NodesOf(const std::vector<drone::DroneStat>& drones) {
     std::vector<int> nodes;
+    nodes.reserve(drones.size());
     for (const drone::DroneStat& drone : drones) nodes.push_back(drone.currentNode);
     return nodes;
 }
@@ -48,8 +49,7 @@ void PlayWell(Bot& bot, int moves) {
         const auto position = puzzles::Position::Of(NodesOf(game->PlayerStats()), NodesOf(game->EnemyStats()),
                                                     NodesOf(game->BlockerStats()));
         const std::optional<puzzles::Move> move = solver.BestMove(position, layout.shortestWin - made);
-        bot.Expect(move.has_value(),
-                   fmt::format("level {} goes as the solver foresaw", game->SelectedLevel()->levelIndex + 1));
+        if (!move) bot.Fail(fmt::format("level {} goes as the solver foresaw", game->SelectedLevel()->levelIndex + 1));
         MoveDrone(bot, move->from, move->to);
     }
 }

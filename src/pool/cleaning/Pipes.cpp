@@ -29,7 +29,9 @@ void PipelineController::OnCreate() {
 }
 
 void PipelineController::Wear(float seconds) {
-    if (IsDirty() || (timer -= seconds) > 0) return;
+    if (IsDirty()) return;
+    timer -= seconds;
+    if (timer > 0) return;
     timer = TimeToDirty();
     Dirty();
 }

@@ -76,6 +76,7 @@ void UIUpgradeController::OnCreate() {
 void UIUpgradeController::Open(UpgradePoolBed& upgrade) {
     targetUpgrade = upgrade;
     std::vector<engine::Sprite> pictures;
+    pictures.reserve(upgrade.offer.idLevels.size());
     for (const int idModel : upgrade.offer.idLevels) pictures.push_back(upgrade.seat->Model(idModel).upgradeImage);
     cards->Show(pictures);
     CameraFollow::Instance()->SetCamTarget(upgrade.seat->Self());

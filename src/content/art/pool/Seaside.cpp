@@ -80,8 +80,10 @@ Model Surfboard(Color color) {
 
 Model SurfboardRack() {
     ModelBuilder rack;
-    for (int i = -1; i <= 1; ++i)
-        rack.Add(Surfboard(kFestive[std::size_t(i + 1)]), {0.6f * float(i), 0.65f, 0}, Vec3(70, -9.0f * float(i), 0));
+    for (std::size_t board = 0; board < 3; ++board) {
+        const float i = float(board) - 1.0f;
+        rack.Add(Surfboard(kFestive[board]), {0.6f * i, 0.65f, 0}, Vec3(70, -9.0f * i, 0));
+    }
     rack.Box({0, 0.6f, -0.12f}, {2.0f, 0.1f, 0.1f}, kBamboo);
     for (float side : kSides) rack.Cylinder({side * 0.98f, 0.38f, -0.12f}, 0.07f, 0.76f, kBamboo);
     rack.Shade({0, 0, 0}, {1.8f, 0.3f});

@@ -30,6 +30,7 @@ constexpr float kFishDepth = kPondWaterLevel - 0.07f;
 void StockPond(Object& pond, pool::FishPoolManager& manager) {
     // Neighbours in the list lie far apart, because fish take the first free point.
     std::vector<Vec3> places;
+    places.reserve(kFishPoints);
     for (int i = 0; i < kFishPoints; ++i) places.push_back(Around(137.5f * float(i), i % 3 ? 1.35f : 0.8f, kFishDepth));
     manager.fishPoints = AddPoints(pond, places);
 

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "content/art/pool/Colors.h"
 #include "content/art/pool/Fittings.h"
 #include "content/art/pool/Seaside.h"
@@ -20,7 +22,7 @@ constexpr Surface kLawn = Surface::Dots(kGrass, kGrass.Mixed(kLeaf, 0.25f), 0.7f
 constexpr Area kPondLawn{{-9.4f, 6.2f}, {-1.5f, 12.6f}};
 
 /// The heights of the flat things, far enough apart not to flicker.
-enum class Layer { Sea, Shallows, Foam, Sand, Deck, Court, Edging, Mat };
+enum class Layer : std::uint8_t { Sea, Shallows, Foam, Sand, Deck, Court, Edging, Mat };
 constexpr float HeightOf(Layer layer) { return -0.06f + 0.007f * float(layer); }
 
 void Lay(ModelBuilder& ground, Layer layer, const Area& area, const Paint& paint) {

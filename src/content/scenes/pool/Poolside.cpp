@@ -75,7 +75,8 @@ pool::TowelShelf& BuildTowelShelf(Object& parent, const Stores& stores) {
     shelf.givePoint = object.AddChild("GivePoint", {0, kStallTop, 0});
     shelf.towelPrefab = {"Towel", [towel](Object& held) { PlaceChanging(held, towel); }};
     for (int i = 0; i < shelf.towelAmount; ++i) {
-        const Vec3 place{0.66f * float(i % 3 - 1), kStallTop + kTowelHeight * float(i / 3), 0.08f};
+        const int row = i / 3;
+        const Vec3 place{0.66f * float(i % 3 - 1), kStallTop + kTowelHeight * float(row), 0.08f};
         shelf.towelGameObjects.emplace_back(PlaceChanging(object, towel, place));
     }
 
