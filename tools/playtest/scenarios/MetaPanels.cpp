@@ -40,7 +40,7 @@ void OpenTwice(Bot& bot, std::string_view opener, const std::string& panel) {
         bot.Expect(IsHeld(), panel + " holds the avatar");
         const std::string looks = Looks(WaitUntilShown(bot, panel));
         if (again) bot.ExpectEqual(looks, firstLooks, panel + " when it opens again");
-        if (!again) bot.Milestone(panel);
+        bot.Milestone(again ? panel + " again" : panel);
         firstLooks = looks;
         Close(bot, panel);
         bot.Expect(!IsHeld(), panel + " frees the avatar");
