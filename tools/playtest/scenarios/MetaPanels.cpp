@@ -126,6 +126,11 @@ void RankUnderANewName(Bot& bot) {
     bot.Expect(IsHeld() && !IsShown("PlayerCard"), "the card has handed over to the options");
     TapButton(bot, "Options/About");
     Close(bot, "Options");
+    Open(bot, "Social/Me");
+    TapButton(bot, "PlayerCard/More");
+    Picture(bot, "Options again");
+    bot.ExpectEqual(ReadText(bot, "Options/Remark"), "Enjoying your stay?", "the options when they open again");
+    Close(bot, "Options");
 
     ComeBackAfter(bot, 0);
     Open(bot, "Social/Leaderboard");
