@@ -153,6 +153,10 @@ void VisitARoom(Bot& bot) {
     TapButton(bot, "JoinRoom/Confirm");
     Picture(bot, "the listed room", 2);
     bot.ExpectEqual(ReadText(bot, "Lobby/NotFound"), "There is no room called Nowhere", "the answer to a wrong name");
+    Close(bot, "Lobby");
+    Open(bot, "Social/Chat");
+    WaitUntilShown(bot, "Lobby/RoomButton");
+    bot.ExpectEqual(ReadText(bot, "Lobby/NotFound"), "", "the lobby when it opens again");
 
     TapButton(bot, "Lobby/RoomButton");
     bot.WaitForScene("Room");
