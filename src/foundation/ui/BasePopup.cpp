@@ -52,7 +52,7 @@ void BasePopup::AfterHidden() {
 }
 
 void BasePopup::OnLateUpdate() {
-    if (holds && IsShown()) StopAvatar();
+    if (holds && IsShown() && container->ActiveInHierarchy()) StopAvatar();
 }
 
 void BasePopup::DoShowPopup() {
