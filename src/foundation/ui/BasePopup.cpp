@@ -36,15 +36,23 @@ void BasePopup::Hide() {
     AfterHidden();
 }
 
-void BasePopup::AfterShown() { HoldTheGame(true); }
+void BasePopup::AfterShown() {
+    holds = true;
+    HoldTheGame(true);
+}
 
 void BasePopup::AfterHidden() {
+    holds = false;
     HoldTheGame(false);
     // An offer may have come up over a panel, which still needs the avatar held.
     const auto* registry = Self().GetInParents<PanelRegistry>();
     if (!registry || !registry->CheckHasUIOpen()) return;
     StopAvatar();
     UIInterManager::SetIsActiveOtherUI(true);
+}
+
+void BasePopup::OnLateUpdate() {
+    if (holds && IsShown() && container->ActiveInHierarchy()) StopAvatar();
 }
 
 void BasePopup::DoShowPopup() {

@@ -29,6 +29,8 @@ protected:
     virtual void AfterShown();
     virtual void BeforeHide() {}
     virtual void AfterHidden();
+    /// Keeps the avatar held while a popup that holds it shows, though a camera tour that ends beneath it frees it.
+    void OnLateUpdate() override;
 
 private:
     struct Pose {
@@ -46,6 +48,7 @@ private:
     std::optional<Pose> resting;
     engine::TweenHandle motion;
     bool leaving = false;
+    bool holds = false;
 };
 
 }  // namespace foundation

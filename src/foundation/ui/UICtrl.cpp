@@ -23,6 +23,10 @@ void UICtrl::Close() {
     if (!registry || !registry->CheckHasUIOpen(this)) FreeAvatar();
 }
 
+void UICtrl::OnLateUpdate() {
+    if (isOpen && backGround->ActiveInHierarchy()) StopAvatar();
+}
+
 bool PanelRegistry::CheckHasUIOpen(const UICtrl* except) const {
     constexpr auto kEverywhere = engine::Search::IncludeInactive;
     return std::ranges::any_of(Self().GetAllInChildren<UICtrl>(kEverywhere),

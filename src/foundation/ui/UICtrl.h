@@ -14,6 +14,11 @@ public:
     virtual void Open();
     /// Frees the avatar, unless the PanelRegistry above it has another panel open.
     virtual void Close();
+
+protected:
+    /// Keeps the avatar held while the panel shows, though a camera tour or a tutorial step that ends beneath it frees
+    /// it.
+    void OnLateUpdate() override;
 };
 
 /// Knows the panels beneath it. A mode's own registry extends it with the ways to open them.

@@ -32,6 +32,7 @@ void UIRewardByAds::Open() {
 }
 
 void UIRewardByAds::OnLateUpdate() {
+    UICtrl::OnLateUpdate();
     if (!isOpen) return;
     textCash->Set(Amounts().amountCash);
     textGem->Set(Amounts().amountGem);

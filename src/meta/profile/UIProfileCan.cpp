@@ -45,10 +45,12 @@ void UIProfileCan::Open() {
 void UISetting::OnCreate() {
     hotel::WarnUnlessFirst(*this, "Only One UISetting allow to exist");
     buttonCheat->SetActive(isCheat);
+    if (remarkText) firstRemark = remarkText->Value();
 }
 
 void UISetting::Open() {
     nameText->Set(GameManager::Instance()->userName);
+    if (remarkText) remarkText->Set(firstRemark);
     UICtrl::Open();
 }
 

@@ -38,6 +38,8 @@ private:
 class UISetting : public foundation::UICtrl {
 public:
     Ref<engine::Text> nameText;
+    /// A line that the rate and about buttons change, and that each opening puts back.
+    Ref<engine::Text> remarkText;
     /// For developers: shown only with `isCheat`.
     Ref<Object> buttonCheat;
     bool isCheat = false;
@@ -46,6 +48,8 @@ public:
 
 private:
     void OnCreate() override;
+
+    std::string firstRemark;
 };
 
 }  // namespace meta

@@ -80,6 +80,14 @@ void UIChatting::JoinRoom() {
     Lobby().JoinLobby();
 }
 
+void UIChatting::Close() {
+    sought.clear();
+    textNotFound->Set("");
+    uiCreateRoom->SetActive(false);
+    uiJoinRoom->SetActive(false);
+    UICtrl::Close();
+}
+
 void RoomVisit::OnCreate() { roomName->Set(Lobby().CurrentRoom()); }
 
 void RoomVisit::OnSceneChange(const engine::SceneChange&) { Lobby().LeaveRoom(); }

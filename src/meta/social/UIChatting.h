@@ -47,6 +47,8 @@ public:
 
     void CreateRoom();
     void JoinRoom();
+    /// Forgets the answer to the last search, and any dialog left open.
+    void Close() override;
 
 private:
     void OnCreate() override;

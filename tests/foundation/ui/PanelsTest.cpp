@@ -1,4 +1,5 @@
 #include "foundation/ModeTest.h"
+#include "foundation/player/Avatar.h"
 #include "foundation/ui/BasePopup.h"
 #include "foundation/ui/PanelButtons.h"
 #include "foundation/ui/TimedFill.h"
@@ -96,6 +97,22 @@ TEST_F(PanelsTest, TheAvatarWaitsForTheLastPanelButTheFlagDoesNot) {
     close.clicked.Emit();
     EXPECT_FALSE(avatar->IsStopped() || second.backGround->ActiveSelf());
     EXPECT_TRUE(mode->topBar);
+}
+
+TEST_F(PanelsTest, WhatShowsKeepsTheAvatarHeldThoughATourEndsBeneathIt) {
+    UICtrl& panel = AddPanel(*screen);
+    BasePopup& popup = AddBarePopup(PopupType::Center);
+    for (const bool isPopup : {false, true}) {
+        SCOPED_TRACE(isPopup);
+        isPopup ? popup.Show() : panel.Open();
+        Run(0.4f);
+        FreeAvatar();
+        Run(0.1f);
+        EXPECT_TRUE(avatar->IsStopped());
+        isPopup ? popup.Hide() : panel.Close();
+        Run(0.4f);
+        EXPECT_FALSE(avatar->IsStopped());
+    }
 }
 
 TEST_F(PanelsTest, QuickClicksLeaveASqueezedButtonItsSize) {

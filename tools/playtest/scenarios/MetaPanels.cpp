@@ -40,7 +40,7 @@ void OpenTwice(Bot& bot, std::string_view opener, const std::string& panel) {
         bot.Expect(IsHeld(), panel + " holds the avatar");
         const std::string looks = Looks(WaitUntilShown(bot, panel));
         if (again) bot.ExpectEqual(looks, firstLooks, panel + " when it opens again");
-        if (!again) bot.Milestone(panel);
+        bot.Milestone(again ? panel + " again" : panel);
         firstLooks = looks;
         Close(bot, panel);
         bot.Expect(!IsHeld(), panel + " frees the avatar");
@@ -126,6 +126,11 @@ void RankUnderANewName(Bot& bot) {
     bot.Expect(IsHeld() && !IsShown("PlayerCard"), "the card has handed over to the options");
     TapButton(bot, "Options/About");
     Close(bot, "Options");
+    Open(bot, "Social/Me");
+    TapButton(bot, "PlayerCard/More");
+    Picture(bot, "Options again");
+    bot.ExpectEqual(ReadText(bot, "Options/Remark"), "Enjoying your stay?", "the options when they open again");
+    Close(bot, "Options");
 
     ComeBackAfter(bot, 0);
     Open(bot, "Social/Leaderboard");
@@ -148,6 +153,10 @@ void VisitARoom(Bot& bot) {
     TapButton(bot, "JoinRoom/Confirm");
     Picture(bot, "the listed room", 2);
     bot.ExpectEqual(ReadText(bot, "Lobby/NotFound"), "There is no room called Nowhere", "the answer to a wrong name");
+    Close(bot, "Lobby");
+    Open(bot, "Social/Chat");
+    WaitUntilShown(bot, "Lobby/RoomButton");
+    bot.ExpectEqual(ReadText(bot, "Lobby/NotFound"), "", "the lobby when it opens again");
 
     TapButton(bot, "Lobby/RoomButton");
     bot.WaitForScene("Room");

@@ -56,6 +56,8 @@ void ClaimLoginDayAtThePool(Bot& bot, int day) {
     bot.Quit();
     bot.LaunchInto("Pool");
     WaitUntilHidden(bot, "Loading");
+    // Opened while the pool's opening tour still runs, whose end must not free the avatar behind the panel.
+    OpenTwice(bot, "Login", "LoginCalendar");
     Open(bot, "Login");
     Picture(bot, "the login calendar at the pool");
     ExpectPaid(bot, "a login day at the pool", reward.cashAmount, reward.gemAmount, 0,

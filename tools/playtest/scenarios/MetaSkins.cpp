@@ -265,6 +265,8 @@ void Travel(Bot& bot) {
     bot.LaunchInto("Restaurant");
     Picture(bot, "worn-in-Restaurant", 5);
     ExpectWorn(bot, kMajesty);
+    panels::OpenTwice(bot, "Skins", "SkinShop");
+    panels::OpenTwice(bot, "Gacha", "GachaHall");
     Open(bot, "Gacha");
     TapButton(bot, "Machine0/ByTicket");
     SitThroughReveal(bot, "restaurant");

@@ -32,6 +32,7 @@ meta::UISetting& BuildOptions(Object& panels) {
     AddSwap(switches, "Vibration", "📳", SettingState::Vibration);
 
     Text& remark = AddNote(body, Top(0, -525, 740, 150), "Enjoying your stay?", 40).Named("Remark");
+    options.remarkText = remark;
     AddButton(body, "Rate", Bottom(-198, 80), "<star>Rate us", Tone::Orange).clicked.Connect(options, [&remark] {
         foundation::ReviewClient::Instance()->RequestReview();
         remark.Set("Thank you! 💖");
