@@ -8,14 +8,20 @@ namespace foundation {
 
 void UIBase::ActiveUI() {
     Self().SetActive(true);
+    holds = true;
     StopAvatar();
     UIInterManager::SetIsActiveOtherUI(true);
 }
 
 void UIBase::DeActiveUI() {
     Self().SetActive(false);
+    holds = false;
     FreeAvatar();
     UIInterManager::SetIsActiveOtherUI(false);
+}
+
+void UIBase::OnLateUpdate() {
+    if (holds) StopAvatar();
 }
 
 void UILoadingPool::OnCreate() {

@@ -10,6 +10,13 @@ class UIBase : public engine::Component {
 public:
     void ActiveUI();
     void DeActiveUI();
+
+protected:
+    /// Keeps the avatar held while the panel shows, though a camera tour that ends beneath it frees it.
+    void OnLateUpdate() override;
+
+private:
+    bool holds = false;
 };
 
 /// The pool's loading panel. The ImageLoading inside it closes it.

@@ -102,14 +102,21 @@ TEST_F(PanelsTest, TheAvatarWaitsForTheLastPanelButTheFlagDoesNot) {
 TEST_F(PanelsTest, WhatShowsKeepsTheAvatarHeldThoughATourEndsBeneathIt) {
     UICtrl& panel = AddPanel(*screen);
     BasePopup& popup = AddBarePopup(PopupType::Center);
-    for (const bool isPopup : {false, true}) {
-        SCOPED_TRACE(isPopup);
-        isPopup ? popup.Show() : panel.Open();
+    UIBase& poolPanel = AddGroup(*screen, "PoolPanel").Add<UIBase>();
+    poolPanel.Self().SetActive(false);
+    const std::array<std::pair<std::function<void()>, std::function<void()>>, 3> kinds{{
+        {[&] { panel.Open(); }, [&] { panel.Close(); }},
+        {[&] { popup.Show(); }, [&] { popup.Hide(); }},
+        {[&] { poolPanel.ActiveUI(); }, [&] { poolPanel.DeActiveUI(); }},
+    }};
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+        SCOPED_TRACE(kind);
+        kinds[kind].first();
         Run(0.4f);
         FreeAvatar();
         Run(0.1f);
         EXPECT_TRUE(avatar->IsStopped());
-        isPopup ? popup.Hide() : panel.Close();
+        kinds[kind].second();
         Run(0.4f);
         EXPECT_FALSE(avatar->IsStopped());
     }
