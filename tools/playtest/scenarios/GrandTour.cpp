@@ -88,6 +88,8 @@ public:
         TravelByLift("Game", "");
 
         VisitThePuzzle();
+        // The small scenes are visited muted, so that their silence is checked too.
+        ThrowSwitches();
         VisitTheParlours();
         Practise();
         TravelByLift("Restaurant", "Right");
@@ -244,6 +246,7 @@ private:
         bot.Milestone("the pool's entrance");
 
         TapButton(bot, "ButtonRight/Pool");
+        bot.Expect(!IsShown("PoolPanel/Close"), "the close button waits at every opening");
         Travel("Game", "PoolPanel/Hotel");
         WalkTo(bot, plan::kPoolEntrance, {.until = IsHeld});
         Travel("Pool", "PoolPanel/Go");
