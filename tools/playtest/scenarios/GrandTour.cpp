@@ -150,7 +150,7 @@ private:
         // A finger that goes down on a place may still move the map, and then goes nowhere.
         const Vec2 pool = LabelOf("Pool");
         const Vec3 before = camera->Position();
-        bot.Swipe(pool, pool + Vec2(0, 120), 0.3f);
+        bot.Swipe(pool, pool - Vec2(0, 120), 0.3f);
         bot.Step();
         bot.ExpectEqual(Scenes::ActiveName(), "Island", "the scene after a drag from a place");
         bot.Expect(engine::Distance(camera->Position(), before) > 1, "a drag from a place pans");
