@@ -34,9 +34,10 @@ void ScrollAndPinch::OnUpdate() {
     if (const auto& touches = Input::Touches(); touches.size() == 2) {
         Zoom(Spread(touches[0], touches[1]) * kZoomPerPixel);
     } else if (Input::PointerHeld() && !engine::Interface::TookPress()) {
-        Pan(touchStart - UnderPointer());
+        Self().SetPosition(Position() + touchStart - UnderPointer());
     }
     Zoom(Input::Wheel());
+    KeepInReach();
     // After a zoom, or at the edge, another point is under the finger. Holding on to the old one would jolt the view.
     touchStart = UnderPointer();
 }
@@ -47,10 +48,13 @@ void ScrollAndPinch::Zoom(float increment) {
 
 Vec3 ScrollAndPinch::UnderPointer() const { return camera->ScreenToWorld(Input::PointerPosition()); }
 
-void ScrollAndPinch::Pan(Vec3 offset) {
+void ScrollAndPinch::KeepInReach() {
+    const float range = zoomOutMax - zoomOutMin;
+    const float closeness = range > 0 ? (zoomOutMax - camera->orthographicSize) / range : 1;
+    const Vec2 limit = reach * closeness;
     const engine::Quat view = Self().Rotation();
-    const Vec2 strayed(glm::inverse(view) * (Position() + offset - startPos));
-    Self().SetPosition(startPos + view * Vec3(glm::clamp(strayed, -reach, reach), 0));
+    const Vec2 strayed(glm::inverse(view) * (Position() - startPos));
+    Self().SetPosition(startPos + view * Vec3(glm::clamp(strayed, -limit, limit), 0));
 }
 
 }  // namespace foundation

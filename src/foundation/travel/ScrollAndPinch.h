@@ -13,7 +13,8 @@ class ScrollAndPinch : public engine::Component {
 public:
     float zoomOutMin = 1;
     float zoomOutMax = 8;
-    /// How far the view may stray from where it starts, sideways and up or down, so that the map can't be lost.
+    /// How far the view may stray from where it starts, sideways and up or down, when zoomed in all the way. The more
+    /// it shows the less it may stray, and zoomed out all the way it stays where it started, so the map can't be lost.
     engine::Vec2 reach{5, 5};
 
     /// A positive increment zooms in.
@@ -24,7 +25,7 @@ private:
     void OnUpdate() override;
 
     engine::Vec3 UnderPointer() const;
-    void Pan(engine::Vec3 offset);
+    void KeepInReach();
 
     engine::Ref<engine::Camera> camera;
     engine::Vec3 startPos;

@@ -5,7 +5,7 @@
 
 namespace foundation {
 
-/// The panel at the pool's entrance. Its close button comes after a moment.
+/// The panel at the pool's entrance. Its close button comes after a moment, each time it opens.
 class UIPoolManager : public UIBase {
 public:
     engine::Ref<engine::Object> cancelBtn;
@@ -16,6 +16,7 @@ public:
 
 private:
     void OnEnable() override { Start(OfferCancel()); }
+    void OnDisable() override { cancelBtn->SetActive(false); }
     engine::Routine OfferCancel();
 };
 

@@ -12,7 +12,15 @@ namespace {
 
 using engine::Input;
 
+/// How far a tap may wander, as a share of the screen's height, before it counts as a drag.
+constexpr float kTapSlop = 0.03f;
+
 const char* KeyOf(MapPlace place) { return place == MapPlace::Pool ? "OpenPoolMap" : "OpenRestaurantMap"; }
+
+std::string PlaceUnderPointer() {
+    const auto hit = engine::Physics::Raycast(engine::Camera::Main()->ScreenRay(Input::PointerPosition()));
+    return hit ? hit->collider->Name() : std::string();
+}
 
 }  // namespace
 
@@ -26,9 +34,14 @@ void ManagerMap::OnCreate() {
 }
 
 void ManagerMap::OnUpdate() {
-    if (!Input::PointerPressed() || engine::Interface::TookPress()) return;
-    const auto hit = engine::Physics::Raycast(engine::Camera::Main()->ScreenRay(Input::PointerPosition()));
-    if (hit) engine::Scenes::Load(hit->collider->Name());
+    if (Input::PointerPressed()) {
+        pressedAt = Input::PointerPosition();
+        pressedPlace = engine::Interface::TookPress() ? std::string() : PlaceUnderPointer();
+    }
+    if (pressedPlace.empty() || !(Input::PointerHeld() || Input::PointerReleased())) return;
+    const bool hasWandered = glm::distance(Input::PointerPosition(), pressedAt) > kTapSlop * Input::ScreenSize().y;
+    if (hasWandered || Input::Touches().size() > 1) return pressedPlace.clear();
+    if (Input::PointerReleased() && PlaceUnderPointer() == pressedPlace) engine::Scenes::Load(pressedPlace);
 }
 
 }  // namespace foundation

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace foundation {
@@ -10,7 +12,8 @@ enum class MapPlace { Pool, Restaurant };
 void PutOnMap(MapPlace place);
 bool IsOnMap(MapPlace place);
 
-/// The island's places. Each is named after its scene, which a press on its collider loads.
+/// The island's places. Each is named after its scene, which a tap on its collider loads. A finger that goes down on
+/// a place and then drags or pinches is moving the map instead, and loads nothing.
 class ManagerMap : public engine::Component {
 public:
     engine::Ref<engine::Object> pool;
@@ -19,6 +22,10 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+
+    /// The place that the latest press began on, while it may still become a tap.
+    std::string pressedPlace;
+    engine::Vec2 pressedAt;
 };
 
 }  // namespace foundation

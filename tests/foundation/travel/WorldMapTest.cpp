@@ -29,6 +29,7 @@ protected:
 };
 
 TEST_F(MapGestures, TheTouchedPointStaysUnderTheFingerUntilTheEdge) {
+    camera->orthographicSize = 1;
     const Vec3 touched = camera->ScreenToWorld({100, 300});
     Finger(Kind::Press, {100, 300});
     Finger(Kind::Move, {180, 420});
@@ -38,6 +39,15 @@ TEST_F(MapGestures, TheTouchedPointStaysUnderTheFingerUntilTheEdge) {
     EXPECT_THAT(camera->Position(), IsAt({3, 0, 0}));
     Finger(Kind::Move, {4950, 300});
     EXPECT_LT(camera->Position().x, 2.9f) << "the way back starts at once";
+    Finger(Kind::Move, {5000, 300});
+    Finger(Kind::Release, {5000, 300});
+
+    engine::Input::Get().Push({.kind = Kind::Wheel, .wheel = -3.5f});
+    Step();
+    EXPECT_THAT(camera->Position(), IsAt({1.5f, 0, 0})) << "halfway out, the view strays half as far";
+    engine::Input::Get().Push({.kind = Kind::Wheel, .wheel = -10});
+    Step();
+    EXPECT_THAT(camera->Position(), IsAt({})) << "all the way out, it is back where it started";
 }
 
 TEST_F(MapGestures, PinchAndWheelZoomWithinTheLimitsAndLeaveTheViewWhereItIs) {

@@ -88,6 +88,8 @@ public:
         TravelByLift("Game", "");
 
         VisitThePuzzle();
+        // The small scenes are visited muted, so that their silence is checked too.
+        ThrowSwitches();
         VisitTheParlours();
         Practise();
         TravelByLift("Restaurant", "Right");
@@ -136,20 +138,40 @@ private:
 
     void LookRoundTheIsland() {
         bot.Milestone("the island");
-        const engine::Camera& camera = *engine::Camera::Main();
-        const Vec3 start = camera.Position();
+        const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+        const Vec3 start = camera->Position();
         const Vec2 meadow{430, 490};
         bot.Wheel(3);
         bot.Swipe(meadow, meadow + Vec2(-60, 150), 0.3f);
-        bot.Expect(camera.orthographicSize < 6 && engine::Distance(camera.Position(), start) > 1,
+        bot.Expect(camera->orthographicSize < 6 && engine::Distance(camera->Position(), start) > 1,
                    "the wheel zooms, and a drag beside the places pans");
         bot.Milestone("the island from nearby");
-        bot.Wheel(-3);
+
+        // A finger that goes down on a place may still move the map, and then goes nowhere.
+        const Vec2 pool = LabelOf("Pool");
+        const Vec3 before = camera->Position();
+        bot.Swipe(pool, pool - Vec2(0, 120), 0.3f);
+        bot.Step();
+        bot.ExpectEqual(Scenes::ActiveName(), "Island", "the scene after a drag from a place");
+        bot.Expect(engine::Distance(camera->Position(), before) > 1, "a drag from a place pans");
+        const float size = camera->orthographicSize;
+        bot.Press(pool);
+        bot.Press(pool + Vec2(60, 0), 1);
+        bot.DragTo(pool + Vec2(160, 0), 1);
+        bot.Release(1);
+        bot.Release();
+        bot.Step();
+        bot.ExpectEqual(Scenes::ActiveName(), "Island", "the scene after a pinch from a place");
+        bot.Expect(camera->orthographicSize < size, "a pinch from a place zooms");
+        bot.Wheel(-4);
+    }
+
+    static Vec2 LabelOf(const char* scene) {
+        return Vec2(engine::Camera::Main()->WorldToScreen(engine::FindByName(scene)->Child("Label").Position()));
     }
 
     void TravelToPlace(const char* scene) {
-        const Vec3 label = engine::FindByName(scene)->Child("Label").Position();
-        Travel(scene, [&] { bot.Tap(Vec2(engine::Camera::Main()->WorldToScreen(label))); });
+        Travel(scene, [&] { bot.Tap(LabelOf(scene)); });
     }
 
     void WorkInTheRestaurant() {
@@ -224,6 +246,7 @@ private:
         bot.Milestone("the pool's entrance");
 
         TapButton(bot, "ButtonRight/Pool");
+        bot.Expect(!IsShown("PoolPanel/Close"), "the close button waits at every opening");
         Travel("Game", "PoolPanel/Hotel");
         WalkTo(bot, plan::kPoolEntrance, {.until = IsHeld});
         Travel("Pool", "PoolPanel/Go");
