@@ -28,6 +28,7 @@ void ServerProcess::Start(const std::vector<std::string>& options) {
     std::vector<std::string> words{program, "--listen", "127.0.0.1:" + std::to_string(port), "--db", DatabasePath()};
     words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -89,11 +89,12 @@ void Earn(Bot& bot, int cash) {
         bot.Expect(bot.Seconds() < deadline, fmt::format("{} in cash can be earned", cash));
         const auto pile = RichestPile();
         const auto dirty = RoomThat([](const RoomCtrl& room) { return room.IsDirty() && !room.IsBanned(); });
-        if (pile->SumMoney() >= std::min(60, cash - Game().Cash())) {
-            GoTo(bot, pile->Self());
-        } else if (RoomThat([](const RoomCtrl& room) { return room.IsOpened() && !room.isRoomBusy; })) {
+        const bool canCheckIn{RoomThat([](const RoomCtrl& room) { return room.IsOpened() && !room.isRoomBusy; })};
+        // A pile worth the walk comes first, then the desk, then a room to clean, then whatever lies in the pile.
+        const bool pileIsWorthIt = pile->SumMoney() >= std::min(60, cash - Game().Cash());
+        if (!pileIsWorthIt && canCheckIn) {
             CheckIn(bot);
-        } else if (dirty) {
+        } else if (!pileIsWorthIt && dirty) {
             Clean(bot, *dirty);
         } else if (pile->SumMoney() > 0) {
             GoTo(bot, pile->Self());

@@ -1,5 +1,7 @@
 #include "playtest/Hotelier.h"
 
+#include <algorithm>
+
 #include "hotel/cash/MoneyCollector.h"
 #include "hotel/cleaning/CleanIndicator.h"
 #include "hotel/desk/DeskManager.h"

@@ -1,5 +1,7 @@
 #include "meta/calendars/CalendarFace.h"
 
+#include <algorithm>
+
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

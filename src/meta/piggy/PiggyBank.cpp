@@ -80,8 +80,9 @@ int PiggyBank::Empty() {
 }
 
 void PiggyBank::Upgrade() {
-    if (!fullTime || !Next()) return;
-    const int64_t extra = SecondsToEarn(Next()->amountCash - Current().amountCash);
+    const std::optional<PiggyLevel> next = Next();
+    if (!fullTime || !next) return;
+    const int64_t extra = SecondsToEarn(next->amountCash - Current().amountCash);
     Prefs::SetInt(kLevelKey, ++level);
     // The time that it has stood full earns nothing.
     const int64_t later = std::max(*fullTime, Clock::UnixNow()) + extra;

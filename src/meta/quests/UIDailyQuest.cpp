@@ -1,5 +1,7 @@
 #include "meta/quests/UIDailyQuest.h"
 
+#include <algorithm>
+
 #include "engine/timing/Clock.h"
 #include "engine/timing/Random.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,7 @@
 #include "meta/social/LeaderBoardManager.h"
 
+#include <algorithm>
+
 #include "engine/timing/Clock.h"
 #include "engine/ui/Text.h"
 #include "hotel/state/GameManager.h"

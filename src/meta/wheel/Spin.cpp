@@ -1,5 +1,6 @@
 #include "meta/wheel/Spin.h"
 
+#include <fmt/format.h>
 #include <utility>
 
 #include "engine/timing/Random.h"

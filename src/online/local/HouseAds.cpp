@@ -39,9 +39,7 @@ float HouseAds::SecondsLeft() const { return showing ? showing->secondsLeft : 0.
 bool HouseAds::CanClose() const { return showing && (IsRewarded() || showing->secondsLeft <= 0.0f); }
 
 void HouseAds::Close() {
-    if (!CanClose()) {
-        return;
-    }
+    if (!showing || !CanClose()) return;
     showing->notices({Event::Closed});
     showing.reset();
 }

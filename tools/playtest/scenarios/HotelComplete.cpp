@@ -26,6 +26,7 @@ std::string Describe(const Hotelier& hotelier) {
 }
 
 void RestartWithNothingLost(Bot& bot, std::optional<Hotelier>& hotelier, bool byCrash) {
+    if (!hotelier) bot.Fail("there is nobody to restart for");
     // A level-up panel may still be on its way.
     hotelier->Wait(5);
     const std::string before = Describe(*hotelier);

@@ -1,4 +1,7 @@
 #include "playtest/scenarios/HotelOpening.h"
+
+#include <algorithm>
+
 #include "foundation/guidance/DestinationArrowCtrl.h"
 #include "foundation/player/Avatar.h"
 #include "foundation/player/CameraFollow.h"

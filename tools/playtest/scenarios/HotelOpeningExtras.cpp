@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "foundation/player/Avatar.h"
 #include "foundation/player/CameraFollow.h"
 #include "foundation/save/SaveGame.h"

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "content/scenes/hotel/FloorPlan.h"

@@ -29,7 +29,9 @@ std::string MeasureFetch(Bot& bot) {
     FillBoard(server.DatabasePath(), kEntries - 1);
     server.Start();
 
-    const Destination destination{WebAddress::Parse(server.Address()).value()};
+    const std::optional<WebAddress> address = WebAddress::Parse(server.Address());
+    if (!address) bot.Fail("the server's address can be read");
+    const Destination destination{*address};
     Channel store(std::make_unique<HttpTransport>(destination, bot.DataDir() + "/Device.token"), Channel::Mode::Inline);
     const auto expectSuccess = [&](const Outcome& outcome) { bot.Expect(outcome.ok, "the server answers"); };
     store.Tell({protocol::kPutEntry, R"({"name": "Last", "score": 0})"}, expectSuccess);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "foundation/save/SharedSave.h"
 #include "meta/calendars/CalendarTables.h"
 #include "meta/quests/DailyQuestSO.h"

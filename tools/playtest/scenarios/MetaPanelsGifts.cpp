@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/timing/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -41,9 +41,11 @@ foundation::cloud::User ReadCloud(Bot& bot) {
     online::Services& services = online::Services::Get();
     services.documents->Get("UserData", "local", {&services, [heard](const auto& snapshot) { *heard = snapshot; }});
     Await(bot, "the cloud document has been read", [&] { return heard->has_value(); });
-    bot.Expect((*heard)->outcome.ok, "the server can be read");
+    const std::optional<online::Snapshot>& snapshot = *heard;
+    if (!snapshot) bot.Fail("the cloud document has been read");
+    bot.Expect(snapshot->outcome.ok, "the server can be read");
     foundation::cloud::User user;
-    user.ReadTotals((*heard)->json.value_or("{}"));
+    user.ReadTotals(snapshot->json.value_or("{}"));
     return user;
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "playtest/Controls.h"
 #include "playtest/Registry.h"
 #include "playtest/SpaKeeper.h"

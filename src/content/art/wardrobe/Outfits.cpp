@@ -1,6 +1,7 @@
 #include "content/art/wardrobe/Outfits.h"
 
 #include <array>
+#include <cstdint>
 
 #include "content/art/characters/Anatomy.h"
 #include "content/art/characters/Clothes.h"
@@ -23,7 +24,7 @@ struct Shirt {
     Worn<Accessory> accessory{};
 };
 
-enum class ShoeStyle { Plain, Trainers, Boots, Slippers };
+enum class ShoeStyle : std::uint8_t { Plain, Trainers, Boots, Slippers };
 
 template <class Item>
 using Rail = std::array<Item, Outfit::kItemsPerKind>;
