@@ -69,16 +69,16 @@ public:
             const Vec2 position = Position();
             if (glm::distance(position, goal->point) <= options.within) break;
 
-            PlanIfDue(*goal);
-            if (route->Problem().empty()) {
-                const std::optional<Vec2> corner = route->Next(position, stride);
+            Route& planned = PlanIfDue(*goal);
+            if (planned.Problem().empty()) {
+                const std::optional<Vec2> corner = planned.Next(position, stride);
                 if (!corner) break;
                 Steer(*corner - position);
             } else {
                 // Waiting with the finger down, because lifting it would pay into whatever pad is underfoot.
                 Steer({});
             }
-            if (capsule) WatchProgress(position);
+            if (capsule) WatchProgress(position, planned);
         }
         if (engine::Input::PointerHeld()) bot.Release();
     }
@@ -90,16 +90,17 @@ private:
         bot.Fail(fmt::format("could not walk to {} from {}: {}", goalName, Describe(lastProgress), why));
     }
 
-    void PlanIfDue(const Goal& goal) {
+    /// The route to follow now: the last one, or a new one when the goal or the obstacles have moved.
+    Route& PlanIfDue(const Goal& goal) {
         const uint32_t revision = engine::Physics::Get().ObstacleRevision(engine::Physics::Walker::Player);
         const bool due = bot.Seconds() - plannedAt >= kReplanSeconds;
         const bool survey = !route || revision != surveyedRevision || (due && !route->Problem().empty());
-        if (!survey && !due && glm::distance(goal.point, plannedGoal) < kGoalDrift) return;
+        if (route && !survey && !due && glm::distance(goal.point, plannedGoal) < kGoalDrift) return *route;
         if (survey) Route::Survey(*capsule);
-        route.emplace(*capsule, goal);
         surveyedRevision = revision;
         plannedAt = bot.Seconds();
         plannedGoal = goal.point;
+        return route.emplace(*capsule, goal);
     }
 
     /// Takes one step, or more when the finger has to come down first.
@@ -117,7 +118,7 @@ private:
         grip ? bot.DragTo(*grip - steered * kDragPixels) : bot.Step();
     }
 
-    void WatchProgress(Vec2 before) {
+    void WatchProgress(Vec2 before, const Route& planned) {
         const Vec2 position = Position();
         const float moved = glm::distance(before, position);
         const bool astray = moved > kShortestStride / 2 && glm::dot(position - before, steered) < moved * kOnCourse;
@@ -129,11 +130,11 @@ private:
             progressAt = bot.Seconds();
         }
         if (bot.Seconds() - progressAt >= options.patience) {
-            Fail(route->Problem().empty()
+            Fail(planned.Problem().empty()
                      ? fmt::format("stalled: the way is free, but the avatar has not answered the joystick for {} s "
                                    "(is a panel open?)",
                                    options.patience)
-                     : route->Problem());
+                     : planned.Problem());
         }
         if (bot.Seconds() - startedAt >= options.timeout)
             Fail(fmt::format("still walking after {} s", options.timeout));
