@@ -28,12 +28,14 @@ using engine::Object;
 using engine::Ref;
 using engine::Routine;
 using engine::Vec3;
+using foundation::Claim;
 using foundation::FindPart;
 using foundation::FindParts;
 using foundation::FirstFree;
 using foundation::FirstThat;
 using foundation::Refs;
 using foundation::SetShown;
+using foundation::Vacate;
 
 /// A place that one guest, couple or carried item takes at a time. A couple stands on the point's first two children.
 using PointController = foundation::WaitingPoint;

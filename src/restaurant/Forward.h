@@ -33,6 +33,8 @@ using foundation::FindPart;
 using foundation::FindParts;
 using foundation::Refs;
 using foundation::SetShown;
+using foundation::TakeFirstFree;
+using foundation::Vacate;
 
 class BarAreaCtrl;
 class BarmanCtrl;
@@ -70,23 +72,5 @@ inline constexpr int kRunState = -30;
 
 /// A place that one guest or thing takes at a time. A guest walks right onto its object, so it must be walkable.
 using Seat = foundation::WaitingPoint;
-
-/// The first place that nobody has taken, now taken; empty when all are.
-template <class Place>
-Ref<Place> TakeFirstFree(const Refs<Place>& places) {
-    for (const auto& place : places) {
-        if (place->isFill) continue;
-        place->isFill = true;
-        return place;
-    }
-    return nullptr;
-}
-
-/// Gives back a place, if one is held, and forgets it.
-template <class Place>
-void Vacate(Ref<Place>& place) {
-    if (place) place->isFill = false;
-    place = nullptr;
-}
 
 }  // namespace restaurant

@@ -17,9 +17,7 @@ Routine ItemPicker::Expire() {
     Self().SetActive(false);
 }
 
-void ItemPicker::OnDisable() {
-    if (const auto place = std::exchange(spawnPoint, nullptr)) place->isFill = false;
-}
+void ItemPicker::OnDisable() { foundation::Vacate(spawnPoint); }
 
 void ItemPicker::OnTriggerEnter(Collider& other) {
     if (other.HasTag(tags::kPlayer)) wasOffered = false;

@@ -20,9 +20,7 @@ constexpr float kNearestBag = 2.0f;
 }  // namespace
 
 Ref<foundation::WaitingPoint> LobbyManager::GetSittingPointAvailable() {
-    const auto seat = foundation::FirstFree(waitingPoints);
-    if (seat) seat->isFill = true;
-    return seat;
+    return foundation::TakeFirstFree(waitingPoints);
 }
 
 Ref<foundation::WaitingPoint> LobbyManager::GetSpawnPointNearest() const {

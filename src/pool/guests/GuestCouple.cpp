@@ -15,13 +15,6 @@ using engine::Seconds;
 using Gait = Guest::Gait;
 using Idle = Guest::Idle;
 
-/// Moves a claim from the point in `held`, if any, to `point`, if any.
-void Claim(Ref<PointController>& held, Ref<PointController> point) {
-    if (held) held->isFill = false;
-    held = point;
-    if (held) held->isFill = true;
-}
-
 }  // namespace
 
 GuestCouple& PopHead(CoupleQueue& queue) {
@@ -42,7 +35,7 @@ void GuestCouple::QueueAt(PointController& point) {
     bather->TakePlace(point.Self().Child(1));
 }
 
-void GuestCouple::LeaveQueue() { Claim(waitPoint, nullptr); }
+void GuestCouple::LeaveQueue() { Vacate(waitPoint); }
 
 bool GuestCouple::BothArrived() const { return swimmer->ReachedDestination() && bather->ReachedDestination(); }
 
@@ -186,7 +179,7 @@ Routine GuestCouple::MeetForSauna(Ref<Guest> guest) {
 }
 
 Routine GuestCouple::Sweat(Ref<SaunaRoomController> room) {
-    Claim(saunaWaitPoint, nullptr);
+    Vacate(saunaWaitPoint);
     room->Reserve();
     SetPose(Idle::kStanding, Gait::kWalking);
     swimmer->TakePlace(*room->points[0]);
@@ -208,7 +201,7 @@ void GuestCouple::OnUpdate() {
     if (swimmerGone && batherGone) return Self().Destroy();
     // Nobody waits for a partner who has gone home.
     if (saunaWaitPoint && (swimmerGone || batherGone)) {
-        Claim(saunaWaitPoint, nullptr);
+        Vacate(saunaWaitPoint);
         ExitHotel();
     }
 }

@@ -13,9 +13,7 @@ void FishController::OnUpdate() {
     if (!targetPos || engine::Distance(Position(), targetPos->Position()) < 0.1f) {
         const auto next = FirstFree(FishPoolManager::Instance()->fishPoints);
         if (!next) return;
-        if (targetPos) targetPos->isFill = false;
-        targetPos = next;
-        targetPos->isFill = true;
+        Claim(targetPos, next);
     }
     const Vec3 goal = targetPos->Position();
     const float seconds = engine::Time::Delta();
