@@ -1,6 +1,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <filesystem>
 #include <random>
 
 #include "engine/storage/Files.h"

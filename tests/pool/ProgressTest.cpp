@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/audio/Audio.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Scenes.h"
