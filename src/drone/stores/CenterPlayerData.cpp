@@ -2,12 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <climits>
-
 #include "engine/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/RunningMode.h"
 
 namespace drone {
 namespace {
@@ -36,7 +34,9 @@ void CenterPlayerData::SaveGemAmount(int total) {
 }
 
 void CenterPlayerData::AddCoin(int amount) {
-    SaveGemAmount(static_cast<int>(std::clamp<int64_t>(int64_t{Coin()} + amount, 0, INT_MAX)));
+    int coins = Coin();
+    foundation::ChangeBalance(coins, amount);
+    SaveGemAmount(coins);
 }
 
 int CenterPlayerData::GetDronePieces(int droneIndex) const { return Prefs::GetInt(PiecesKey(droneIndex)); }

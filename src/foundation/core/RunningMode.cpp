@@ -16,7 +16,7 @@ void RunningMode::ListenForRewards(engine::Component& self) {
     });
 }
 
-void RunningMode::Change(int& balance, int amount) {
+void ChangeBalance(int& balance, int amount) {
     balance = static_cast<int>(std::clamp<int64_t>(int64_t{balance} + amount, 0, INT_MAX));
 }
 

@@ -10,6 +10,10 @@ class Component;
 
 namespace foundation {
 
+/// Adds a signed amount to a balance, which stays between 0 and the largest number: a reward never overflows it, and a
+/// payment never takes it below nothing.
+void ChangeBalance(int& balance, int amount);
+
 /// The run state of whichever mode is being played, as shared panels and services see it. Each mode's run state
 /// implements it; every change is shown and saved in that mode's own way.
 class RunningMode : public Role<RunningMode> {
@@ -38,8 +42,6 @@ public:
 protected:
     /// For OnEnable: makes the run state, which is `self`, hear the cash and gems addressed to its name space.
     void ListenForRewards(engine::Component& self);
-    /// Adds a signed amount to a balance, which stays between 0 and the largest number.
-    static void Change(int& balance, int amount);
 };
 
 }  // namespace foundation

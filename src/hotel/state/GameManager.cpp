@@ -127,8 +127,8 @@ void GameManager::ShowBalances() const {
 void GameManager::AddMoney(int amount) {
     if (!isSet) return;
     const SaveBatch batch(Writer());
-    Change(collectedMoney, amount);
-    Change(totalCollectedMoney, amount);
+    foundation::ChangeBalance(collectedMoney, amount);
+    foundation::ChangeBalance(totalCollectedMoney, amount);
     Writer().SaveCash(HotelId(), collectedMoney);
     Writer().SaveTotalCash(HotelId(), totalCollectedMoney);
     DataManager::Instance()->AddCash(amount);
@@ -137,7 +137,7 @@ void GameManager::AddMoney(int amount) {
 }
 
 void GameManager::LessMoney(int amount) {
-    Change(collectedMoney, -amount);
+    foundation::ChangeBalance(collectedMoney, -amount);
     Writer().SaveCash(HotelId(), collectedMoney);
     DataManager::Instance()->DeductCash(amount);
     ShowBalances();
@@ -145,7 +145,7 @@ void GameManager::LessMoney(int amount) {
 
 void GameManager::AddGem(int amount) {
     if (!isSet) return;
-    Change(collectedGem, amount);
+    foundation::ChangeBalance(collectedGem, amount);
     Writer().SaveGem(HotelId(), collectedGem);
     ShowBalances();
 }
@@ -153,14 +153,14 @@ void GameManager::AddGem(int amount) {
 void GameManager::LessGem(int amount) { AddGem(-amount); }
 
 void GameManager::AddCoinUpgradeAbility(int amount) {
-    Change(coinUpgradeAbilityAmount, amount);
+    foundation::ChangeBalance(coinUpgradeAbilityAmount, amount);
     Writer().SaveCoinUpgradeAbility(coinUpgradeAbilityAmount);
     bus::Send(keys::SetValueAbility, Writer().userJson.levelAbility, coinUpgradeAbilityAmount);
     ShowBalances();
 }
 
 void GameManager::AddGachaTickets(int amount) {
-    Change(gachaAmount, amount);
+    foundation::ChangeBalance(gachaAmount, amount);
     Writer().SaveGachaAmount(gachaAmount);
     ShowBalances();
 }
@@ -168,7 +168,7 @@ void GameManager::AddGachaTickets(int amount) {
 void GameManager::AddExp(int exp) {
     if (exp <= 0) return;
     const SaveBatch batch(Writer());
-    Change(collectedExp, exp);
+    foundation::ChangeBalance(collectedExp, exp);
     if (collectedExp > kExpBeforeReview && Prefs::GetInt("ReviewAppComplete") == 0) {
         foundation::ReviewClient::Instance()->RequestReview();
         Prefs::SaveInt("ReviewAppComplete", 1);

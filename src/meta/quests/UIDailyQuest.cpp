@@ -143,7 +143,7 @@ void UIDailyQuest::CheckNameDailyTask(const std::string& name, int amount) {
     auto& quests = Today().dailyQuestJsons;
     const auto quest = std::ranges::find(quests, type - kTypeNames.begin(), &DailyQuestJson::idQuest);
     if (quest == quests.end() || IsReached(*quest)) return;
-    quest->manyDid = static_cast<int>(std::clamp<int64_t>(int64_t{quest->manyDid} + amount, 0, INT_MAX));
+    foundation::ChangeBalance(quest->manyDid, amount);
     Refresh();
 }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <climits>
 
 #include "engine/platform/Application.h"
 #include "engine/scene/Find.h"
@@ -24,10 +23,6 @@ constexpr char kCollectedStar[] = "CollectedStar";
 constexpr char kMaxStar[] = "MaxStar";
 constexpr char kCollectedMoney[] = "MoneyPool";
 constexpr char kHasVisited[] = "isFirstTimePool";
-
-int Plus(int balance, int amount) {
-    return static_cast<int>(std::clamp<int64_t>(int64_t{balance} + amount, 0, INT_MAX));
-}
 
 }  // namespace
 
@@ -90,7 +85,7 @@ void GameManager::AddMoney(int amount) {
 }
 
 void GameManager::CollectMoney(int amount) {
-    collectedMoney = Plus(collectedMoney, amount);
+    foundation::ChangeBalance(collectedMoney, amount);
     UpdateMoney();
 }
 
@@ -99,7 +94,7 @@ void GameManager::ReduceMoney(int amount) {
 }
 
 void GameManager::AddGem(int amount) {
-    collectedGem = Plus(collectedGem, amount);
+    foundation::ChangeBalance(collectedGem, amount);
     UpdateGem();
     SaveData();
 }

@@ -49,7 +49,7 @@ void GameManager::SetValue(const RestaurantJson& record) {
 
 void GameManager::SaveData() const {
     int cash = cashAmount;
-    Change(cash, promisedCash);
+    foundation::ChangeBalance(cash, promisedCash);
     Writer().SaveGameEs(Restaurant(), cash);
     Writer().SaveGemAmount(gemAmount);
 }
@@ -73,7 +73,7 @@ void GameManager::ShowBalances() const {
 }
 
 void GameManager::AddCash(int cash) {
-    Change(cashAmount, cash);
+    foundation::ChangeBalance(cashAmount, cash);
     bus::Send(keys::NameDailyTask, keys::task::kCollectMoney, cash);
     ShowBalances();
 }
@@ -83,24 +83,24 @@ void GameManager::PayPromised() {
 }
 
 void GameManager::DeductCash(int deduct, const Object& objTargetDrop) {
-    Change(cashAmount, -deduct);
+    foundation::ChangeBalance(cashAmount, -deduct);
     DropMoney(objTargetDrop);
     ShowBalances();
 }
 
 void GameManager::AddGem(int add) {
-    Change(gemAmount, add);
+    foundation::ChangeBalance(gemAmount, add);
     ShowBalances();
 }
 
 void GameManager::AddCoinUpgradeAbility(int amount) {
-    Change(coinUpgradeAbilityAmount, amount);
+    foundation::ChangeBalance(coinUpgradeAbilityAmount, amount);
     Writer().SaveCoinUpgradeAbility(coinUpgradeAbilityAmount);
     bus::Send(keys::SetValueAbility, Writer().userJson.levelAbility, coinUpgradeAbilityAmount);
 }
 
 void GameManager::AddGachaTickets(int amount) {
-    Change(gachaAmount, amount);
+    foundation::ChangeBalance(gachaAmount, amount);
     Writer().SaveGachaAmount(gachaAmount);
     ShowBalances();
 }
