@@ -82,6 +82,11 @@ void Bot::PauseAndResume() {
     Step();
 }
 
+void Bot::Minimise() {
+    game.value().SetPaused(true);
+    FailOnErrors();
+}
+
 void Bot::SkipTime(int64_t seconds) {
     skippedSeconds += seconds;
     if (game) engine::Clock::Get().Set(Calendar());
