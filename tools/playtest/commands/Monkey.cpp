@@ -22,8 +22,9 @@ using foundation::RunningMode;
 
 // It may wander into other scenes, but not for long.
 constexpr double kLongestTrip = 15;
-// Longer than any camera tour or popup animation that stops the avatar without a panel.
-constexpr double kLongestFreeze = 60;
+// Camera tours and popups on their way stop the avatar with no panel open, but never for long.
+constexpr double kShortStop = 10;
+constexpr double kLongestFreeze = 45;
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's quarantine grows for a while and says nothing of leaks.
@@ -84,7 +85,9 @@ public:
     Watchman(const Watchman&) = delete;
     Watchman& operator=(const Watchman&) = delete;
 
-    double longestFreeze = 0;
+    double longestStop = 0;
+    /// The longest that it stood still with no panel open, counted from a short stop on.
+    double longestBare = 0;
 
 private:
     void Check() {
@@ -96,22 +99,32 @@ private:
         }
         const auto avatar = foundation::Avatar::Current();
         if (!avatar || !avatar->IsStopped()) {
-            stoppedSince.reset();
+            bareSince.reset();
+            stoppedFor = 0;
             return;
         }
-        if (!stoppedSince) stoppedSince = bot.Seconds();
-        const double stopped = bot.Seconds() - *stoppedSince;
-        longestFreeze = std::max(longestFreeze, stopped);
-        if (stopped < kLongestFreeze) return;
-        if (!PanelIsOpen()) {
-            bot.Milestone("frozen");
-            bot.Fail(fmt::format("the avatar has been held still for {:.0f} s with no panel open", stopped));
+        stoppedFor += 1.0 / engine::Time::kStepsPerSecond;
+        longestStop = std::max(longestStop, stoppedFor);
+        // Looking for panels walks the scene, so only a long stop is looked into, and once a second.
+        if (stoppedFor < kShortStop || ++sinceLook < engine::Time::kStepsPerSecond) return;
+        sinceLook = 0;
+        if (PanelIsOpen()) {
+            bareSince.reset();
+            return;
         }
-        stoppedSince = bot.Seconds();  // Look again in a while.
+        if (!bareSince) bareSince = bot.Seconds();
+        const double bare = bot.Seconds() - *bareSince;
+        longestBare = std::max(longestBare, bare);
+        if (bare >= kLongestFreeze) {
+            bot.Milestone("frozen");
+            bot.Fail(fmt::format("the avatar has been held still for {:.0f} s with no panel open", stoppedFor));
+        }
     }
 
     Bot& bot;
-    std::optional<double> stoppedSince;
+    double stoppedFor = 0;
+    int sinceLook = 0;
+    std::optional<double> bareSince;
 };
 
 /// The scene's objects and the program's memory, once a game minute while the bot is in the scene.
@@ -208,7 +221,10 @@ void Monkey(Bot& bot, const std::string& scene, const Stage& stage, double minut
                 bot.LaunchInto(scene);
             }
         }
-        bot.Say(fmt::format("the avatar stood still for at most {:.0f} s at a time", watchman.longestFreeze));
+        bot.Say(
+            fmt::format("the avatar stood still for at most {:.0f} s, and with no panel open for at most {:.0f} s "
+                        "after a {:.0f} s stop",
+                        watchman.longestStop, watchman.longestBare, kShortStop));
     }
     census.Judge(bot);
     bot.Milestone(fmt::format("monkey done, {} kills", kills));
