@@ -1,14 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <random>
 #include <string>
 #include <string_view>
 
 /// Damages sound input a little, the way a torn write, a bad disk or a hostile hand would: a few bytes replaced,
-/// dropped or added, mostly by ones that mean something to a parser. The same seed always gives the same damage.
+/// dropped or added, mostly by ones that mean something to a parser. The same salt always gives the same damage,
+/// unless --gtest_shuffle and --gtest_random_seed ask for another search.
 class Mangler {
 public:
-    explicit Mangler(unsigned seed = 1) : random(seed) {}
+    explicit Mangler(unsigned salt = 1) : random(salt + 7919u * testing::UnitTest::GetInstance()->random_seed()) {}
 
     std::string operator()(std::string text) {
         constexpr std::string_view kTelling = "{}[]\":,\\-0189.eE+ \nntf\xff\xc3\x80";

@@ -52,7 +52,7 @@ TEST(MangledSaves, NoSceneFaultsOnADamagedFile) {
     }
     bot.Kill();
 
-    Mangler mangle(seed);
+    Mangler mangle;
     engine::RandomStream random(seed);
     const char* const scenes[] = {"Game", "Restaurant", "Pool", "Island", "Gameplay"};
     for (int round = 0; round < 25; ++round) {
