@@ -109,7 +109,7 @@ void SaveFiles::KeepGoodCopy(const std::string& path) {
     const std::string copy = GoodCopyOf(path);
     std::string kept;
     FailureOf([&] { kept = files::Read(copy); });
-    if (kept != bytes) TrySaving([&] { files::Replace(copy, bytes, {.isDurable = true, .probe = &writeProbe}); });
+    if (kept != bytes) TrySaving([&] { files::Replace(copy, bytes, {.isDurable = true}); });
 }
 
 std::string SaveFiles::Describe(std::string_view bytes) const {

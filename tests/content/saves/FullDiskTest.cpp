@@ -18,12 +18,13 @@ using playtest::Bot;
 using testing::Each;
 using testing::StartsWith;
 
-/// The save files, by name: the client's database and the analytics log are written otherwise.
+/// The save files and any write left half done, by name. The good copies may be brought up to date from the old files,
+/// which the failures left sound; the client's database and the analytics log are written otherwise.
 std::map<std::string, std::string> Saves(const std::string& folder) {
     std::map<std::string, std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename();
-        if (name.ends_with(".json") || name.ends_with(".json.good") || name.ends_with(".tmp")) {
+        if (name.ends_with(".json") || name.ends_with(".tmp")) {
             found[name] = engine::files::Read(entry.path());
         }
     }
