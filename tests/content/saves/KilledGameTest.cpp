@@ -44,7 +44,7 @@ pid_t PlayElsewhere(const std::string& folder, const char* scene, unsigned seed)
     _exit(1);
 }
 
-TEST(KilledGame, StartsAgainFromItsFilesWhenEverItIsKilled) {
+TEST(KilledGame, StartsAgainFromItsFilesWheneverItIsKilled) {
     const unsigned seed = testing::UnitTest::GetInstance()->random_seed();
     Bot bot({.seed = seed + 1});
     playtest::PrepareBuiltRestaurant(bot);
