@@ -77,13 +77,14 @@ void Bot::Restart() {
 }
 
 void Bot::PauseAndResume() {
-    game.value().SetPaused(true);
-    game->SetPaused(false);
+    Minimise();
+    if (game) game->SetPaused(false);
     Step();
 }
 
 void Bot::Minimise() {
-    game.value().SetPaused(true);
+    if (!game) Fail("the program is not running");
+    game->SetPaused(true);
     FailOnErrors();
 }
 

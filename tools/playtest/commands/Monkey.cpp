@@ -200,6 +200,7 @@ void Monkey(Bot& bot, const std::string& scene, const Stage& stage, double minut
     const double start = bot.Seconds();
     const double end = start + minutes * 60;
     std::vector<double> killAt;
+    killAt.reserve(kills);
     for (int i = 0; i < kills; ++i) killAt.push_back(start + random.Value() * minutes * 60);
     std::ranges::sort(killAt, std::greater{});
 
