@@ -140,7 +140,7 @@ public:
     /// After a run long enough to tell a leak from a scene that fills up: the last third may outgrow the first by
     /// little.
     void Judge(Bot& bot) const {
-        bot.Say(fmt::format("objects {}, memory {} MB", Summary(objects), Summary(memory)));
+        bot.Say(fmt::format("{} counts: objects {}, memory {} MB", objects.size(), Summary(objects), Summary(memory)));
         if (objects.size() < 15) return;
         const auto [early, late] = Thirds(objects);
         if (late > early * 1.2 + 200) bot.Fail(fmt::format("the objects grew from {} to {}", early, late));
