@@ -19,7 +19,9 @@ public:
         for (auto edits = 1 + random() % 4; edits > 0 && !text.empty(); --edits) {
             const std::size_t at = random() % text.size();
             const char byte = random() % 2 ? kTelling[random() % kTelling.size()] : static_cast<char>(random());
-            switch (random() % 6) {
+            switch (random() % 8) {
+                case 6:
+                case 7: ReplaceNumber(text, at); break;
                 case 0: text.erase(at, 1 + random() % 8); break;
                 case 1: text.insert(at, 1 + random() % 3, byte); break;
                 case 2: text.resize(at); break;
@@ -33,5 +35,17 @@ public:
     unsigned Next() { return random(); }
 
 private:
+    /// The number at or after `at`, if any, becomes one at an edge: counts, levels and indices that no table has.
+    void ReplaceNumber(std::string& text, std::size_t at) {
+        constexpr std::string_view kEdges[] = {"-1", "0", "1", "99", "100000", "2147483647", "-2147483648", "1e9"};
+        const std::size_t first = text.find_first_of("0123456789", at);
+        if (first == std::string::npos) return;
+        std::size_t begin = first;
+        if (begin > 0 && text[begin - 1] == '-') --begin;
+        const std::size_t end = text.find_first_not_of("0123456789.eE+-", first);
+        text.replace(begin, (end == std::string::npos ? text.size() : end) - begin,
+                     kEdges[random() % std::size(kEdges)]);
+    }
+
     std::minstd_rand random;
 };

@@ -1,7 +1,8 @@
-// The game itself on damaged saves: a file that another version, a bad disk or a curious player has changed. Each
+// The game itself on damaged saves: files that another version, a bad disk or a curious player has changed. Each
 // round damages one file of a player who owns much in every mode, then plays a scene on it for a while.
 #include <filesystem>
 #include <map>
+#include <regex>
 
 #include "engine/storage/SaveFiles.h"
 #include "playtest/Fidget.h"
@@ -15,54 +16,39 @@ namespace {
 using playtest::Bot;
 namespace files = engine::files;
 
-/// Every file in the data folder, by name.
-std::map<std::string, std::string> Folder(const std::string& path) {
-    std::map<std::string, std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(path)) {
-        if (entry.is_regular_file()) found[entry.path().filename()] = files::Read(entry.path());
-    }
-    return found;
-}
+constexpr const char* kScenes[] = {"Game", "Restaurant", "Pool", "Island", "Gameplay"};
 
-void Restore(const std::string& path, const std::map<std::string, std::string>& saved) {
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    for (const auto& [name, bytes] : saved) files::Replace(path + "/" + name, bytes);
-}
-
-TEST(MangledSaves, NoSceneFaultsOnADamagedFile) {
-    const unsigned seed = testing::UnitTest::GetInstance()->random_seed();
-    Bot bot({.seed = seed + 1});
-    playtest::PrepareBuiltRestaurant(bot);
-    playtest::PrepareBuiltPool(bot);
-    playtest::PrepareBuiltHotel(bot, 3);
-    const std::map<std::string, std::string> pristine = Folder(bot.DataDir());
-
-    // The records as the game would read them if they were not encrypted, which it also accepts; other files as they
-    // are.
-    std::vector<std::pair<std::string, std::string>> records;
-    bot.Launch();
-    for (const auto& [name, bytes] : pristine) {
-        if (name.find(".good") != std::string::npos) continue;
-        try {
-            records.emplace_back(name, engine::SaveFiles::Get().Describe(bytes));
-        } catch (const engine::DataError&) {
-            records.emplace_back(name, bytes);  // The client's database and the analytics log, damaged as they are.
+class MangledSaves : public testing::Test {
+protected:
+    MangledSaves() {
+        playtest::PrepareBuiltRestaurant(bot);
+        playtest::PrepareBuiltPool(bot);
+        playtest::PrepareBuiltHotel(bot, 3);
+        for (const auto& entry : std::filesystem::directory_iterator(bot.DataDir())) {
+            pristine[entry.path().filename()] = files::Read(entry.path());
         }
+        // The records as the game would read them if they were not encrypted, which it also accepts; the client's
+        // database and the analytics log as they are.
+        bot.Launch();
+        for (const auto& [name, bytes] : pristine) {
+            if (name.ends_with(".good")) continue;
+            try {
+                records.emplace_back(name, engine::SaveFiles::Get().Describe(bytes));
+            } catch (const engine::DataError&) {
+                records.emplace_back(name, bytes);
+            }
+        }
+        bot.Kill();
     }
-    bot.Kill();
 
-    Mangler mangle;
-    engine::RandomStream random(seed);
-    const char* const scenes[] = {"Game", "Restaurant", "Pool", "Island", "Gameplay"};
-    for (int round = 0; round < 25; ++round) {
-        const auto& [name, plain] = records[mangle.Next() % records.size()];
-        const std::string damaged = mangle(plain);
-        const char* scene = scenes[round % std::size(scenes)];
-        SCOPED_TRACE(fmt::format("round {}: {} in {}:\n{}", round, scene, name, damaged));
-        Restore(bot.DataDir(), pristine);
+    /// Starts `scene` on the prepared files with `name` in place of its own, plays it a while and starts it again.
+    void PlayOn(const std::string& name, const std::string& damaged, const char* scene) {
+        SCOPED_TRACE(fmt::format("{} in {}:\n{}", scene, name, damaged.substr(0, 2000)));
+        std::filesystem::remove_all(bot.DataDir());
+        std::filesystem::create_directories(bot.DataDir());
+        for (const auto& [file, bytes] : pristine) files::Replace(bot.DataDir() + "/" + file, bytes);
         files::Replace(bot.DataDir() + "/" + name, damaged);
-        // A file that can't be read at all, with its copy, starts its record afresh, and says so.
+        // A file that can't be read at all, nor its copy, starts its record afresh, and says so.
         for (int i = 0; i < 3; ++i) bot.AllowError("Không thể đọc dữ liệu");
         ASSERT_NO_THROW({
             bot.LaunchInto(scene);
@@ -71,6 +57,32 @@ TEST(MangledSaves, NoSceneFaultsOnADamagedFile) {
             bot.LaunchInto(scene);
             bot.Quit();
         });
+    }
+
+    Bot bot{{.seed = static_cast<uint64_t>(testing::UnitTest::GetInstance()->random_seed()) + 1}};
+    engine::RandomStream random{bot.Seed()};
+    std::map<std::string, std::string> pristine;
+    std::vector<std::pair<std::string, std::string>> records;
+};
+
+TEST_F(MangledSaves, NoSceneFaultsOnAFileDamagedHereAndThere) {
+    Mangler mangle;
+    for (int round = 0; round < 25; ++round) {
+        const auto& [name, bytes] = records[mangle.Next() % records.size()];
+        PlayOn(name, mangle(bytes), kScenes[round % std::size(kScenes)]);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(MangledSaves, NoSceneFaultsWhenEveryNumberOfAFileIsAtAnEdge) {
+    const std::regex number(R"(-?\b[0-9]+(\.[0-9]+)?\b)");
+    int round = 0;
+    for (const char* edge : {"-1", "2147483647"}) {
+        for (const auto& [name, bytes] : records) {
+            if (!bytes.starts_with("{")) continue;
+            PlayOn(name, std::regex_replace(bytes, number, edge), kScenes[round++ % std::size(kScenes)]);
+            if (HasFatalFailure()) return;
+        }
     }
 }
 
