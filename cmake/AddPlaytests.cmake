@@ -1,4 +1,4 @@
-# Read by CTest: makes a test of every scenario that PLAYTEST knows, and a short monkey run of every scene.
+# Read by CTest: makes a test of every scenario that PLAYTEST knows, and a short monkey run of every scene with a few kills.
 execute_process(COMMAND ${PLAYTEST} list OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
 if(failed)
     add_test(playtest-list ${PLAYTEST} list)
@@ -12,7 +12,7 @@ foreach(entry ${entries})
         add_test(${name} ${PLAYTEST} run ${name})
         set_tests_properties(${name} PROPERTIES LABELS scenario)
     else()
-        add_test(monkey-${name} ${PLAYTEST} monkey ${name} --minutes 5)
+        add_test(monkey-${name} ${PLAYTEST} monkey ${name} --minutes 5 --kills 5)
         set_tests_properties(monkey-${name} PROPERTIES LABELS monkey)
     endif()
 endforeach()

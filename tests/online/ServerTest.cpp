@@ -116,7 +116,8 @@ TEST_F(ServerTest, MangledRequestsNeverFaultTheServerOrReachAnotherDevice) {
     {
         const HttpServer server(store, {});
         constexpr std::string_view kTelling = "{}[]\":,\\-0189e %/\r\n\xff\xc3";
-        std::mt19937 random;
+        // Another seed with --gtest_shuffle --gtest_random_seed=N, for a longer search with --gtest_repeat.
+        std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
         for (int i = 0; i < 1500; ++i) {
             std::string request = sound[random() % std::size(sound)];
             for (auto edits = 1 + random() % 3; edits > 0; --edits) {

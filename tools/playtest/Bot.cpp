@@ -77,10 +77,15 @@ void Bot::Restart() {
 }
 
 void Bot::PauseAndResume() {
-    if (!game) Fail("there is no game to pause");
-    game->SetPaused(true);
-    game->SetPaused(false);
+    Minimise();
+    if (game) game->SetPaused(false);
     Step();
+}
+
+void Bot::Minimise() {
+    if (!game) Fail("the program is not running");
+    game->SetPaused(true);
+    FailOnErrors();
 }
 
 void Bot::SkipTime(int64_t seconds) {

@@ -54,6 +54,8 @@ public:
     void Restart();
     /// Minimises the window and brings it back.
     void PauseAndResume();
+    /// Minimises the window, as a phone does to a program before it ends it.
+    void Minimise();
     /// Moves the calendar on, whether or not the program is running.
     void SkipTime(int64_t seconds);
     const std::string& DataDir() const { return options.dataDir; }

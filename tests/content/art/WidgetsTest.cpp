@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/Input.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/Canvas.h"
 #include "playtest/Controls.h"
 
 namespace content::widgets {
@@ -41,6 +44,18 @@ TEST_F(WidgetsTest, APopupCoversTheScreenAndComesBackAfterBeingScaledAway) {
         ExpectRefused("Behind", "Offer/Dimmer");
         TapButton(bot, "Offer/Close");
         EXPECT_TRUE(CanTap("Behind"));
+    }
+}
+
+TEST_F(WidgetsTest, TheSideButtonsKeepToTheWindowsEdges) {
+    const auto& left = engine::FindByName("ButtonLeft")->Require<Rect>();
+    const auto& right = engine::FindByName("ButtonRight")->Require<Rect>();
+    for (const Vec2& pixels : {Vec2(1600, 900), Vec2(540, 960), Vec2(1080, 2400)}) {
+        engine::Input::Get().SetScreenSize(pixels);
+        bot.Step();
+        const float edge = engine::Canvas::WindowSize().x / 2;
+        EXPECT_NEAR(left.Centre().x, 92 - edge, 0.5f) << pixels.x << "x" << pixels.y;
+        EXPECT_NEAR(right.Centre().x, edge - 92, 0.5f) << pixels.x << "x" << pixels.y;
     }
 }
 

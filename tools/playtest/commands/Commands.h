@@ -4,8 +4,10 @@
 
 namespace playtest {
 
-/// Random drags and taps in `scene` for that much game time. Only a logged error or a crash fails it.
-void Monkey(Bot& bot, const std::string& scene, const Stage& stage, double minutes);
+/// Random drags and taps in `scene` for that much game time, with `kills` ends of the program at random moments. It
+/// fails on a logged error, a balance below zero, an avatar held still with no panel open, objects or memory that keep
+/// growing, or a program that doesn't come back from a kill to what it had saved.
+void Monkey(Bot& bot, const std::string& scene, const Stage& stage, double minutes, int kills);
 
 /// Plays and draws `scene` at its fullest and returns the figures as one line of JSON.
 std::string Bench(Bot& bot, const std::string& scene, const Stage& stage);

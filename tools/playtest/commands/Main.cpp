@@ -40,6 +40,7 @@ int Main(int argc, char** argv) {
     Options options;
     std::string name;
     double minutes = 0;
+    int kills = 0;
 
     const auto playing = [&](const char* command, const char* help, const char* subject,
                              std::function<void(Bot&)> play) {
@@ -61,11 +62,11 @@ int Main(int argc, char** argv) {
         bot.Quit();
         bot.Say(name + " passed");
     });
-    playing("monkey", "Drag and tap at random on a well-advanced save", "SCENE",
-            [&](Bot& bot) { Monkey(bot, name, Named<Stage>(name), minutes); })
-        ->add_option("--minutes", minutes, "Game time to play")
-        ->required()
-        ->check(CLI::PositiveNumber);
+    CLI::App* monkey = playing("monkey", "Drag and tap at random on a well-advanced save", "SCENE",
+                               [&](Bot& bot) { Monkey(bot, name, Named<Stage>(name), minutes, kills); });
+    monkey->add_option("--minutes", minutes, "Game time to play")->required()->check(CLI::PositiveNumber);
+    monkey->add_option("--kills", kills, "Times to end the program without warning and start it again")
+        ->check(CLI::NonNegativeNumber);
     playing("bench", "Measure a scene at its fullest and print one line of JSON", "SCENE", [&](Bot& bot) {
         const bool isScene = !Registered<Benchmark>().contains(name);
         fmt::print("{}\n", isScene ? Bench(bot, name, Named<Stage>(name)) : Named<Benchmark>(name).measure(bot));

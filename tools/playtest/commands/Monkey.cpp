@@ -1,26 +1,234 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "engine/scene/World.h"
+#include "foundation/core/RunningMode.h"
+#include "foundation/player/Avatar.h"
+#include "foundation/services/UIInterManager.h"
+#include "foundation/ui/BasePopup.h"
+#include "foundation/ui/UIBase.h"
+#include "foundation/ui/UICtrl.h"
 #include "playtest/Fidget.h"
 #include "playtest/commands/Commands.h"
 
 namespace playtest {
+namespace {
 
-void Monkey(Bot& bot, const std::string& scene, const Stage& stage, double minutes) {
-    // It may wander into other scenes, but not for long.
-    constexpr double kLongestTrip = 15;
+using foundation::RunningMode;
 
+// It may wander into other scenes, but not for long.
+constexpr double kLongestTrip = 15;
+// Camera tours and popups on their way stop the avatar with no panel open, but never for long.
+constexpr double kShortStop = 10;
+constexpr double kLongestFreeze = 45;
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's quarantine grows for a while and says nothing of leaks.
+constexpr bool kWatchesMemory = false;
+#else
+constexpr bool kWatchesMemory = true;
+#endif
+
+/// Resident memory now, which getrusage can't tell.
+long ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+bool PanelIsOpen() {
+    const auto popups = engine::FindAll<foundation::BasePopup>();
+    if (std::ranges::any_of(popups, [](const auto& popup) { return popup->IsShown(); })) return true;
+    const auto panels = engine::FindAll<foundation::UICtrl>();
+    if (std::ranges::any_of(panels, [](const auto& panel) { return panel->isOpen; })) return true;
+    return engine::Find<foundation::UIBase>() || engine::Find<foundation::UIInterController>();
+}
+
+struct Balances {
+    int cash = 0;
+    int gems = 0;
+    int coins = 0;
+    int tickets = 0;
+    bool operator==(const Balances&) const = default;
+};
+
+Balances Held(const RunningMode& mode) { return {mode.Cash(), mode.Gems(), mode.AbilityCoins(), mode.GachaTickets()}; }
+
+std::string Describe(const Balances& held) {
+    return fmt::format("cash {}, gems {}, coins {}, tickets {}", held.cash, held.gems, held.coins, held.tickets);
+}
+
+int SetAside(const std::string& folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        count += entry.path().filename().string().find(".unreadable-") != std::string::npos;
+    }
+    return count;
+}
+
+/// What must hold all along: no balance below zero, no avatar held still for long with nothing to close.
+class Watchman {
+public:
+    explicit Watchman(Bot& bot) : bot(bot) {
+        bot.aroundStep = [this](const std::function<void()>& step) {
+            step();
+            Check();
+        };
+    }
+    ~Watchman() { bot.aroundStep = nullptr; }
+    Watchman(const Watchman&) = delete;
+    Watchman& operator=(const Watchman&) = delete;
+
+    double longestStop = 0;
+    /// The longest that it stood still with no panel open, counted from a short stop on.
+    double longestBare = 0;
+
+private:
+    void Check() {
+        if (const auto mode = RunningMode::Current()) {
+            const Balances held = Held(*mode);
+            if (std::min({held.cash, held.gems, held.coins, held.tickets}) < 0) {
+                bot.Fail("a balance is below zero: " + Describe(held));
+            }
+        }
+        const auto avatar = foundation::Avatar::Current();
+        if (!avatar || !avatar->IsStopped()) {
+            bareSince.reset();
+            stoppedFor = 0;
+            return;
+        }
+        stoppedFor += 1.0 / engine::Time::kStepsPerSecond;
+        longestStop = std::max(longestStop, stoppedFor);
+        // Looking for panels walks the scene, so only a long stop is looked into, and once a second.
+        if (stoppedFor < kShortStop || ++sinceLook < engine::Time::kStepsPerSecond) return;
+        sinceLook = 0;
+        if (PanelIsOpen()) {
+            bareSince.reset();
+            return;
+        }
+        if (!bareSince) bareSince = bot.Seconds();
+        const double bare = bot.Seconds() - *bareSince;
+        longestBare = std::max(longestBare, bare);
+        if (bare >= kLongestFreeze) {
+            bot.Milestone("frozen");
+            bot.Fail(fmt::format("the avatar has been held still for {:.0f} s with no panel open", stoppedFor));
+        }
+    }
+
+    Bot& bot;
+    double stoppedFor = 0;
+    int sinceLook = 0;
+    std::optional<double> bareSince;
+};
+
+/// The scene's objects and the program's memory, once a game minute while the bot is in the scene.
+class Census {
+public:
+    void Count(double seconds) {
+        if (seconds < next) return;
+        next = seconds + 60;
+        objects.push_back(engine::World::Get().ObjectCount());
+        memory.push_back(ResidentMb());
+    }
+
+    /// After a run long enough to tell a leak from a scene that fills up: the last third may outgrow the first by
+    /// little.
+    void Judge(Bot& bot) const {
+        bot.Say(fmt::format("{} counts: objects {}, memory {} MB", objects.size(), Summary(objects), Summary(memory)));
+        if (objects.size() < 15) return;
+        const auto [early, late] = Thirds(objects);
+        if (late > early * 1.2 + 200) bot.Fail(fmt::format("the objects grew from {} to {}", early, late));
+        if (!kWatchesMemory) return;
+        const auto [earlyMb, lateMb] = Thirds(memory);
+        if (lateMb > earlyMb * 1.15 + 40) bot.Fail(fmt::format("the memory grew from {} to {} MB", earlyMb, lateMb));
+    }
+
+private:
+    template <class T>
+    static std::string Summary(const std::vector<T>& counts) {
+        if (counts.empty()) return "not counted";
+        return fmt::format("{} at first, at most {}, {} at last", counts.front(), *std::ranges::max_element(counts),
+                           counts.back());
+    }
+
+    /// The largest counts of the first and the last third.
+    template <class T>
+    static std::pair<double, double> Thirds(const std::vector<T>& counts) {
+        const auto third = static_cast<std::ptrdiff_t>(counts.size() / 3);
+        return {static_cast<double>(*std::max_element(counts.begin(), counts.begin() + third)),
+                static_cast<double>(*std::max_element(counts.end() - third, counts.end()))};
+    }
+
+    double next = 0;
+    std::vector<int> objects;
+    std::vector<long> memory;
+};
+
+/// Ends the program with no warning and starts it again: no file of it may have been found unreadable. A phone
+/// minimises a program before it ends it, and the modes save then: after that the balances must come back whole. A
+/// crash gives no such chance, and whatever was not yet saved may be lost.
+void KillAndRelaunch(Bot& bot, const std::string& scene, bool inBackground) {
+    // Elsewhere the balances may be another mode's, or a fresh mode's that hasn't read its save yet.
+    const auto isHere = [&] { return engine::Scenes::ActiveName() == scene && RunningMode::Current(); };
+    std::optional<Balances> before;
+    if (inBackground) {
+        if (isHere()) before = Held(*RunningMode::Current());
+        bot.Minimise();
+    }
+    const int setAside = SetAside(bot.DataDir());
+    bot.Kill();
+    bot.LaunchInto(scene);
+    bot.ExpectEqual(SetAside(bot.DataDir()), setAside, "the files set aside as unreadable after a kill");
+    if (before && isHere() && Held(*RunningMode::Current()) != *before) {
+        bot.Fail(fmt::format("after a kill in {} the balances went from {} to {}", scene, Describe(*before),
+                             Describe(Held(*RunningMode::Current()))));
+    }
+}
+
+}  // namespace
+
+void Monkey(Bot& bot, const std::string& scene, const Stage& stage, double minutes, int kills) {
     if (stage.prepare) stage.prepare(bot);
     bot.LaunchInto(scene);
     engine::RandomStream random(bot.Seed());
-    const double end = bot.Seconds() + minutes * 60;
-    for (double lastHere = bot.Seconds(); bot.Seconds() < end;) {
-        Fidget(bot, random);
-        if (engine::Scenes::ActiveName() == scene) {
-            lastHere = bot.Seconds();
-        } else if (bot.Seconds() - lastHere > kLongestTrip) {
-            bot.Quit();
-            bot.LaunchInto(scene);
+    const double start = bot.Seconds();
+    const double end = start + minutes * 60;
+    std::vector<double> killAt;
+    killAt.reserve(kills);
+    for (int i = 0; i < kills; ++i) killAt.push_back(start + random.Value() * minutes * 60);
+    std::ranges::sort(killAt, std::greater{});
+
+    Census census;
+    {
+        Watchman watchman(bot);
+        for (double lastHere = bot.Seconds(); bot.Seconds() < end;) {
+            Fidget(bot, random);
+            if (!killAt.empty() && bot.Seconds() >= killAt.back()) {
+                killAt.pop_back();
+                KillAndRelaunch(bot, scene, random.Value() < 0.5f);
+                lastHere = bot.Seconds();
+            }
+            if (engine::Scenes::ActiveName() == scene) {
+                lastHere = bot.Seconds();
+                census.Count(bot.Seconds() - start);
+            } else if (bot.Seconds() - lastHere > kLongestTrip) {
+                bot.Quit();
+                bot.LaunchInto(scene);
+            }
         }
+        bot.Say(
+            fmt::format("the avatar stood still for at most {:.0f} s, and with no panel open for at most {:.0f} s "
+                        "after a {:.0f} s stop",
+                        watchman.longestStop, watchman.longestBare, kShortStop));
     }
-    bot.Milestone("monkey done");
+    census.Judge(bot);
+    bot.Milestone(fmt::format("monkey done, {} kills", kills));
     bot.Quit();
 }
 

@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "content/scenes/Catalogue.h"
 #include "content/scenes/hotel/FloorPlan.h"
+
 #include "engine/animation/Animator.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/core/RunningMode.h"
@@ -32,6 +36,13 @@ using engine::Vec3;
 using foundation::RunningMode;
 
 constexpr Vec3 kInTheHall{9.6f, 0, 3.9f};
+
+/// The island's map keeps its width on a taller screen, so a drag of so many pixels on a 540x960 one covers the same
+/// ground as this many on the screen in use.
+Vec2 Scaled(Vec2 pixels) {
+    const Vec2 screen = engine::Input::ScreenSize();
+    return pixels * std::min(screen.x / 540, screen.y / 960);
+}
 
 bool IsHeld() { return foundation::Avatar::Current()->IsStopped(); }
 
@@ -140,9 +151,9 @@ private:
         bot.Milestone("the island");
         const engine::Ref<engine::Camera> camera = engine::Camera::Main();
         const Vec3 start = camera->Position();
-        const Vec2 meadow{430, 490};
+        const Vec2 meadow = engine::Input::ScreenSize() * Vec2(0.8f, 0.51f);
         bot.Wheel(3);
-        bot.Swipe(meadow, meadow + Vec2(-60, 150), 0.3f);
+        bot.Swipe(meadow, meadow + Scaled({-60, 150}), 0.3f);
         bot.Expect(camera->orthographicSize < 6 && engine::Distance(camera->Position(), start) > 1,
                    "the wheel zooms, and a drag beside the places pans");
         bot.Milestone("the island from nearby");
@@ -150,14 +161,14 @@ private:
         // A finger that goes down on a place may still move the map, and then goes nowhere.
         const Vec2 pool = LabelOf("Pool");
         const Vec3 before = camera->Position();
-        bot.Swipe(pool, pool - Vec2(0, 120), 0.3f);
+        bot.Swipe(pool, pool - Scaled({0, 120}), 0.3f);
         bot.Step();
         bot.ExpectEqual(Scenes::ActiveName(), "Island", "the scene after a drag from a place");
         bot.Expect(engine::Distance(camera->Position(), before) > 1, "a drag from a place pans");
         const float size = camera->orthographicSize;
         bot.Press(pool);
-        bot.Press(pool + Vec2(60, 0), 1);
-        bot.DragTo(pool + Vec2(160, 0), 1);
+        bot.Press(pool + Scaled({60, 0}), 1);
+        bot.DragTo(pool + Scaled({160, 0}), 1);
         bot.Release(1);
         bot.Release();
         bot.Step();

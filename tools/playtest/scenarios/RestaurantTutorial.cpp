@@ -1,5 +1,7 @@
 #include "playtest/scenarios/RestaurantTutorial.h"
 
+#include <utility>
+
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "playtest/Ads.h"
@@ -75,11 +77,19 @@ void ServeACouple(Bot& bot) {
     bot.Expect(beers >= 1 && beers <= 2 && dishes >= 1 && dishes <= 2, "they order one or two of each");
     const int bill = beers * Menu().Find("Beer")->Profile().moneyErn + dishes * Menu().Find("Beef")->Profile().moneyErn;
 
+    bool isFirst = true;
     for (const Order& line : order.Orders()) {
         for (int left = line.amount; left > 0; --left) {
             bot.ExpectEqual(line.text->text->Value(), fmt::format("x{}", left), "the line's count");
             player.Fetch(*line.food, 1);
-            player.GoTo(*Table().posToGetFoodByWaiter);
+            if (std::exchange(isFirst, false)) {
+                // Sideways onto the edge of the serving spot's ring, where a player may well stop.
+                const Vec3 edge = Table().posToGetFoodByWaiter->Position() + Vec3(0, 0, 0.8f);
+                WalkTo(bot, edge - Vec3(2.2f, 0, 0));
+                WalkTo(bot, edge);
+            } else {
+                player.GoTo(*Table().posToGetFoodByWaiter);
+            }
             player.WaitUntil("one more is served", [&] { return line.amount == left - 1; });
         }
         bot.Expect(line.text->tick->ActiveSelf(), "a served line is ticked");

@@ -27,6 +27,7 @@ constexpr float kCleaningSeconds = 1.6f;
 constexpr float kChairAngle = 114;
 constexpr float kChairDistance = 1.06f;
 constexpr Vec3 kBeforeTable{0, 0, 1.35f};
+constexpr float kOrderReach = 2.0f;
 
 Model LaidTable(Color cloth) {
     ModelBuilder table;
@@ -84,7 +85,8 @@ restaurant::SpendPoint& BuildTable(Object& area, int id) {
     BuildInterior(object, cloth);
     BuildTop(object);
     BuildCleaningMarker(object);
-    engine::AddRoundTrigger(AddOrder(object, {0, 1.5f, -0.25f}).Self(), 1.5f, 3);
+    // A plate held anywhere over the serving spot's ring reaches the order, whichever way its carrier faces.
+    engine::AddRoundTrigger(AddOrder(object, {0, 1.5f, -0.25f}).Self(), kOrderReach, 3);
     AddCashPile(object, {-glm::sign(position.x) * 1.3f, 0, 1.05f}, 1, 2);
 
     const auto picture = engine::Sprite::Thumbnail(trattoria::DiningTable(cloth), 0, 35);

@@ -62,12 +62,19 @@ class SeeThrough : public engine::Component {
     }
 };
 
+/// The columns hold to the window's edges rather than the canvas's, so that in a wide window they stand aside and leave
+/// the middle of the scene to the player.
+Object& SidesOf(Object& screen) {
+    if (Object* sides = screen.FindChild("Sides")) return *sides;
+    return AddGroup(screen, "Sides", Window());
+}
+
 }  // namespace
 
 Object& AddSideColumn(Object& screen, Side side) {
     const bool left = side == Side::Left;
     const Place place = left ? TopLeft(92, -236, 132, 1200) : TopRight(-92, -236, 132, 1200);
-    Object& column = AddGroup(screen, left ? "ButtonLeft" : "ButtonRight", place.Pivot(0.5f, 1));
+    Object& column = AddGroup(SidesOf(screen), left ? "ButtonLeft" : "ButtonRight", place.Pivot(0.5f, 1));
     column.Add<engine::Layout>(engine::Arrangement{.columns = 1, .spacing = Vec2(30), .align = {0.5f, 1}});
     column.Add<SeeThrough>();
     return column;

@@ -84,7 +84,9 @@ void BuildTutorials(const Display& display, const HotelWorld& world) {
     AddGuidanceArrows(world.effects);
     AddConcierge(display.screen, AddDialogues(display.screen));
     AddHands(display.screen);
-    display.hud.dragToMoveWindow = hints::AddSteeringHand(display.screen, "DragToMove", Bottom(0, 560));
+    // Held to the middle, where the avatar is, rather than to the bottom: on a taller screen that lies further off, and
+    // the hint would cover the hotel's sign.
+    display.hud.dragToMoveWindow = hints::AddSteeringHand(display.screen, "DragToMove", At(0, -400));
 
     Object& tutorials = Object::Create("Tutorials");
     tutorials.Add<hotel::TutZone1>().deskPlace = world.deskPlace;

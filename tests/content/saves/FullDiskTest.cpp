@@ -1,0 +1,81 @@
+// A disk that fills up in the middle of play: every save that fails is logged and leaves the old file in place, the
+// game goes on, and once there is room again it saves and starts as before.
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "engine/storage/SaveFiles.h"
+#include "playtest/Fidget.h"
+#include "playtest/HotelSaves.h"
+#include "playtest/PoolSaves.h"
+#include "playtest/RestaurantSaves.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using playtest::Bot;
+using testing::Each;
+using testing::StartsWith;
+
+/// The save files and any write left half done, by name. The good copies may be brought up to date from the old files,
+/// which the failures left sound; the client's database and the analytics log are written otherwise.
+std::map<std::string, std::string> Saves(const std::string& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        if (name.ends_with(".json") || name.ends_with(".tmp")) {
+            found[name] = engine::files::Read(entry.path());
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> Names(const std::map<std::string, std::string>& files) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : files) names.push_back(name);
+    return names;
+}
+
+TEST(FullDisk, LogsEachFailedSaveKeepsTheOldFilesAndPlaysOn) {
+    Bot bot;
+    playtest::PrepareBuiltRestaurant(bot);
+    playtest::PrepareBuiltPool(bot);
+    playtest::PrepareBuiltHotel(bot, 3);
+    engine::RandomStream random(1);
+
+    for (const char* scene : {"Game", "Restaurant", "Pool", "Island", "Gameplay"}) {
+        SCOPED_TRACE(scene);
+        bot.LaunchInto(scene);
+        bot.Wait(1);
+        const auto before = Saves(bot.DataDir());
+        std::vector<std::string> errors;
+        {
+            const engine::log::Redirect hear([&](engine::log::Level level, std::string_view message) {
+                if (level == engine::log::Level::Error) errors.emplace_back(message);
+            });
+            int writes = 0;
+            int failing = 0;
+            engine::SaveFiles::Get().writeProbe = [&](engine::files::WriteStep step) {
+                // At each step in turn, since a full disk may show at any of them.
+                if (step == engine::files::WriteStep::Create) failing = writes++ % 4;
+                if (static_cast<int>(step) == failing) throw std::system_error(ENOSPC, std::generic_category());
+            };
+            for (const double end = bot.Seconds() + 30; bot.Seconds() < end;) playtest::Fidget(bot, random);
+            bot.Minimise();
+            bot.Quit();
+        }
+        EXPECT_THAT(errors, Each(StartsWith("Error saving data: ")));
+        EXPECT_FALSE(errors.empty());
+        const auto after = Saves(bot.DataDir());
+        EXPECT_THAT(Names(after), testing::ElementsAreArray(Names(before)));
+        for (const auto& [name, bytes] : before) EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name;
+
+        bot.LaunchInto(scene);
+        bot.Wait(1);
+        bot.Minimise();
+        bot.Quit();
+    }
+}
+
+}  // namespace
