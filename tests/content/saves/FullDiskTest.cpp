@@ -50,11 +50,11 @@ TEST(FullDisk, LogsEachFailedSaveKeepsTheOldFilesAndPlaysOn) {
         bot.Wait(1);
         const auto before = Saves(bot.DataDir());
         std::vector<std::string> errors;
+        int writes = 0;
         {
             const engine::log::Redirect hear([&](engine::log::Level level, std::string_view message) {
                 if (level == engine::log::Level::Error) errors.emplace_back(message);
             });
-            int writes = 0;
             int failing = 0;
             engine::SaveFiles::Get().writeProbe = [&](engine::files::WriteStep step) {
                 // At each step in turn, since a full disk may show at any of them.
@@ -66,7 +66,11 @@ TEST(FullDisk, LogsEachFailedSaveKeepsTheOldFilesAndPlaysOn) {
             bot.Quit();
         }
         EXPECT_THAT(errors, Each(StartsWith("Error saving data: ")));
-        EXPECT_FALSE(errors.empty());
+        // The modes save at every change and at the pause; the map and the puzzle only when something is won.
+        if (std::string_view(scene) != "Island" && std::string_view(scene) != "Gameplay") {
+            EXPECT_GT(writes, 0);
+        }
+        EXPECT_EQ(errors.empty(), writes == 0);
         const auto after = Saves(bot.DataDir());
         EXPECT_THAT(Names(after), testing::ElementsAreArray(Names(before)));
         for (const auto& [name, bytes] : before) EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name;
