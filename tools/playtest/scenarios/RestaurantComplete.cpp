@@ -27,6 +27,7 @@ std::string Describe(const Restaurateur& player) {
 }
 
 void RestartWithNothingLost(Bot& bot, std::optional<Restaurateur>& player) {
+    if (!player) bot.Fail("there is nobody to restart for");
     const std::string before = Describe(*player);
     bot.Restart();
     player.emplace(bot);
@@ -35,6 +36,7 @@ void RestartWithNothingLost(Bot& bot, std::optional<Restaurateur>& player) {
 }
 
 void BuyEverything(Bot& bot, std::optional<Restaurateur>& player) {
+    if (!player) bot.Fail("there is nobody to play");
     const double start = bot.Seconds();
     player->FollowTutorial();
     double last = bot.Seconds();

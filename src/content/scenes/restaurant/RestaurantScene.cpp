@@ -61,6 +61,7 @@ void BuildRestaurant() {
     Object& area = root.AddChild("EatArea");
     area.Add<restaurant::EatAreaCtrl>();
     std::vector<SpendPoint*> tables;
+    tables.reserve(plan::kTables.size());
     for (int id = 0; id < std::ssize(plan::kTables); ++id) tables.push_back(&BuildTable(area, id));
     const std::array waiters{&BuildWaiter(area, 0, bar.trash), &BuildWaiter(area, 1, bar.trash)};
     const std::array cleaners{&BuildCleaner(area, 0), &BuildCleaner(area, 1)};

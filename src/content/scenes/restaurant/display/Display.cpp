@@ -1,5 +1,7 @@
 #include "content/scenes/restaurant/display/Display.h"
 
+#include <algorithm>
+
 #include "content/art/characters/Looks.h"
 #include "content/art/hints/Speech.h"
 #include "content/scenes/meta/PanelFrame.h"
