@@ -25,4 +25,9 @@ Speech AddSpeech(Object& parent, std::string name, const Place& place, const Loo
     return {root, bubble, text};
 }
 
+engine::Place UnderTopBar() {
+    // The columns' buttons stand 158 units in from either side, and the counters reach 200 down.
+    return Top(0, -395, 740, 300);
+}
+
 }  // namespace content::hints

@@ -15,4 +15,8 @@ struct Speech {
 Speech AddSpeech(engine::Object& parent, std::string name, const engine::Place& place, const Look& speaker,
                  std::string_view words = {});
 
+/// For a mode's advice on its display: under the top bar and between the side columns. The foot of the screen is
+/// where the queue to the desk comes in, which the player is so often asked to serve.
+engine::Place UnderTopBar();
+
 }  // namespace content::hints

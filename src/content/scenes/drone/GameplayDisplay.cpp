@@ -92,9 +92,11 @@ void WireWayOut(Button& button, Game game, void (GameplayController::*leave)()) 
 }
 
 void AddTopBar(Object& screen, drone::GameplayUIController& display, Game game) {
-    WireWayOut(AddIconButton(screen, "Home", TopLeft(90, -95), icons::Emoji("🏠"), Tone::Orange), game,
+    // In a wide window the two buttons stand in its corners, as they do in the other scenes.
+    Object& corners = AddGroup(screen, "Corners", Window());
+    WireWayOut(AddIconButton(corners, "Home", TopLeft(90, -95), icons::Emoji("🏠"), Tone::Orange), game,
                &GameplayController::BackHome);
-    Wire(AddIconButton(screen, "Settings", TopRight(-90, -95), icons::Gear(), Tone::Purple),
+    Wire(AddIconButton(corners, "Settings", TopRight(-90, -95), icons::Gear(), Tone::Purple),
          [display = Ref<drone::GameplayUIController>(display)] { display->ActiveUISettings(true); });
     display.levelText = AddLabel(screen, Top(-200, -88, 310, 90), "", 68).Named("Level");
 

@@ -97,9 +97,11 @@ void AddMainButtons(Object& buttons, Ref<HomeUI> home, Object& hero) {
     AddTileIcon(hotel.Self(), icons::Emoji("🏨"));
     AddTileCaption(hotel.Self(), "Hotel");
     home->homeBtn = Wire(hotel);
-    Wire(AddIconButton(buttons, "Settings", TopRight(-90, -95), icons::Gear(), Tone::Purple),
+    // In a wide window these stand in its corners, as they do in the other scenes.
+    Object& corners = AddGroup(buttons, "Corners", Window());
+    Wire(AddIconButton(corners, "Settings", TopRight(-90, -95), icons::Gear(), Tone::Purple),
          [home] { home->ActiveUISettings(true); });
-    AddCoinBar(buttons, TopLeft(205, -90));
+    AddCoinBar(corners, TopLeft(205, -90));
 
     Button& tickle = Wire(AddGroup(buttons, "Mascot", At(0, -170, 420, 400)).Add<Button>());
     auto& anim = MakePressable(hero);

@@ -8,12 +8,13 @@ namespace content {
 
 using namespace widgets;
 
-hints::Speech AddAdvice(Object& parent, std::string name) {
-    return hints::AddSpeech(parent, std::move(name), Bottom(0, 230), looks::Receptionist(2));
+hints::Speech AddAdvice(Object& parent, std::string name, const Place& place) {
+    return hints::AddSpeech(parent, std::move(name), place, looks::Receptionist(2));
 }
 
-hotel::Dialogue& AddDialogue(Object& holder, std::string name, hotel::DialogueKind kind, std::string line) {
-    const hints::Speech speech = AddAdvice(holder, std::move(name));
+hotel::Dialogue& AddDialogue(Object& holder, std::string name, const Place& place, hotel::DialogueKind kind,
+                             std::string line) {
+    const hints::Speech speech = AddAdvice(holder, std::move(name), place);
     auto& dialogue = speech.root.Add<hotel::Dialogue>();
     dialogue.kind = kind;
     dialogue.text = speech.text;

@@ -139,7 +139,9 @@ void AddDialogues(Object& screen) {
     };
     Object& holder = widgets::AddGroup(screen, "TutorialPanels");
     holder.Add<hotel::TutorialUICtrl>();
-    for (const auto& [name, line] : lines) AddDialogue(holder, name, hotel::DialogueKind::Welcome, line);
+    // The title holds the top, and nobody queues at the house's door, so the foot of the screen is free.
+    for (const auto& [name, line] : lines)
+        AddDialogue(holder, name, widgets::Bottom(0, 230), hotel::DialogueKind::Welcome, line);
 }
 
 hotel::UICompleteTut& AddCompletePanel(Object& screen) {

@@ -7,7 +7,9 @@ namespace content::hotelscene {
 using namespace widgets;
 
 void BuildItemCountdown(const Display& display) {
-    Object& root = AddGroup(display.screen, "ItemTimer", TopLeft(335, -196, 230, 64));
+    // Under the level bar, which holds to the window's corner. It has a group of its own because the top bar hides.
+    Object& corner = AddGroup(display.screen, "ItemTimerCorner", Window());
+    Object& root = AddGroup(corner, "ItemTimer", TopLeft(335, -196, 230, 64));
     Object& pill = PopIn(AddImage(root, "Countdown", Stretch(), PillFace()).Self());
     pill.SetActive(false);
 

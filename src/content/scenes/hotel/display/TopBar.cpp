@@ -12,7 +12,8 @@ using namespace widgets;
 
 void BuildTopBar(const Display& display, const HotelWorld& world) {
     hotel::CanvasUiManager& hud = display.hud;
-    Object& top = AddGroup(display.screen, "UITop");
+    // As wide as the window, like the side columns, so that in a wide one the counters stand in its corners.
+    Object& top = AddGroup(display.screen, "UITop", Window());
     hud.uiTop = top;
 
     const LevelBar level = AddLevelBar(top, "Experience", TopLeft(250, -88, 370, 72));

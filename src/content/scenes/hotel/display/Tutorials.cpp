@@ -44,7 +44,7 @@ Object& AddDialogues(Object& screen) {
     Object& holder = AddGroup(screen, "TutorialPanels");
     holder.Add<hotel::TutorialUICtrl>();
     for (const Panel& panel : kPanels) {
-        hotel::Dialogue& dialogue = AddDialogue(holder, panel.name, panel.kind, panel.line);
+        hotel::Dialogue& dialogue = AddDialogue(holder, panel.name, hints::UnderTopBar(), panel.kind, panel.line);
         if (panel.kind != DialogueKind::Welcome1) {
             dialogue.button =
                 AddButton(dialogue.Self().Child("Bubble"), "Go", TopRight(-170, 40, 260, 112), "Go<arrow>");
@@ -55,7 +55,7 @@ Object& AddDialogues(Object& screen) {
 
 void AddConcierge(Object& screen, const Object& dialogues) {
     Object& root = AddGroup(screen, "Concierge");
-    const hints::Speech speech = AddAdvice(root, "Advice");
+    const hints::Speech speech = AddAdvice(root, "Advice", hints::UnderTopBar());
     auto& concierge = root.Add<hotel::Concierge>();
     concierge.speech = speech.root;
     concierge.text = speech.text;

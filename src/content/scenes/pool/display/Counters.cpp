@@ -8,7 +8,8 @@ namespace content::poolscene {
 using namespace widgets;
 
 void BuildTopBar(Object& screen, pool::CanvasUIManager& hud) {
-    Object& top = AddGroup(screen, "UITop");
+    // As wide as the window, like the side columns, so that in a wide one the counters stand in its corners.
+    Object& top = AddGroup(screen, "UITop", Window());
     hud.collectedMoney = AddCounter(top, "Cash", TopRight(-445, -88, 290, 72), icons::Cash()).value;
     hud.collectedGem = AddCounter(top, "Gems", TopRight(-138, -88, 220, 72), icons::Gem()).value;
 

@@ -52,7 +52,7 @@ void BuildTutorial(Object& screen, const PoolWorld& world) {
     root.Add<pool::TutorialManager>().receptionDesk = world.deskPlace;
     auto& tutorial = root.Add<pool::TutorialPool>();
     tutorial.deskPlace = world.deskPlace;
-    const hints::Speech speech = hints::AddSpeech(screen, "Advice", Bottom(0, 230), looks::Receptionist(2));
+    const hints::Speech speech = hints::AddSpeech(screen, "Advice", hints::UnderTopBar(), looks::Receptionist(2));
     tutorial.speech = speech.root;
     tutorial.advice = speech.text;
 }

@@ -27,7 +27,8 @@ using namespace widgets;
 namespace {
 
 void BuildTopBar(Object& screen, restaurant::CanvasCtrl& hud) {
-    Object& top = AddGroup(screen, "UITop");
+    // As wide as the window, like the side columns, so that in a wide one the counters stand in its corners.
+    Object& top = AddGroup(screen, "UITop", Window());
     const Counter cash = AddCounter(top, "Cash", TopRight(-445, -88, 290, 72), icons::Cash());
     const Counter gems = AddCounter(top, "Gems", TopRight(-138, -88, 220, 72), icons::Gem());
     const Counter tickets = AddCounter(top, "Tickets", TopLeft(170, -88, 200, 72), icons::Ticket());
