@@ -34,6 +34,13 @@ float Canvas::PixelsPerUnit() {
 
 Vec2 Canvas::WindowSize() { return Input::ScreenSize() / PixelsPerUnit(); }
 
+std::pair<Vec3, Vec3> Canvas::Axes(const Mat4& eyeToWorld) const {
+    const glm::mat3 own = glm::mat3(Self().LocalToWorld()) / kUnitsPerMetre;
+    if (space == Space::Floor) return {-own[0], -own[2]};
+    if (space == Space::Wall) return {-own[0], own[1]};
+    return {Vec3(eyeToWorld[0]) * glm::length(own[0]), Vec3(eyeToWorld[1]) * glm::length(own[1])};
+}
+
 void Canvas::FitWindow() {
     if (space != Space::Screen || fittedWindow == WindowSize()) return;
     fittedWindow = WindowSize();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -31,6 +33,8 @@ public:
     int order;
     /// In the world: shows through whatever stands in front of it.
     bool alwaysOnTop = false;
+    /// In the world: a sign, or a place that the player goes to, which the screen's interface should not hide.
+    bool keepInSight = false;
 
     /// These make `object` a canvas. One for the screen should stand at the origin.
     static Canvas& OnScreen(Object& object, int order = 0);
@@ -42,6 +46,10 @@ public:
     static float PixelsPerUnit();
     /// In canvas units.
     static Vec2 WindowSize();
+
+    /// In the world: the rectangle's two axes, one canvas unit long. Seen from +z, the world's x runs to the left. A
+    /// canvas that faces the camera takes its axes from the eye.
+    std::pair<Vec3, Vec3> Axes(const Mat4& eyeToWorld) const;
 
     /// For the Interface, when the window has changed.
     void FitWindow();

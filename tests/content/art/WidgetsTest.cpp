@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "content/scenes/shared/SideColumn.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Canvas.h"
 #include "playtest/Controls.h"
@@ -57,6 +59,39 @@ TEST_F(WidgetsTest, TheSideButtonsKeepToTheWindowsEdges) {
         EXPECT_NEAR(left.Centre().x, 92 - edge, 0.5f) << pixels.x << "x" << pixels.y;
         EXPECT_NEAR(right.Centre().x, edge - 92, 0.5f) << pixels.x << "x" << pixels.y;
     }
+}
+
+TEST_F(WidgetsTest, TheTopBarKeepsToTheWindowsCorners) {
+    const Object& top = *engine::FindByName("UITop");
+    const auto& level = top.Child("Experience").Require<Rect>();
+    const auto& cash = top.Child("Cash").Require<Rect>();
+    for (const Vec2& pixels : {Vec2(1600, 900), Vec2(540, 960), Vec2(1080, 2400)}) {
+        engine::Input::Get().SetScreenSize(pixels);
+        bot.Step();
+        const Vec2 corner = engine::Canvas::WindowSize() / 2.0f;
+        EXPECT_NEAR(level.Centre().x, 250 - corner.x, 0.5f) << pixels.x << "x" << pixels.y;
+        EXPECT_NEAR(cash.Centre().x, corner.x - 445, 0.5f) << pixels.x << "x" << pixels.y;
+        EXPECT_NEAR(cash.Centre().y, corner.y - 88, 0.5f) << pixels.x << "x" << pixels.y;
+    }
+}
+
+TEST_F(WidgetsTest, ASideButtonMakesWayForASignBehindIt) {
+    // The puzzle's home has a camera that stands still and nothing of its own that a button must make way for.
+    bot.LaunchInto("Home");
+    Object& column = AddSideColumn(AddScreen("Test", 1000), Side::Right);
+    const Rect& over = AddOpener(column, "Over", icons::Gear(), "", Tone::Blue).button.Self().Require<Rect>();
+    const Rect& clear = AddOpener(column, "Clear", icons::Gear(), "", Tone::Blue).button.Self().Require<Rect>();
+    bot.Step();
+
+    const Vec3 behind = engine::Camera::Main()->ScreenToWorld(PixelOf(over.Self()), 20);
+    Object& sign = AddWallCanvas(Object::Create("Board"), "Lettering", behind, {120, 60});
+    bot.Wait(1);
+    EXPECT_LT(over.alpha, 0.5f);
+    EXPECT_EQ(clear.alpha, 1);
+
+    sign.SetActive(false);
+    bot.Wait(1);
+    EXPECT_EQ(over.alpha, 1);
 }
 
 TEST_F(WidgetsTest, TheBotRefusesWhatAPlayerCouldNotTap) {

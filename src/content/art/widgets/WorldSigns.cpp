@@ -14,9 +14,11 @@ constexpr float kAboveRugs = 0.05f;
 /// Floor signs are drawn at this size and scaled to theirs.
 constexpr float kDrawnSide = 200;
 
+/// A pad or a spot, which the display's buttons make way for.
 Object& AddScaledFloorSign(Object& parent, std::string name, Vec3 position, float side) {
     const float units = side * Canvas::kUnitsPerMetre;
     Object& canvas = AddFloorCanvas(parent, std::move(name), position, Vec2(units));
+    canvas.Require<Canvas>().keepInSight = true;
     Object& face = AddGroup(canvas, "Face", Sized(kDrawnSide, kDrawnSide));
     face.SetLocalScale(units / kDrawnSide);
     return face;
@@ -37,7 +39,9 @@ Object& AddFloatingCanvas(Object& parent, std::string name, Vec3 position, Vec2 
 }
 
 Object& AddWallCanvas(Object& parent, std::string name, Vec3 position, Vec2 size) {
-    return Canvas::InWorld(parent.AddChild(std::move(name), position), Canvas::Space::Wall, size).Self();
+    Canvas& canvas = Canvas::InWorld(parent.AddChild(std::move(name), position), Canvas::Space::Wall, size);
+    canvas.keepInSight = true;
+    return canvas.Self();
 }
 
 PadFace AddPadFace(Object& parent, Sprite icon, std::string_view price, float side, Tone tone) {

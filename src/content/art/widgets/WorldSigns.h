@@ -12,7 +12,8 @@ using engine::Vec3;
 Object& AddFloorCanvas(Object& parent, std::string name, Vec3 position, Vec2 size);
 /// An empty canvas that faces the camera and shows through walls.
 Object& AddFloatingCanvas(Object& parent, std::string name, Vec3 position, Vec2 size = {200, 200});
-/// An empty upright canvas that faces +z, for lettering on walls and boards.
+/// An empty upright canvas that faces +z, for lettering on walls and boards. The display's buttons make way for it,
+/// as they do for pads and spots.
 Object& AddWallCanvas(Object& parent, std::string name, Vec3 position, Vec2 size);
 
 struct PadFace {

@@ -1,9 +1,14 @@
 #include "content/scenes/shared/SideColumn.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "content/art/widgets/Widgets.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Layout.h"
 #include "foundation/player/Avatar.h"
 #include "foundation/player/CameraFollow.h"
@@ -49,16 +54,85 @@ bool IsViewOnTheMove() {
     return avatar && (avatar->isMove || (camera && camera->camTarget.Get() != &avatar->Self()));
 }
 
-/// Fades a column while the view is on the move, so that it hides no pad on the way.
+/// A rectangle on the screen, in canvas units.
+struct Box {
+    Vec2 min;
+    Vec2 max;
+
+    bool Overlaps(const Box& other) const {
+        return glm::all(glm::lessThan(min, other.max)) && glm::all(glm::lessThan(other.min, max));
+    }
+};
+
+Box BoxOf(const Rect& rect) {
+    const Vec2 half = rect.Size() / 2.0f;
+    return {rect.Centre() - half, rect.Centre() + half};
+}
+
+/// Where a sign or a place to reach shows on the screen, if it is in front of the camera and near `band`.
+std::optional<Box> SeenNear(const engine::Canvas& canvas, const engine::Camera& camera, const Box& band) {
+    const Rect& rect = canvas.Self().Require<Rect>();
+    const auto [right, up] = canvas.Axes(glm::inverse(camera.WorldToEye()));
+    const Vec3 centre = canvas.Position() + right * rect.LocalCentre().x + up * rect.LocalCentre().y;
+    const auto onScreen = [&camera](Vec3 point) -> std::optional<Vec2> {
+        const Vec3 pixel = camera.WorldToScreen(point);
+        if (pixel.z <= 0) return std::nullopt;
+        return Vec2(engine::Canvas::FromScreen(Vec2(pixel)));
+    };
+
+    // Most are nowhere near the sides: one point tells.
+    constexpr float kFarthestReach = 400;
+    const auto middle = onScreen(centre);
+    if (!middle || middle->x < band.min.x - kFarthestReach || middle->x > band.max.x + kFarthestReach) return {};
+
+    Box seen{*middle, *middle};
+    const Vec2 half = rect.Size() / 2.0f;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        const auto point = onScreen(centre + right * corner.x * half.x + up * corner.y * half.y);
+        if (!point) return {};
+        seen = {glm::min(seen.min, *point), glm::max(seen.max, *point)};
+    }
+    return seen;
+}
+
+/// Fades a column while the view is on the move, so that it hides no pad on the way; and, while it stands still, each
+/// of its buttons that stands over a sign or a place to reach, which the player would not see otherwise.
 class SeeThrough : public engine::Component {
     static constexpr float kFaintAlpha = 0.22f;
+    static constexpr float kGivingWayAlpha = 0.3f;
     static constexpr float kAlphaPerSecond = 4;
 
-    void OnLateUpdate() override {
-        const float wanted = IsViewOnTheMove() ? kFaintAlpha : 1;
+    static void Ease(float& alpha, float wanted) {
         const float most = kAlphaPerSecond * engine::Time::kStep;
-        float& alpha = Self().Require<Rect>().alpha;
         alpha += std::clamp(wanted - alpha, -most, most);
+    }
+
+    void OnLateUpdate() override {
+        Ease(Self().Require<Rect>().alpha, IsViewOnTheMove() ? kFaintAlpha : 1);
+
+        std::vector<std::pair<Rect*, Box>> buttons;
+        for (Object* child : Self().Children()) {
+            if (!child->ActiveSelf()) continue;
+            Rect& rect = child->Require<Rect>();
+            buttons.emplace_back(&rect, BoxOf(rect));
+        }
+        if (buttons.empty()) return;
+        Box band = buttons.front().second;
+        for (const auto& [rect, box] : buttons) band = {glm::min(band.min, box.min), glm::max(band.max, box.max)};
+
+        std::vector<Box> signs;
+        if (const engine::Camera* camera = engine::Camera::Main()) {
+            for (const engine::Canvas* canvas : engine::Interface::Canvases()) {
+                if (!canvas->keepInSight) continue;
+                if (const auto seen = SeenNear(*canvas, *camera, band)) signs.push_back(*seen);
+            }
+        }
+        for (const auto& [rect, box] : buttons) {
+            // A drawer that the player has opened stays as it is.
+            const Object* tray = rect->Self().FindChild("Tray");
+            const bool covers = std::ranges::any_of(signs, [&box](const Box& sign) { return sign.Overlaps(box); });
+            Ease(rect->alpha, covers && !(tray && tray->ActiveSelf()) ? kGivingWayAlpha : 1);
+        }
     }
 };
 

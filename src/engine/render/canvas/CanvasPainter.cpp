@@ -16,14 +16,6 @@ namespace {
 
 using Space = Canvas::Space;
 
-/// The two axes of a canvas in the world, one canvas unit long. Seen from +z, the world's x runs to the left.
-std::pair<Vec3, Vec3> AxesOf(const Canvas& canvas, const Mat4& eyeToWorld) {
-    const glm::mat3 own = glm::mat3(canvas.Self().LocalToWorld()) / Canvas::kUnitsPerMetre;
-    if (canvas.space == Space::Floor) return {-own[0], -own[2]};
-    if (canvas.space == Space::Wall) return {-own[0], own[1]};
-    return {Vec3(eyeToWorld[0]) * glm::length(own[0]), Vec3(eyeToWorld[1]) * glm::length(own[1])};
-}
-
 void CutToFill(Pen& pen, Fill fill, float amount, Vec2 size) {
     const Vec2 edge = (amount - 0.5f) * size;
     const float angle = 2 * kPi * amount;
@@ -87,7 +79,7 @@ void CanvasPainter::PaintWorld(const View& view, RenderStats& stats) {
     std::vector<Seen> seen;
     for (const Canvas* canvas : Interface::Canvases()) {
         if (canvas->space == Space::Screen || (view.layers >> canvas->Self().layer & 1) == 0) continue;
-        const auto [right, up] = AxesOf(*canvas, eyeToWorld);
+        const auto [right, up] = canvas->Axes(eyeToWorld);
         // Twice what the rectangle needs: labels and icons often overhang it.
         const float reach = glm::length(canvas->Self().Require<Rect>().Size()) * glm::length(right);
         if (!frustum.Touches(canvas->Position(), reach)) continue;
