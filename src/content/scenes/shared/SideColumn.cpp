@@ -70,27 +70,27 @@ Box BoxOf(const Rect& rect) {
 }
 
 /// Where a sign or a place to reach shows on the screen, if it is in front of the camera and near `band`.
-std::optional<Box> SeenNear(const engine::Canvas& canvas, const engine::Camera& camera, const Box& band) {
-    const Rect& rect = canvas.Self().Require<Rect>();
-    const auto [right, up] = canvas.Axes(glm::inverse(camera.WorldToEye()));
-    const Vec3 centre = canvas.Position() + right * rect.LocalCentre().x + up * rect.LocalCentre().y;
+std::optional<Box> SeenNear(const engine::Canvas& canvas, const engine::Camera& camera, const engine::Mat4& eyeToWorld,
+                            const Box& band) {
     const auto onScreen = [&camera](Vec3 point) -> std::optional<Vec2> {
         const Vec3 pixel = camera.WorldToScreen(point);
         if (pixel.z <= 0) return std::nullopt;
         return Vec2(engine::Canvas::FromScreen(Vec2(pixel)));
     };
-
     // Most are nowhere near the sides: one point tells.
     constexpr float kFarthestReach = 400;
-    const auto middle = onScreen(centre);
+    const auto middle = onScreen(canvas.Position());
     if (!middle || middle->x < band.min.x - kFarthestReach || middle->x > band.max.x + kFarthestReach) return {};
 
-    Box seen{*middle, *middle};
+    const Rect& rect = canvas.Self().Require<Rect>();
+    const auto [right, up] = canvas.Axes(eyeToWorld);
+    const Vec3 centre = canvas.Position() + right * rect.LocalCentre().x + up * rect.LocalCentre().y;
     const Vec2 half = rect.Size() / 2.0f;
+    std::optional<Box> seen;
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
         const auto point = onScreen(centre + right * corner.x * half.x + up * corner.y * half.y);
         if (!point) return {};
-        seen = {glm::min(seen.min, *point), glm::max(seen.max, *point)};
+        seen = seen ? Box{glm::min(seen->min, *point), glm::max(seen->max, *point)} : Box{*point, *point};
     }
     return seen;
 }
@@ -122,9 +122,10 @@ class SeeThrough : public engine::Component {
 
         std::vector<Box> signs;
         if (const engine::Camera* camera = engine::Camera::Main()) {
+            const engine::Mat4 eyeToWorld = glm::inverse(camera->WorldToEye());
             for (const engine::Canvas* canvas : engine::Interface::Canvases()) {
                 if (!canvas->keepInSight) continue;
-                if (const auto seen = SeenNear(*canvas, *camera, band)) signs.push_back(*seen);
+                if (const auto seen = SeenNear(*canvas, *camera, eyeToWorld, band)) signs.push_back(*seen);
             }
         }
         for (const auto& [rect, box] : buttons) {
