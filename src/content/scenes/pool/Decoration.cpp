@@ -58,7 +58,8 @@ void DressDeck(Object& root) {
         engine::AddRoundSolid(Place(root, Fern(at.z < 0 ? kPink : kYellow), at), 0.4f, 1);
     for (float side : kSides) {
         for (float z : {6.6f, 12.6f}) PlaceSolid(root, TikiTorch(), {side * 1.55f, 0, z});
-        PlaceSolid(root, TikiTorch(), {kDepartureFerry.x + 7.3f, 0, kDepartureFerry.z + side * 1.5f});
+        // On the fence's ends: a post just inside it would catch the player running along it.
+        PlaceSolid(root, TikiTorch(), {kGrounds.min.x, 0, kDepartureFerry.z + side * 1.5f});
         PlaceSolid(root, Planter(2.2f, kPink), {side * 1.2f, 0, -5.9f});
     }
     for (float x : {7.0f, 12.8f, 18.2f}) PlaceSolid(root, Planter(3.0f, x == 7 ? kYellow : kCoral), {x, 0, 7.3f});
