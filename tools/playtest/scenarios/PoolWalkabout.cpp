@@ -126,6 +126,7 @@ void Rub(Bot& bot, std::string_view along, Vec3 from, engine::Vec2 lean, Vec3 pa
 void RubAlongTheRows(Bot& bot) {
     Rub(bot, "the towel store and the washing machines", {-3.2f, 0, -0.6f}, {-1, -2.5f}, {-8.0f, 0, -0.6f});
     Rub(bot, "the west fence and its torches", {-19.6f, 0, -15.6f}, {-2.5f, 1}, {-19.6f, 0, -10.4f});
+    Rub(bot, "the mud garden's fence and the plants beside it", {-19.9f, 0, -6.3f}, {-2.5f, 1}, {-19.9f, 0, 6.5f});
 }
 
 constexpr std::pair<const char*, Vec3> kSights[] = {
