@@ -39,6 +39,60 @@ Vec2 Slide(const std::vector<Volume>& blockers, Vec2 from, Vec2 stride, float ra
     return wedged ? from : to;
 }
 
+/// The points of a blocker's outline from which gaps are bridged: a box's corners, or points round a cylinder, close
+/// enough together that a bridge to the nearest of them leaves no notch of its own.
+std::vector<Vec2> Tips(const Volume& volume) {
+    if (volume.radius > 0) {
+        constexpr int kRound = 16;
+        std::vector<Vec2> tips;
+        for (int i = 0; i < kRound; ++i) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(i) / kRound;
+            tips.push_back(volume.center + volume.radius * Vec2(std::cos(angle), std::sin(angle)));
+        }
+        return tips;
+    }
+    const Vec2 x = volume.xAxis * volume.halfSize.x;
+    const Vec2 z = Vec2(-volume.xAxis.y, volume.xAxis.x) * volume.halfSize.y;
+    return {volume.center + x + z, volume.center + x - z, volume.center - x + z, volume.center - x - z};
+}
+
+Volume Segment(Vec2 from, Vec2 to) {
+    Volume segment;
+    segment.center = (from + to) / 2.0f;
+    segment.xAxis = glm::normalize(to - from);
+    segment.halfSize = {glm::length(to - from) / 2, 0};
+    return segment;
+}
+
+/// Closes each gap between two blockers that is too narrow to pass with lines across it. Pressed along a row of
+/// furniture, the capsule would otherwise sink a little into every such gap and stick there, held by the two edges.
+/// A line to a box goes to its nearest point; to a cylinder, it touches it from either side, so that no new notch is
+/// left where it meets the curve.
+void BridgeNarrowGaps(std::vector<Volume>& blockers, float radius) {
+    std::vector<Volume> bridges;
+    for (std::size_t i = 0; i < blockers.size(); ++i) {
+        for (const Vec2& tip : Tips(blockers[i])) {
+            for (std::size_t j = 0; j < blockers.size(); ++j) {
+                const Volume& other = blockers[j];
+                const float gap = other.DistanceTo(tip);
+                if (i == j || gap < kWedged || gap >= 2 * radius) continue;
+                if (other.radius == 0) {
+                    bridges.push_back(Segment(tip, tip - other.AwayFrom(tip) * gap));
+                    continue;
+                }
+                const Vec2 out = tip - other.center;
+                const float turn = std::acos(other.radius / glm::length(out));
+                for (const float side : {-turn, turn}) {
+                    const Vec2 touch = glm::normalize(
+                        glm::mat2(std::cos(side), std::sin(side), -std::sin(side), std::cos(side)) * out);
+                    bridges.push_back(Segment(tip, other.center + touch * other.radius));
+                }
+            }
+        }
+    }
+    blockers.insert(blockers.end(), bridges.begin(), bridges.end());
+}
+
 }  // namespace
 
 void CharacterController::Move(Vec3 motion) {
@@ -50,6 +104,7 @@ void CharacterController::Move(Vec3 motion) {
     Physics::Get().ForBlockersNear(body.Bounds().Grown(length + body.radius), [&](Collider&, const Volume& volume) {
         if (volume.bottom < body.top && body.bottom < volume.top) blockers.push_back(volume);
     });
+    BridgeNarrowGaps(blockers, body.radius);
 
     // Strides shorter than the radius can't carry the middle through a thin wall.
     const int strides = 1 + static_cast<int>(length / std::max(body.radius / 2, kWedged));

@@ -15,6 +15,7 @@ void UIStar::OnEnable() {
 }
 
 void UIStar::UpdateStar(int collected, int needed) {
+    // At the top the bar shows full, so that "Max" is never read beside a part-filled bar.
     const bool isMax = collected >= needed;
     statText->Set(isMax ? "Max" : fmt::format("{}/{}", collected, needed));
     starBar->fillAmount = isMax ? 1 : static_cast<float>(collected) / static_cast<float>(needed);

@@ -34,6 +34,7 @@ void CustomerMale::GoToDeskBar(SeatInDeskBar& seat) {
 void CustomerMale::DoingAfterEat() {
     if (seatInDeskBar) {
         std::exchange(seatInDeskBar, nullptr)->Payment();
+        // Down as far as he went up, and before he may dance, so that he never hangs in the air.
         objMove->SetPosition(objMove->Position() - stoolHeight * engine::kUp);
         if (willJoinShow && GoToDancingInPole()) return;
     }

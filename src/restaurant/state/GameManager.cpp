@@ -111,9 +111,11 @@ void GameManager::OnInterstitial() { online::LogEvent("inter_restaurant"); }
 
 void GameManager::DropMoney(const Object& objTarget) {
     const Ref<Object> bill = GetMoneyInMoneyDrops();
+    // Drawn for every payment, with a bill or without, so that a payment always uses the same random numbers.
+    const float offset = Random::Range(-0.2f, 0.2f);
+    const float yaw = Random::Range(-50.0f, 50.0f);
     if (!bill) return;
-    const Vec3 start = PlayerCtrl::Instance()->dropMoney->Position() + engine::kRight * Random::Range(-0.2f, 0.2f);
-    bill->SetPose(start, engine::Yaw(Random::Range(-50.0f, 50.0f)));
+    bill->SetPose(PlayerCtrl::Instance()->dropMoney->Position() + engine::kRight * offset, engine::Yaw(yaw));
     bill->SetActive(true);
     bill->Require<Money>().MoneyDrop(objTarget);
 }

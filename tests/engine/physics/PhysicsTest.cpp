@@ -129,6 +129,24 @@ TEST_F(Capsule, DoesNotSqueezeThroughANarrowGapButPassesUnderALintel) {
     EXPECT_GT(capsule.Position().z, 10);
 }
 
+TEST_F(Capsule, SlidesAlongARowOfFurnitureWithoutCatchingInTheGaps) {
+    for (float gap : {0.1f, 0.3f, 0.5f, 0.75f}) {
+        for (float angle : {30.0f, 60.0f, 80.0f}) {
+            Object& row = Object::Create("Row", {0, 0, 2});
+            for (int i = 0; i < 12; ++i) AddSolid(row, {0.8f, 1, 0.6f}, {float(i) * (0.8f + gap), 0, 0});
+            AddRoundSolid(row, 0.3f, 1, {-0.7f - gap, 0, 0});
+            capsule.Self().SetPosition({-0.7f - gap, 0, 1});
+            const Vec3 stride = 0.1f * Vec3(std::cos(glm::radians(angle)), 0, std::sin(glm::radians(angle)));
+            Push(stride, 100);
+            SCOPED_TRACE(testing::Message() << "gap " << gap << ", angle " << angle);
+            EXPECT_GT(capsule.Position().x, -0.7f - gap + 100 * stride.x - 0.5f);
+            EXPECT_NEAR(capsule.Position().z, 1.3f, 0.01f);
+            row.Destroy();
+            Step(1);
+        }
+    }
+}
+
 TEST_F(Capsule, IsPushedOutOfABarrierThatAppearsOnIt) {
     AddBarrier(Object::Create("Barrier", {0.3f, 0, 0}), {2, 2, 6});
     Push({}, 1);

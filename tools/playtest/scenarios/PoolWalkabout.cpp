@@ -6,6 +6,8 @@
 #include "content/scenes/pool/FloorPlan.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Volume.h"
+#include "engine/platform/Input.h"
 #include "foundation/player/Avatar.h"
 #include "playtest/Ads.h"
 #include "playtest/PoolSaves.h"
@@ -104,6 +106,29 @@ private:
     std::map<std::string, std::set<int>> used;
 };
 
+/// Steers slantwise into furniture, as a player does who runs along it, and checks that the avatar slides on past it
+/// and is never held in a gap between two pieces.
+void Rub(Bot& bot, std::string_view along, Vec3 from, engine::Vec2 lean, Vec3 past) {
+    GoTo(bot, from);
+    const engine::Vec2 grip = engine::Input::ScreenSize() * engine::Vec2(0.5f, 0.35f);
+    const engine::Vec2 way = engine::OnFloor(past - from);
+    const auto gone = [&] { return glm::dot(engine::OnFloor(Avatar(bot).Position() - from), way) / glm::length(way); };
+    bot.Press(grip);
+    const double start = bot.Seconds();
+    while (gone() < glm::length(way) && bot.Seconds() - start < 8) bot.DragTo(grip - glm::normalize(lean) * 16.0f);
+    bot.Release();
+    const Vec3 at = Avatar(bot).Position();
+    bot.Expect(gone() >= glm::length(way),
+               fmt::format("the avatar slides along {}, but it stopped at ({:.1f}, {:.1f})", along, at.x, at.z));
+}
+
+/// Where the player might rub along a row of furniture, with barely a gap between the pieces.
+void RubAlongTheRows(Bot& bot) {
+    Rub(bot, "the towel store and the washing machines", {-3.2f, 0, -0.6f}, {-1, -2.5f}, {-8.0f, 0, -0.6f});
+    Rub(bot, "the west fence and its torches", {-19.6f, 0, -15.6f}, {-2.5f, 1}, {-19.6f, 0, -10.4f});
+    Rub(bot, "the mud garden's fence and the plants beside it", {-19.9f, 0, -6.3f}, {-2.5f, 1}, {-19.9f, 0, 6.5f});
+}
+
 constexpr std::pair<const char*, Vec3> kSights[] = {
     {"the desk", {0, 0, 1.2f}},          {"the huts", {13.0f, 0, 4.0f}},       {"the beach", {11.0f, 0, 12.2f}},
     {"the annex", {15.0f, 0, -12.0f}},   {"the sunbeds", {3.9f, 0, -9.0f}},    {"the stage", {1.6f, 0, -16.4f}},
@@ -114,6 +139,13 @@ void Play(Bot& bot) {
     bot.LaunchInto("Pool");
     bot.Wait(3);
     CheckTheGrounds(bot, false);
+    bot.Kill();
+
+    PreparePool(bot);
+    bot.LaunchInto("Pool");
+    bot.Wait(3);
+    RubAlongTheRows(bot);
+    bot.Milestone("rubbing along the furniture");
     bot.Kill();
 
     PrepareBuiltPool(bot);

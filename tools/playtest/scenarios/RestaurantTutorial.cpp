@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "playtest/Ads.h"
 #include "playtest/Controls.h"
@@ -27,7 +30,29 @@ void Picture(Bot& bot, std::string_view name, float after) {
 
 namespace {
 
+/// Whether some of the floor spot at `place` lies under that element of the screen.
+bool IsUnder(const Object& place, const Object& element) {
+    constexpr float kSpotRadius = 0.65f;
+    const engine::Camera& lens = *engine::Camera::Main();
+    const auto& rect = element.Require<engine::Rect>();
+    for (const Vec3& step : {Vec3(0), Vec3(kSpotRadius, 0, 0), Vec3(-kSpotRadius, 0, 0), Vec3(0, 0, kSpotRadius),
+                             Vec3(0, 0, -kSpotRadius)}) {
+        const Vec3 pixel = lens.WorldToScreen(engine::Flat(place.Position()) + step);
+        if (rect.Contains(engine::Vec2(engine::Canvas::FromScreen(engine::Vec2(pixel))))) return true;
+    }
+    return false;
+}
+
 void PlayTheTutorial(Bot& bot) {
+    // Whenever the camera is back with the player, what the step points at must not hide under its words.
+    std::string hidden;
+    bot.aroundStep = [&](const std::function<void()>& step) {
+        step();
+        const Ref<Object> target = Tutorial::Instance() ? Tutorial::Instance()->Target() : nullptr;
+        const Object* advice = FindShown("Advice");
+        if (!target || !advice || Watched().Get() != &Player().Self() || !hidden.empty()) return;
+        if (IsUnder(*target, *advice)) hidden = fmt::format("{} at {:.2f} s", target->Path(), bot.Seconds());
+    };
     bot.LaunchInto("Restaurant");
     Picture(bot, "loading");
     bot.ExpectEqual(ReadText(bot, "UITop/Cash"), "200", "a new player's cash");
@@ -35,11 +60,14 @@ void PlayTheTutorial(Bot& bot) {
     Restaurateur(bot).FollowTutorial([&](Object& target) {
         bot.Expect(Watched().Get() == &target, "the camera shows the step's target");
         Picture(bot, fmt::format("step {}", ++steps));
+        if (steps == 3) Picture(bot, "the desk, seen from the table", 1.5f);
         if (steps != 4) return;
         const MenuOrderCtrl& order = *Table().menuOrderCtrl;
         bot.Expect(order.Orders().size() == 2 && order.Wanted("Beef") == 1 && order.Wanted("Beer") == 1,
                    "the order is one Beef and one Beer");
     });
+    bot.aroundStep = nullptr;
+    bot.Expect(hidden.empty(), "no step's target hides under the advice, but " + hidden + " does");
     bot.ExpectEqual(steps, 10, "the number of steps");
     bot.ExpectEqual(engine::Prefs::GetInt("TutRestaurant"), 0, "the flag while the menu is open");
     Picture(bot, "the menu");
@@ -52,6 +80,24 @@ void PlayTheTutorial(Bot& bot) {
     bot.ExpectEqual(Game().Cash(), cash + 300, "the cash with the reward");
     bot.ExpectEqual(engine::Prefs::GetInt("TutRestaurant"), 1, "the flag");
     Picture(bot, "open for business");
+}
+
+/// In pixels from the bottom of the screen.
+float BottomOf(const Object& element) {
+    const auto& rect = element.Require<engine::Rect>();
+    return engine::Canvas::ToScreen(rect.Centre() - engine::Vec2(0, rect.Size().y / 2)).y;
+}
+
+/// Whether the whole of an order's bubble shows between the top bar and the bottom of the screen.
+bool IsInView(const MenuOrderCtrl& order) {
+    const engine::Camera& lens = *engine::Camera::Main();
+    const Object& sign = order.Self().Child("Sign");
+    const auto& bubble = sign.Child("Bubble").Require<engine::Rect>();
+    const float height = bubble.Size().y / engine::Canvas::kUnitsPerMetre;
+    const Vec3 up = lens.Self().Rotation() * engine::kUp;
+    const float bottom = lens.WorldToScreen(sign.Position() - bubble.Pivot().y * height * up).y;
+    const float top = lens.WorldToScreen(sign.Position() + (1 - bubble.Pivot().y) * height * up).y;
+    return bottom > 0 && top < BottomOf(*FindShown("UITop/Cash"));
 }
 
 void WaitForACouplesOrder(Restaurateur& player) {
@@ -67,6 +113,11 @@ void WaitForACouplesOrder(Restaurateur& player) {
 void ServeACouple(Bot& bot) {
     Restaurateur player(bot);
     WaitForACouplesOrder(player);
+    bot.Expect(engine::Distance(Player().Position(), Tutorial::Instance()->deskPlace->Position()) < 1,
+               "the player has seated them");
+    player.Wait(1);
+    bot.Expect(IsInView(*Table().menuOrderCtrl), "the far table's order can be seen from the desk");
+    Picture(bot, "an order seen from the desk", 0);
     player.Collect(*Table().moneyCollector);
     player.ThrowLeftovers();
     Picture(bot, "a couple orders");

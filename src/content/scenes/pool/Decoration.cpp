@@ -50,15 +50,17 @@ void DressBeach(Object& root) {
 
 void DressDeck(Object& root) {
     const Model palm = garden::Tree(garden::TreeStyle::Palm);
+    // Plants by a fence stand a metre off it, where the player passes behind them instead of catching on them.
     for (const Vec3& at : {Vec3(3.4f, 0, 8.6f), Vec3(-8.8f, 0, 11.9f), Vec3(10.4f, 0, 9.2f), Vec3(19.9f, 0, 8.6f),
-                           Vec3(-19.9f, 0, -4.8f), Vec3(-19.6f, 0, 9.0f), Vec3(-13.6f, 0, 12.6f)})
+                           Vec3(-19.4f, 0, -4.8f), Vec3(-19.6f, 0, 9.0f), Vec3(-13.6f, 0, 12.6f)})
         PlaceSolid(root, palm, at, 31 * at.x);
-    for (const Vec3& at : {Vec3(-11.4f, 0, -1.6f), Vec3(-11.4f, 0, -5.7f), Vec3(-19.6f, 0, -2.6f),
-                           Vec3(-19.6f, 0, 0.8f), Vec3(-2.6f, 0, 11.7f), Vec3(8.0f, 0, -19.9f), Vec3(-8.0f, 0, -19.9f)})
+    for (const Vec3& at : {Vec3(-11.4f, 0, -1.6f), Vec3(-11.4f, 0, -5.7f), Vec3(-19.3f, 0, -2.6f),
+                           Vec3(-19.3f, 0, 0.8f), Vec3(-2.6f, 0, 11.7f), Vec3(8.0f, 0, -19.9f), Vec3(-8.0f, 0, -19.9f)})
         engine::AddRoundSolid(Place(root, Fern(at.z < 0 ? kPink : kYellow), at), 0.4f, 1);
     for (float side : kSides) {
         for (float z : {6.6f, 12.6f}) PlaceSolid(root, TikiTorch(), {side * 1.55f, 0, z});
-        PlaceSolid(root, TikiTorch(), {kDepartureFerry.x + 7.3f, 0, kDepartureFerry.z + side * 1.5f});
+        // On the fence's ends: a post just inside it would catch the player running along it.
+        PlaceSolid(root, TikiTorch(), {kGrounds.min.x, 0, kDepartureFerry.z + side * 1.5f});
         PlaceSolid(root, Planter(2.2f, kPink), {side * 1.2f, 0, -5.9f});
     }
     for (float x : {7.0f, 12.8f, 18.2f}) PlaceSolid(root, Planter(3.0f, x == 7 ? kYellow : kCoral), {x, 0, 7.3f});
@@ -87,7 +89,7 @@ void DressSpa(Object& root) {
         PlaceSolid(root, StoneLantern(), at);
     PlaceSolid(root, Firewood(), {-20.0f, 0, -8.9f});
     PlaceSolid(root, Planter(3.0f, kPurple), {-18.0f, 0, -7.3f});
-    PlaceSolid(root, garden::Bush(kPink), {-19.9f, 0, 2.9f});
+    PlaceSolid(root, garden::Bush(kPink), {-19.1f, 0, 2.6f});
     PlaceSolid(root, housekeeping::CleaningCart(kPurple), {-15.0f, 0, 5.4f});
 }
 

@@ -5,6 +5,9 @@
 #include "content/scenes/restaurant/FloorPlan.h"
 #include "content/scenes/restaurant/People.h"
 #include "engine/physics/Collider.h"
+#include "foundation/core/Tags.h"
+#include "foundation/player/Avatar.h"
+#include "foundation/player/CameraFollow.h"
 #include "restaurant/lobby/DeskManager.h"
 #include "restaurant/lobby/SpawnCustomer.h"
 
@@ -15,6 +18,40 @@ using engine::Object;
 namespace {
 
 constexpr float kWelcomeSeconds = 1.2f;
+
+/// On the desk, whose trigger it shares: while the player serves there, the camera looks further into the hall, so that
+/// the far tables' orders show below the top bar. The head of the queue stays in view.
+class DeskView : public engine::Component {
+    /// Metres toward the tables.
+    static constexpr float kLead = 4;
+
+    void OnTriggerEnter(engine::Collider& other) override { isServing |= other.HasTag(tags::kPlayer); }
+    void OnTriggerExit(engine::Collider& other) override { isServing &= !other.HasTag(tags::kPlayer); }
+
+    // Before the camera moves, and only while it follows the player.
+    void OnUpdate() override {
+        const auto camera = foundation::CameraFollow::Existing();
+        const auto avatar = foundation::Avatar::Current();
+        const bool isFollowing = camera && avatar && camera->camTarget.Get() == &avatar->Self();
+        Lead(isServing && isFollowing ? kLead : 0);
+    }
+
+    void OnDisable() override {
+        isServing = false;
+        Lead(0);
+    }
+
+    /// Changes only its own share of the camera's distance.
+    void Lead(float wanted) {
+        const auto camera = foundation::CameraFollow::Existing();
+        if (!camera) return;
+        camera->distance += wanted - lead;
+        lead = wanted;
+    }
+
+    bool isServing = false;
+    float lead = 0;
+};
 
 void BuildQueue(Object& lobby) {
     auto& spawner = lobby.AddChild("Spawner", kArrivalFerry).Add<restaurant::SpawnCustomer>();
@@ -37,6 +74,7 @@ Lobby BuildLobby(Object& root) {
 
     Object& desk = lobby.AddChild("Desk", {kDesk.x, 0, kDeskPlace.z});
     engine::AddTrigger(desk, {2.0f, 1, 0.8f});
+    desk.Add<DeskView>();
     desk.Add<restaurant::DeskManager>().fillKey =
         AddTimer(desk, {-1.5f, 1.7f, 0.6f}, icons::Emoji("🍽"), kWelcomeSeconds, "FillKeyCompleted");
 
