@@ -45,9 +45,10 @@ Object& AddDialogues(Object& screen) {
     holder.Add<hotel::TutorialUICtrl>();
     for (const Panel& panel : kPanels) {
         hotel::Dialogue& dialogue = AddDialogue(holder, panel.name, hints::UnderTopBar(), panel.kind, panel.line);
+        // It hangs from the foot of the words, which stand under the top bar.
         if (panel.kind != DialogueKind::Welcome1) {
             dialogue.button =
-                AddButton(dialogue.Self().Child("Bubble"), "Go", TopRight(-170, 40, 260, 112), "Go<arrow>");
+                AddButton(dialogue.Self().Child("Bubble"), "Go", BottomRight(-170, -40, 260, 112), "Go<arrow>");
         }
     }
     return holder;
