@@ -83,8 +83,12 @@ TEST_F(WidgetsTest, ASideButtonMakesWayForASignBehindIt) {
     const Rect& clear = AddOpener(column, "Clear", icons::Gear(), "", Tone::Blue).button.Self().Require<Rect>();
     bot.Step();
 
-    const Vec3 behind = engine::Camera::Main()->ScreenToWorld(PixelOf(over.Self()), 20);
-    Object& sign = AddWallCanvas(Object::Create("Board"), "Lettering", behind, {120, 60});
+    const engine::Camera& camera = *engine::Camera::Main();
+    Object& sign =
+        AddWallCanvas(Object::Create("Board"), "Lettering", camera.ScreenToWorld(PixelOf(over.Self()), 20), {120, 60});
+    // Another, inward of the other button, whose edge alone that covers.
+    const Vec2 beside = PixelOf(clear.Self()) - Vec2(166 * engine::Canvas::PixelsPerUnit(), 0);
+    AddWallCanvas(Object::Create("Board"), "Lettering", camera.ScreenToWorld(beside, 20), {120, 60});
     bot.Wait(1);
     EXPECT_LT(over.alpha, 0.5f);
     EXPECT_EQ(clear.alpha, 1);

@@ -59,8 +59,14 @@ struct Box {
     Vec2 min;
     Vec2 max;
 
-    bool Overlaps(const Box& other) const {
-        return glm::all(glm::lessThan(min, other.max)) && glm::all(glm::lessThan(other.min, max));
+    float Area() const {
+        const Vec2 size = glm::max(max - min, 0.0f);
+        return size.x * size.y;
+    }
+    /// The share of this one that `other` covers.
+    float CoveredBy(const Box& other) const {
+        const float area = Area();
+        return area > 0 ? Box{glm::max(min, other.min), glm::min(max, other.max)}.Area() / area : 0;
     }
 };
 
@@ -100,6 +106,8 @@ std::optional<Box> SeenNear(const engine::Canvas& canvas, const engine::Camera& 
 class SeeThrough : public engine::Component {
     static constexpr float kFaintAlpha = 0.22f;
     static constexpr float kGivingWayAlpha = 0.3f;
+    /// A button that covers no more than a sliver of a sign stays: it hides no word, and the sign may only be passing.
+    static constexpr float kHidingShare = 0.1f;
     static constexpr float kAlphaPerSecond = 4;
 
     static void Ease(float& alpha, float wanted) {
@@ -131,7 +139,8 @@ class SeeThrough : public engine::Component {
         for (const auto& [rect, box] : buttons) {
             // A drawer that the player has opened stays as it is.
             const Object* tray = rect->Self().FindChild("Tray");
-            const bool covers = std::ranges::any_of(signs, [&box](const Box& sign) { return sign.Overlaps(box); });
+            const bool covers =
+                std::ranges::any_of(signs, [&box](const Box& sign) { return sign.CoveredBy(box) >= kHidingShare; });
             Ease(rect->alpha, covers && !(tray && tray->ActiveSelf()) ? kGivingWayAlpha : 1);
         }
     }

@@ -54,13 +54,15 @@ Object& AddDialogues(Object& screen) {
     return holder;
 }
 
-void AddConcierge(Object& screen, const Object& dialogues) {
-    Object& root = AddGroup(screen, "Concierge");
+void AddConcierge(const Display& display, const Object& dialogues) {
+    Object& root = AddGroup(display.screen, "Concierge");
     const hints::Speech speech = AddAdvice(root, "Advice", hints::UnderTopBar());
     auto& concierge = root.Add<hotel::Concierge>();
     concierge.speech = speech.root;
     concierge.text = speech.text;
-    concierge.givesWayTo = {screen.GetInChildren<hotel::UIMessager>()->background};
+    // The drawers unfold across the top of the screen, where the words stand.
+    concierge.givesWayTo = {display.screen.GetInChildren<hotel::UIMessager>()->background, display.gifts,
+                            display.social};
     for (Object* dialogue : dialogues.Children()) concierge.givesWayTo.emplace_back(dialogue);
 }
 
@@ -83,7 +85,7 @@ void AddSteps(Object& tutorials, const HotelWorld& world) {
 
 void BuildTutorials(const Display& display, const HotelWorld& world) {
     AddGuidanceArrows(world.effects);
-    AddConcierge(display.screen, AddDialogues(display.screen));
+    AddConcierge(display, AddDialogues(display.screen));
     AddHands(display.screen);
     // Held to the middle, where the avatar is, rather than to the bottom: on a taller screen that lies further off, and
     // the hint would cover the hotel's sign.
