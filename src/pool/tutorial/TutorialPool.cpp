@@ -75,7 +75,7 @@ Routine TutorialPool::Next(engine::Signal<>* signal) {
 
 Routine TutorialPool::Round() {
     co_await Until(foundation::UILoadingPool::IsOver);
-    co_await ServeDesk("Welcome to the spa! Stand at the desk to check our first guests in.");
+    co_await ServeDesk("Welcome to the spa! Stand at the desk to greet our first guests.");
     FollowCouple();
 
     const auto pool = PoolManager::Instance();
