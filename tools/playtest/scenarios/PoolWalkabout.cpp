@@ -125,6 +125,8 @@ void Rub(Bot& bot, std::string_view along, Vec3 from, engine::Vec2 lean, Vec3 pa
 /// Where the player might rub along a row of furniture, with barely a gap between the pieces.
 void RubAlongTheRows(Bot& bot) {
     Rub(bot, "the towel store and the washing machines", {-3.2f, 0, -0.6f}, {-1, -2.5f}, {-8.0f, 0, -0.6f});
+    // The way the arrow points from the desk to the first sunbed, round the towel shelf and its plants.
+    Rub(bot, "the towel shelf and its plants", {1.6f, 0, 0.4f}, {1, -1.5f}, {4.4f, 0, -3.2f});
     Rub(bot, "the west fence and its torches", {-19.6f, 0, -15.6f}, {-2.5f, 1}, {-19.6f, 0, -10.4f});
     Rub(bot, "the mud garden's fence and the plants beside it", {-19.9f, 0, -6.3f}, {-2.5f, 1}, {-19.9f, 0, 6.5f});
 }
