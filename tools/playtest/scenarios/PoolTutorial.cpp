@@ -95,6 +95,12 @@ void MudAndSauna(Bot& bot) {
     Obey(bot, pipes.at(0)->indicator->Self(), "pipe");
     Obey(bot, bath.indicator->Self(), "mud bath");
     bot.Expect(!bath.IsDirty() && sauna.IsAvailable(), "the bath is clean, and the sauna still empty");
+    // The advice says that this leak keeps the saunas cold.
+    const auto nearer = [&](const auto& pipe, const auto& place, const auto& than) {
+        return engine::FlatDistance(pipe->Position(), place.Position()) <
+               engine::FlatDistance(pipe->Position(), than.Position());
+    };
+    bot.Expect(nearer(pipes.at(1), sauna, bath), "the second leak by the saunas");
     Obey(bot, pipes.at(1)->indicator->Self(), "leak");
     Obey(bot, Dispenser(HoldObjectEnum::Sauna), "stones");
     Obey(bot, sauna.receiveEndingPointController->Self(), "sauna");

@@ -71,9 +71,10 @@ inline constexpr Area kSaunaYard{{-20.8f, -21}, {-8.6f, -8.6f}};
 inline constexpr std::array<Vec3, 3> kSaunas{{{-10.8f, 0, -17.6f}, {-14.8f, 0, -17.6f}, {-18.8f, 0, -17.6f}}};
 inline constexpr std::array<Vec3, 4> kSaunaBenches{
     {{-10.2f, 0, -11.2f}, {-13.1f, 0, -11.2f}, {-16.0f, 0, -11.2f}, {-18.9f, 0, -11.2f}}};
-/// The first two feed the mud baths.
+/// Two in the mud garden and two by the stage. The tutorial's first leak stops the mud, and its second keeps the
+/// saunas cold: that one stands by the stone store, where the player goes next.
 inline constexpr std::array<Vec3, 4> kPumps{
-    {{-11.6f, 0, 4.6f}, {-18.4f, 0, 4.6f}, {5.4f, 0, -19.6f}, {-5.4f, 0, -19.6f}}};
+    {{-11.6f, 0, 4.6f}, {-5.4f, 0, -19.6f}, {-18.4f, 0, 4.6f}, {5.4f, 0, -19.6f}}};
 
 // Staff.
 
