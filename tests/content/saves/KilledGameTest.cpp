@@ -39,7 +39,12 @@ pid_t PlayElsewhere(const std::string& folder, const char* scene, unsigned seed)
             for (const double end = bot.Seconds() + 60; bot.Seconds() < end;) playtest::Fidget(bot, random);
             bot.Quit();
         }
+    } catch (const std::exception& error) {
+        // The parent learns only that the child ended by itself: say why here. Nothing may unwind any further, into
+        // the child's copy of the test runner.
+        fmt::print(stderr, "The game in the child process stopped: {}\n", error.what());
     } catch (...) {
+        fmt::print(stderr, "The game in the child process stopped on an unknown exception\n");
     }
     _exit(1);
 }
