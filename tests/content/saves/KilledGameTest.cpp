@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -18,14 +17,6 @@
 namespace {
 
 using playtest::Bot;
-
-int SetAside(const std::string& folder) {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        count += entry.path().filename().string().find(".unreadable-") != std::string::npos;
-    }
-    return count;
-}
 
 /// Plays `scene` at random in a child process until it is killed.
 pid_t PlayElsewhere(const std::string& folder, const char* scene, unsigned seed) {
@@ -72,7 +63,7 @@ TEST(KilledGame, StartsAgainFromItsFilesWheneverItIsKilled) {
         ASSERT_NO_THROW({
             bot.LaunchInto(scene);
             bot.Wait(0.5f);
-            EXPECT_EQ(SetAside(bot.DataDir()), 0);
+            EXPECT_EQ(bot.FilesSetAside(), 0);
             bot.Kill();
         });
     }
