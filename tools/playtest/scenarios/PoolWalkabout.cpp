@@ -6,8 +6,6 @@
 #include "content/scenes/pool/FloorPlan.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
-#include "foundation/player/Avatar.h"
-#include "playtest/Ads.h"
 #include "playtest/PoolSaves.h"
 #include "playtest/Registry.h"
 #include "playtest/Walk.h"
@@ -25,12 +23,6 @@ namespace plan = content::poolscene::plan;
 namespace resort = content::resort;
 using engine::FindAll;
 using engine::Vec3;
-
-void GoTo(Bot& bot, Vec3 point) {
-    do {
-        WalkTo(bot, point, {.until = [] { return foundation::Avatar::Current()->IsStopped(); }});
-    } while (DismissInterstitial(bot));
-}
 
 /// The player can stand on each of these, and no pickup is ever put on one.
 template <class... Workplaces>
@@ -126,7 +118,7 @@ void Play(Bot& bot) {
     bot.Wait(70);
     CheckTheGrounds(bot, true);
     for (const auto& [name, place] : kSights) {
-        GoTo(bot, place);
+        WalkPastAds(bot, place);
         bot.Milestone(name);
     }
     bot.aroundStep = nullptr;
@@ -136,7 +128,7 @@ void Play(Bot& bot) {
 }
 
 void Tour(Bot& bot) {
-    for (const auto& [name, place] : kSights) GoTo(bot, place);
+    for (const auto& [name, place] : kSights) WalkPastAds(bot, place);
 }
 
 const Register<Scenario> kWalkabout("pool-walkabout",
