@@ -109,6 +109,8 @@ void GameManager::SetValue(int cash, int level, int exp) {
     collectedExp = exp;
     isSet = true;
 
+    // By the level that the experience has earned rather than the one saved: a save that lags behind its experience
+    // would otherwise never bring what the levels in between open, since the level only rises from here.
     SetSofaMesh(levelExp);
     if (levelExp >= kStaffLevel) OfferFirstStaff();
     if (levelExp >= kRestaurantLevel) PutOnMap(foundation::MapPlace::Restaurant);
@@ -204,6 +206,8 @@ void GameManager::AddLevelExp() {
     Writer().SaveLevelHotel(HotelId(), levelExp);
 }
 
+// The level is the one just reached, not the one held after the wait: two rises close together then announce, pay and
+// introduce each level once, instead of the second level twice.
 Routine GameManager::LevelUpActive(int level) {
     co_await engine::RealSeconds(kLevelUpDelay);
     if (const auto panels = UIManager::Current()) panels->SetValueUILevelUp(level);

@@ -59,6 +59,7 @@ public:
 
     /// Raises the level by one at most, and sends a star to the bar for each point.
     void AddExp(int exp);
+    /// For developers: the next level with what it opens, but without its panel and rewards.
     void CheatExp();
 
     /// Asks for the current level's floor, carpet and walls at the next step.

@@ -25,6 +25,8 @@ void CompassCtrl::FindBuyPoint() {
     if (!IsFinding()) finding = Start(Finding());
 }
 
+// Which pads are on sale is asked at each tour, so that pads that a restore or a purchase has brought out since the
+// scene began are shown too, up to the last of the list.
 Routine CompassCtrl::Finding() {
     int count = 0;
     for (const auto& pad : listCompass) {

@@ -16,6 +16,7 @@ namespace {
 /// Outlives the panel, so that a room is still listed when the player comes back from it.
 class KnownRooms : public ForTheRun<KnownRooms> {
 public:
+    /// A set, so that a name given twice, by creating or entering it, doesn't list its room twice.
     std::set<std::string> nameRooms;
 };
 

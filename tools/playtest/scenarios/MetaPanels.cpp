@@ -1,5 +1,7 @@
 #include "playtest/scenarios/MetaPanels.h"
 
+#include <algorithm>
+
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "foundation/save/SharedSave.h"
@@ -141,6 +143,25 @@ void RankUnderANewName(Bot& bot) {
     Close(bot, "Ranking");
 }
 
+namespace {
+
+/// Creating the listed room again, and entering it by name, leave it listed once.
+void ListsOnce(Bot& bot, std::string_view room) {
+    TapButton(bot, "Lobby/Create");
+    TypeInto(bot, "CreateRoom/Field", room);
+    TapButton(bot, "CreateRoom/Confirm");
+    TapButton(bot, "Lobby/Enter");
+    TypeInto(bot, "JoinRoom/Field", room);
+    TapButton(bot, "JoinRoom/Confirm");
+    bot.Wait(3);
+    const engine::Object& rooms = *WaitUntilShown(bot, "Lobby/RoomButton").Parent();
+    const auto listed = std::ranges::count_if(
+        rooms.Children(), [](const engine::Object* row) { return row->ActiveSelf() && row->name == "RoomButton"; });
+    bot.ExpectEqual(static_cast<int>(listed), 1, "the rooms listed after a name was given again");
+}
+
+}  // namespace
+
 void VisitARoom(Bot& bot) {
     Open(bot, "Social/Chat");
     TapButton(bot, "Lobby/Create");
@@ -148,6 +169,7 @@ void VisitARoom(Bot& bot) {
     Picture(bot, "creating a room");
     TapButton(bot, "CreateRoom/Confirm");
     WaitUntilShown(bot, "Lobby/RoomButton");
+    ListsOnce(bot, "Night shift");
     TapButton(bot, "Lobby/Enter");
     TypeInto(bot, "JoinRoom/Field", "Nowhere");
     TapButton(bot, "JoinRoom/Confirm");
