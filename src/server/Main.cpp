@@ -44,7 +44,7 @@ void ServeUntilStopped(const Options& options) {
     // Blocked before any thread starts, so that they reach only the wait below.
     sigset_t stops;
     sigemptyset(&stops);
-    for (const int stop : {SIGINT, SIGTERM}) sigaddset(&stops, stop);
+    for (const int stop : engine::kStopSignals) sigaddset(&stops, stop);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
     Store store = OpenStore(options);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +12,10 @@ class App;
 }
 
 namespace engine {
+
+/// What asks any of our programs to end as it would on its own, saving what it must: an interrupt from the terminal,
+/// a stop from a service manager, and the terminal going away.
+inline constexpr std::array kStopSignals{SIGINT, SIGTERM, SIGHUP};
 
 /// How each of our programs reads its command line and ends. Whatever stops it early is one line on stderr that starts
 /// with the program's name, since a launcher or a service log may show no more than the last line, and the exit code
