@@ -1,5 +1,6 @@
 #include "engine/platform/CommandLine.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <CLI/CLI.hpp>
