@@ -66,11 +66,11 @@ void DressDeck(Object& root) {
     for (float x : {7.0f, 12.8f, 18.2f}) PlaceSolid(root, Planter(3.0f, x == 7 ? kYellow : kCoral), {x, 0, 7.3f});
     for (float x : {11.75f, 15.85f})
         PlaceSolid(root, garden::PottedPlant(garden::PlantStyle::Palm, kWhite), {x, 0, 0.2f});
-    // A metre off the towel shelf's ends, and only as solid as their pots: in a narrower gap the player, running from
-    // the desk to the sunbeds, wedges between plant and shelf.
-    engine::AddRoundSolid(Place(root, garden::PottedPlant(garden::PlantStyle::Palm, kTeal), {2.0f, 0, -2.0f}), 0.3f, 1);
-    engine::AddRoundSolid(Place(root, garden::PottedPlant(garden::PlantStyle::Leafy, kWhite), {6.9f, 0, -2.0f}), 0.3f,
-                          1);
+    PlaceSolid(root, garden::PottedPlant(garden::PlantStyle::Palm, kTeal), {2.7f, 0, -2.0f});
+    PlaceSolid(root, garden::PottedPlant(garden::PlantStyle::Leafy, kWhite), {6.1f, 0, -2.0f});
+    // The towel shelf and the plants at its ends are one block to the player, who would otherwise wedge between them
+    // on the way from the desk to the sunbeds.
+    engine::AddSolid(root, {4.7f, 1, 1.25f}, {kTowelShelf.x, 0, -2.0f});
     PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kTeal), {18.6f, 0, 6.2f});
     for (float x : {-6.1f, -7.2f}) PlaceSolid(root, housekeeping::WashingMachine(), {x, 0, kTowelStore.z});
     for (float x : {11.0f, 19.0f})
