@@ -7,6 +7,7 @@
 #include "content/scenes/Catalogue.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/MainLoop.h"
@@ -17,9 +18,6 @@
 
 namespace app {
 namespace {
-
-constexpr int kFailure = 1;
-constexpr int kBadUsage = 2;
 
 /// Whatever can fail comes before the engine, which is the first to touch the player's files.
 void Play(const std::string& dataDir, const std::string& server) {
@@ -45,7 +43,8 @@ void Play(const std::string& dataDir, const std::string& server) {
 }
 
 int Main(int argc, char** argv) {
-    CLI::App options("Run a hotel, a restaurant and a spa with one finger.", "bellhop");
+    engine::CommandLine command("bellhop", "Run a hotel, a restaurant and a spa with one finger.");
+    CLI::App& options = command.Options();
     std::string dataDir;
     options.add_option("--data-dir", dataDir, "Keep saves and preferences here instead of in $XDG_DATA_HOME/bellhop")
         ->type_name("DIR")
@@ -56,27 +55,14 @@ int Main(int argc, char** argv) {
         ->check([](const std::string& value) {
             return online::WebAddress::Parse(value) ? "" : fmt::format("expected {}", online::WebAddress::kForm);
         });
-    options.set_version_flag("--version", fmt::format("Bellhop {}", engine::Application::Version()));
-    try {
-        options.parse(argc, argv);
-    } catch (const CLI::Success& request) {
-        return options.exit(request);
-    } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "bellhop: {} (see --help)\n", error.what());
-        return kBadUsage;
-    }
-    Play(ChooseDataDir(dataDir), server);
-    return 0;
+    command.AddVersion("Bellhop");
+    return command.Run(argc, argv, [&] {
+        Play(ChooseDataDir(dataDir), server);
+        return 0;
+    });
 }
 
 }  // namespace
 }  // namespace app
 
-int main(int argc, char** argv) {
-    try {
-        return app::Main(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "bellhop: {}\n", error.what());
-        return app::kFailure;
-    }
-}
+int main(int argc, char** argv) { return app::Main(argc, argv); }

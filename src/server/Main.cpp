@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/platform/Application.h"
+#include "engine/platform/CommandLine.h"
 #include "online/http/HttpServer.h"
 #include "online/store/Protocol.h"
 #include "online/store/Store.h"
@@ -15,9 +15,6 @@ namespace {
 
 using online::Store;
 using online::WebAddress;
-
-constexpr int kFailure = 1;
-constexpr int kBadUsage = 2;
 
 struct Options {
     std::string listen = "127.0.0.1:8642";
@@ -47,7 +44,7 @@ void ServeUntilStopped(const Options& options) {
     // Blocked before any thread starts, so that they reach only the wait below.
     sigset_t stops;
     sigemptyset(&stops);
-    for (const int stop : {SIGINT, SIGTERM}) sigaddset(&stops, stop);
+    for (const int stop : engine::kStopSignals) sigaddset(&stops, stop);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
     Store store = OpenStore(options);
@@ -62,7 +59,9 @@ void ServeUntilStopped(const Options& options) {
 }
 
 int Main(int argc, char** argv) {
-    CLI::App app("Serves Bellhop's leaderboard, lobby, cloud documents and remote flags.", "bellhop-server");
+    engine::CommandLine command("bellhop-server",
+                                "Serves Bellhop's leaderboard, lobby, cloud documents and remote flags.");
+    CLI::App& app = command.Options();
     Options options;
     app.add_option("--listen", options.listen, "Where to listen; port 0 takes any free one")
         ->type_name("HOST:PORT")
@@ -82,27 +81,14 @@ int Main(int argc, char** argv) {
         app.add_option("--key", options.privateKey, "The certificate's PEM key")->check(CLI::ExistingFile);
     certificate->needs(key);
     key->needs(certificate);
-    app.set_version_flag("--version", fmt::format("Bellhop server {}", engine::Application::Version()));
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& request) {
-        return app.exit(request);
-    } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "bellhop-server: {} (see --help)\n", error.what());
-        return kBadUsage;
-    }
-    ServeUntilStopped(options);
-    return 0;
+    command.AddVersion("Bellhop server");
+    return command.Run(argc, argv, [&] {
+        ServeUntilStopped(options);
+        return 0;
+    });
 }
 
 }  // namespace
 }  // namespace server
 
-int main(int argc, char** argv) {
-    try {
-        return server::Main(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "bellhop-server: {}\n", error.what());
-        return server::kFailure;
-    }
-}
+int main(int argc, char** argv) { return server::Main(argc, argv); }

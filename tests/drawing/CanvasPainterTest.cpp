@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Utf8.h"
 #include "support/EngineTest.h"
+#include "support/Pixels.h"
 
 namespace engine {
 namespace {
@@ -35,7 +36,7 @@ protected:
         std::string letters;
         for (const Vec2& point : points) {
             const glm::ivec2 at(Canvas::ToScreen(point));
-            const std::uint8_t* pixel = &picture.rgba.at(((picture.height - 1 - at.y) * picture.width + at.x) * 4);
+            const std::uint8_t* pixel = PixelAt(picture, at);
             letters += pixel[0] > pixel[1] + 80 ? 'r' : pixel[1] > pixel[0] + 80 ? 'g' : '.';
         }
         return letters;

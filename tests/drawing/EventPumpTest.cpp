@@ -27,7 +27,7 @@ protected:
     }
 
     Window window{Window::Offscreen{}};
-    EventPump pump{window, *game};
+    EventPump pump{window, Game()};
 };
 
 TEST_F(EventPumpTest, TheLeftButtonIsThePointerUntilTheFocusIsLost) {

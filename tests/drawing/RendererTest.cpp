@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
+#include "support/Pixels.h"
 
 namespace engine {
 namespace {
@@ -48,7 +49,7 @@ protected:
         renderer.Draw();
         const Bitmap picture = Screenshot();
         const glm::ivec2 at(camera.WorldToScreen(point));
-        const std::uint8_t* pixel = &picture.rgba.at(((picture.height - 1 - at.y) * picture.width + at.x) * 4);
+        const std::uint8_t* pixel = PixelAt(picture, at);
         return Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
     }
 

@@ -47,7 +47,7 @@ protected:
         const auto build = [this] { BuildMode(); };
         Restart({{0, "Game", "", build}, {2, "Bare", "", [] {}}, {3, "Pool", "", build}});
         prepare();
-        game->Start("Game");
+        Game().Start("Game");
         Step(5);
     }
 

@@ -27,7 +27,7 @@ protected:
     void Launch() {
         const auto build = [this] { BuildMode(); };
         Restart({{0, "Diner", "", build}, {1, "Spa", "", build}});
-        game->Start("Diner");
+        Game().Start("Diner");
         Step(3);
     }
 

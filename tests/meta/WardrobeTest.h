@@ -51,7 +51,7 @@ protected:
     /// Also after a crash: only what was written is there.
     void Launch() {
         Restart({{0, "Game", "", [this] { BuildMode(); }}});
-        game->Start("Game");
+        Game().Start("Game");
         Step(5);
     }
 

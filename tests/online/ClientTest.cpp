@@ -1,4 +1,5 @@
 #include <future>
+#include <stdexcept>
 
 #include "engine/storage/Files.h"
 #include "engine/timing/Clock.h"
@@ -28,7 +29,8 @@ protected:
         std::optional<Value> heard;
         ask(Reply<Value>(&Services::Get(), [&](const Value& value) { heard = value; }));
         for (int wait = 0; Step(), !heard && wait < 20'000; ++wait) std::this_thread::sleep_for(1ms);
-        return heard.value();
+        if (!heard) throw std::runtime_error("No reply came within 20 seconds");
+        return *heard;
     }
 
     bool Upload(const std::string& name, int score) {
@@ -42,7 +44,7 @@ protected:
     }
 
     static std::shared_ptr<Channel> ChannelTo(const RawServer& server, std::chrono::milliseconds timeout) {
-        const Destination destination{WebAddress::Parse(server.Address()).value(), {}, timeout};
+        const Destination destination{server.Endpoint(), {}, timeout};
         return std::make_shared<Channel>(std::make_unique<HttpTransport>(destination), Channel::Mode::OnWorker);
     }
 };

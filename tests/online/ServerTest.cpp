@@ -158,7 +158,7 @@ TEST_F(ServerTest, OnlyATrustedCertificateForTheRightHostIsAccepted) {
         loopback::ServerProcess server;
         server.Start({"--cert", shown, "--key", shown});
         EXPECT_THAT(Exchange(server.Port(), Post(kPing, "{}")), Not(HasSubstr("HTTP")));
-        HttpTransport transport({WebAddress::Parse(server.Address()).value(), trusted}, PathOf("token"));
+        HttpTransport transport({server.Endpoint(), trusted}, PathOf("token"));
         return transport.Send({kPutEntry, kEntry}).status;
     };
     const auto isRefused = testing::ThrowsMessage<std::runtime_error>(HasSubstr("Verification"));
@@ -171,7 +171,7 @@ TEST_F(ServerTest, OnlyATrustedCertificateForTheRightHostIsAccepted) {
 TEST_F(ServerTest, AKilledServerKeepsWhatItAcknowledgedAndNeverHoldsTheToken) {
     loopback::ServerProcess server;
     server.Start({"--use-ads", "false"});
-    HttpTransport transport({WebAddress::Parse(server.Address()).value(), {}, 20s}, PathOf("token"));
+    HttpTransport transport({server.Endpoint(), {}, 20s}, PathOf("token"));
     std::atomic<int> acknowledged = 0;
     for (int round = 0; round < 3; ++round) {
         const int enough = acknowledged + 5;

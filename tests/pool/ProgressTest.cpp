@@ -11,7 +11,6 @@
 #include "pool/annex/RoomController.h"
 #include "pool/annex/UpgradePoint.h"
 #include "pool/cash/Pile.h"
-#include "pool/display/Labels.h"
 #include "pool/pads/PadOwners.h"
 #include "pool/pads/StageController.h"
 #include "pool/pads/UpgradePoolBed.h"
@@ -21,17 +20,6 @@ namespace {
 
 using playtest::ReadText;
 using playtest::TapButton;
-
-TEST(PoolAmounts, AreCutAndNotRounded) {
-    for (const auto& [amount, text] :
-         {std::pair{999, "999"}, {1000, "1,0k"}, {1999, "1,9k"}, {12345, "12,3k"}, {-5, "-5"}}) {
-        EXPECT_EQ(ShortAmount(amount), text);
-    }
-    for (const auto& [amount, text] :
-         {std::pair{1000, "1000"}, {1001, "1,0K"}, {1'000'000, "1000,0K"}, {2'500'000, "2M"}}) {
-        EXPECT_EQ(UIMoney::Format(amount), text);
-    }
-}
 
 TEST_F(PoolTest, APileCountsWhatItCannotShowAndSharesNoBillWithAnother) {
     Enter();

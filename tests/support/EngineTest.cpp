@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include <cmath>
+#include <stdexcept>
 
 using engine::log::Level;
 
@@ -23,8 +24,13 @@ void EngineTest::Restart(std::vector<engine::SceneInfo> scenes) {
         .dataDir = dataDir.Path(), .scenes = std::move(scenes), .clockStart = engine::DateTime{2026, 3, 7, 9, 5, 0}});
 }
 
+engine::Engine& EngineTest::Game() {
+    if (!game) throw std::logic_error("The test dropped its engine and did not restart it");
+    return *game;
+}
+
 void EngineTest::Step(int steps) {
-    for (int i = 0; i < steps; ++i) game->Step();
+    for (int i = 0; i < steps; ++i) Game().Step();
 }
 
 void EngineTest::Run(float seconds) { Step(static_cast<int>(std::lround(seconds * engine::Time::kStepsPerSecond))); }

@@ -34,6 +34,9 @@ protected:
 
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
+    /// The running engine. A test that has reset `game` must restart it before asking again.
+    engine::Engine& Game();
+
     engine::TempDir dataDir;
     /// Every line so far, whatever its level.
     std::vector<std::string> logged;
@@ -44,6 +47,7 @@ private:
     engine::log::Redirect redirect;
 
 protected:
+    /// Reset by tests that need the engine gone before their own members, or to see what outlives it.
     std::optional<engine::Engine> game;
 };
 

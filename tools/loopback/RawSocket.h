@@ -6,6 +6,8 @@
 #include <string_view>
 #include <thread>
 
+#include "online/http/WebAddress.h"
+
 /// Peers for tests and playtests. They speak only on 127.0.0.1, and every wait is bounded.
 namespace loopback {
 
@@ -49,7 +51,8 @@ public:
     /// Reads the request, and answers 200 with this body.
     static Behaviour Answering(std::string_view body);
 
-    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
+    online::WebAddress Endpoint() const { return {.host = "127.0.0.1", .port = port}; }
+    std::string Address() const { return Endpoint().Text(); }
 
 private:
     RawSocket listening;

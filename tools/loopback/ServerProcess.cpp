@@ -25,7 +25,8 @@ std::string ReadLine(int descriptor) {
 void ServerProcess::Start(const std::vector<std::string>& options) {
     Kill();
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("bellhop-server");
-    std::vector<std::string> words{program, "--listen", "127.0.0.1:" + std::to_string(port), "--db", DatabasePath()};
+    std::vector<std::string> words{program, "--listen", "127.0.0.1:" + std::to_string(endpoint.port), "--db",
+                                   DatabasePath()};
     words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> arguments;
     arguments.reserve(words.size() + 1);
@@ -48,8 +49,8 @@ void ServerProcess::Start(const std::vector<std::string>& options) {
 
     const auto listening = online::WebAddress::Parse(greeting.substr(greeting.rfind(' ') + 1));
     if (!listening) throw std::runtime_error("bellhop-server did not start");
-    address = listening->Text();
-    port = listening->port;
+    endpoint = *listening;
+    address = endpoint.Text();
 }
 
 void ServerProcess::Kill() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform/TempDir.h"
+#include "online/http/WebAddress.h"
 
 namespace loopback {
 
@@ -21,13 +22,14 @@ public:
     void SetFrozen(bool frozen) const;
 
     const std::string& Address() const { return address; }
-    int Port() const { return port; }
+    const online::WebAddress& Endpoint() const { return endpoint; }
+    int Port() const { return endpoint.port; }
     std::string DatabasePath() const { return folder.Path() + "/server.db"; }
 
 private:
     engine::TempDir folder;
     std::string address;
-    int port = 0;
+    online::WebAddress endpoint;
     int process = 0;
 };
 

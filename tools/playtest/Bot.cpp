@@ -98,6 +98,14 @@ void Bot::UseDataDir(std::string path) {
     options.dataDir = std::move(path);
 }
 
+int Bot::FilesSetAside() const {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(DataDir())) {
+        count += entry.path().filename().string().find(".unreadable-") != std::string::npos;
+    }
+    return count;
+}
+
 void Bot::Step(int count) {
     const std::function<void()> step = [this] { game.value().Step(); };
     for (int i = 0; i < count; ++i) {

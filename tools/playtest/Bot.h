@@ -61,6 +61,8 @@ public:
     const std::string& DataDir() const { return options.dataDir; }
     /// From the next launch on, the game is another player's.
     void UseDataDir(std::string path);
+    /// How many files of the data folder the game has found unreadable and set aside, to be kept but not read again.
+    int FilesSetAside() const;
     uint64_t Seed() const { return options.seed; }
 
     void Step(int steps = 1);

@@ -5,6 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Interface.h"
+#include "foundation/player/Avatar.h"
+#include "playtest/Ads.h"
 #include "playtest/Route.h"
 
 namespace playtest {
@@ -188,6 +190,12 @@ bool CanWalkTo(Bot& bot, engine::Vec3 point) {
 
 bool CanWalkTo(Bot& bot, engine::Object& target) {
     return target.ActiveInHierarchy() && CanReach(bot, GoalAt(target, WalkOptions{}.within));
+}
+
+void WalkPastAds(Bot& bot, engine::Vec3 point) {
+    do {
+        WalkTo(bot, point, {.until = [] { return foundation::Avatar::Current()->IsStopped(); }});
+    } while (DismissInterstitial(bot));
 }
 
 engine::Object& Avatar(Bot& bot) { return Capsule(bot).Self(); }

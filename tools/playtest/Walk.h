@@ -24,6 +24,10 @@ void WalkTo(Bot& bot, engine::Vec3 point, const WalkOptions& options = {});
 /// also ends when the object is hidden or destroyed on the way, as a pickup is.
 void WalkTo(Bot& bot, engine::Object& target, const WalkOptions& options = {});
 
+/// Walks there until something holds the avatar still. When that was an interstitial ad, it closes the ad and walks on;
+/// anything else (a camera tour, a panel) ends the walk where it is, for the caller to look at.
+void WalkPastAds(Bot& bot, engine::Vec3 point);
+
 /// Whether WalkTo would find a route now.
 bool CanWalkTo(Bot& bot, engine::Vec3 point);
 bool CanWalkTo(Bot& bot, engine::Object& target);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Interface.h"
@@ -64,7 +65,7 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Window& window
 }  // namespace
 
 void EventPump::CatchQuitSignals() {
-    for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { signalled = 1; });
+    for (const int number : kStopSignals) std::signal(number, [](int) { signalled = 1; });
 }
 
 bool EventPump::QuitAsked() const { return closed || signalled; }

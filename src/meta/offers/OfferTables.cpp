@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/storage/DataTable.h"
+#include "foundation/ui/ShortAmount.h"
 
 namespace meta {
 
@@ -22,11 +23,9 @@ std::string OfferData::Description() const {
     return fmt::format("Includes: {}", fmt::join(parts, " and "));
 }
 
-std::string IAPAmountRW::CashText() const {
-    return cash < 1000 ? std::to_string(cash) : fmt::format("{}K", cash / 1000);
-}
+std::string IAPAmountRW::CashText() const { return foundation::ShortAmount(cash, foundation::AmountStyle::WholeK); }
 
-std::string IAPAmountRW::GemText() const { return gem < 1000 ? std::to_string(gem) : fmt::format("{}K", gem / 1000.0); }
+std::string IAPAmountRW::GemText() const { return foundation::ShortAmount(gem, foundation::AmountStyle::ExactK); }
 
 const OfferTables& OfferTables::Load() { return engine::Table<OfferTables>("meta/offers"); }
 

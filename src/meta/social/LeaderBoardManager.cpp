@@ -4,6 +4,7 @@
 
 #include "engine/timing/Clock.h"
 #include "engine/ui/Text.h"
+#include "foundation/ui/ShortAmount.h"
 #include "hotel/state/GameManager.h"
 #include "online/Services.h"
 
@@ -13,17 +14,13 @@ namespace {
 constexpr int kLastExactRank = 1000;
 constexpr std::string_view kUnranked = "1000+";
 
-std::string ShortAmount(int amount) {
-    return amount < 1000 ? std::to_string(amount) : fmt::format("{},{}K", amount / 1000, amount % 1000 / 100);
-}
-
 }  // namespace
 
 void RankElement::SetElementData(const online::LeaderboardEntry& entry) const {
     root->SetActive(true);
     rank->Set(entry.rank > kLastExactRank ? std::string(kUnranked) : std::to_string(entry.rank));
     userName->Set(entry.userName);
-    amountText->Set(ShortAmount(entry.score));
+    amountText->Set(foundation::ShortAmount(entry.score, foundation::AmountStyle::TenthsK));
     timeText->Set(engine::Clock::FromUnix(static_cast<int64_t>(entry.time)).Format());
     if (mine) mine->SetActive(entry.isMine);
 }

@@ -1,20 +1,16 @@
 #include "pool/display/Labels.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/Text.h"
+#include "foundation/ui/ShortAmount.h"
 #include "pool/Keys.h"
 #include "pool/state/GameManager.h"
 
 namespace pool {
 
-std::string UIMoney::Format(int amount) {
-    if (amount > 1'000'000) return fmt::format("{}M", amount / 1'000'000);
-    return amount > 1000 ? fmt::format("{},{}K", amount / 1000, amount % 1000 / 100) : std::to_string(amount);
-}
-
 void UIMoney::OnEnable() {
-    const auto show = [text = FindPart<engine::Text>(*this)](int amount) { text->Set(Format(amount)); };
+    const auto show = [text = FindPart<engine::Text>(*this)](int amount) {
+        text->Set(foundation::ShortAmount(amount, foundation::AmountStyle::TenthsKThenM));
+    };
     show(GameManager::Instance()->collectedMoney);
     bus::ListenWhileEnabled(keys::UpdateMoney, this, show);
 }

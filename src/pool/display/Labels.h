@@ -1,17 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "pool/Forward.h"
 
 namespace pool {
 
 /// Shows the pool's cash in the text at or below its object, as "1,5K" or "2M".
 class UIMoney : public Component {
-public:
-    static std::string Format(int amount);
-
-private:
     void OnEnable() override;
 };
 

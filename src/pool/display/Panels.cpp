@@ -8,6 +8,7 @@
 #include "foundation/player/CameraFollow.h"
 #include "foundation/player/PlayerController.h"
 #include "foundation/services/RewardedAd.h"
+#include "foundation/ui/ShortAmount.h"
 #include "online/Analytics.h"
 #include "pool/display/ChoiceCards.h"
 #include "pool/facilities/SeaSeat.h"
@@ -28,7 +29,8 @@ void UINotEnoughManager::OnCreateInstance() {
 void UINotEnoughManager::Offer(int priceLeft) {
     const bool isSmall = priceLeft < 1000;
     moneyAds = priceLeft + (isSmall ? 200 : 500);
-    moneyTxt->Set("+" + (isSmall ? std::to_string(moneyAds) : ShortAmount(moneyAds)));
+    moneyTxt->Set("+" + (isSmall ? std::to_string(moneyAds)
+                                 : foundation::ShortAmount(moneyAds, foundation::AmountStyle::TenthsLowerK)));
     container->ActiveUI();
 }
 

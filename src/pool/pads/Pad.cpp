@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/core/Tags.h"
 #include "foundation/services/RewardedAd.h"
+#include "foundation/ui/ShortAmount.h"
 #include "online/Analytics.h"
 #include "pool/state/GameManager.h"
 
@@ -17,7 +18,8 @@ namespace pool {
 void Pad::SetPrice(int full, int left) {
     fullPrice = full;
     purchaseAmount = left;
-    if (purchaseAmountText) purchaseAmountText->Set(ShortAmount(left));
+    if (purchaseAmountText)
+        purchaseAmountText->Set(foundation::ShortAmount(left, foundation::AmountStyle::TenthsLowerK));
     if (fill) fill->fillAmount = engine::Clamp01(1 - static_cast<float>(left) / static_cast<float>(full));
 }
 

@@ -1,12 +1,12 @@
 #include "pool/state/GameManager.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "engine/platform/Application.h"
 #include "engine/scene/Find.h"
 #include "engine/storage/Prefs.h"
 #include "engine/timing/Time.h"
+#include "foundation/ui/ShortAmount.h"
 #include "online/Analytics.h"
 #include "pool/Keys.h"
 #include "pool/display/Stars.h"
@@ -25,10 +25,6 @@ constexpr char kCollectedMoney[] = "MoneyPool";
 constexpr char kHasVisited[] = "isFirstTimePool";
 
 }  // namespace
-
-std::string ShortAmount(int amount) {
-    return amount < 1000 ? std::to_string(amount) : fmt::format("{},{}k", amount / 1000, amount / 100 % 10);
-}
 
 void LoadData::SaveGemAmount(int amount) {
     if (userJson.hotelList.empty() || amount == GemAmount()) return;
@@ -115,12 +111,12 @@ void GameManager::CheckUpLevel() {
 }
 
 void GameManager::UpdateMoney() const {
-    bus::Send(keys::SetMoneyText, ShortAmount(collectedMoney));
+    bus::Send(keys::SetMoneyText, foundation::ShortAmount(collectedMoney, foundation::AmountStyle::TenthsLowerK));
     bus::Send(keys::UpdateMoney, collectedMoney);
 }
 
 void GameManager::UpdateGem() const {
-    bus::Send(keys::SetGemText, ShortAmount(collectedGem));
+    bus::Send(keys::SetGemText, foundation::ShortAmount(collectedGem, foundation::AmountStyle::TenthsLowerK));
     bus::Send(keys::UpdateGem, collectedGem);
 }
 

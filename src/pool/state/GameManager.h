@@ -69,7 +69,4 @@ private:
     Refs<Saved> parts;
 };
 
-/// "999", "1,0k", "12,3k": cut, not rounded.
-std::string ShortAmount(int amount);
-
 }  // namespace pool

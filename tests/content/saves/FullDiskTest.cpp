@@ -33,6 +33,7 @@ std::map<std::string, std::string> Saves(const std::string& folder) {
 
 std::vector<std::string> Names(const std::map<std::string, std::string>& files) {
     std::vector<std::string> names;
+    names.reserve(files.size());
     for (const auto& [name, bytes] : files) names.push_back(name);
     return names;
 }

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -19,14 +18,6 @@ namespace {
 
 using playtest::Bot;
 
-int SetAside(const std::string& folder) {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        count += entry.path().filename().string().find(".unreadable-") != std::string::npos;
-    }
-    return count;
-}
-
 /// Plays `scene` at random in a child process until it is killed.
 pid_t PlayElsewhere(const std::string& folder, const char* scene, unsigned seed) {
     const pid_t child = fork();
@@ -39,7 +30,12 @@ pid_t PlayElsewhere(const std::string& folder, const char* scene, unsigned seed)
             for (const double end = bot.Seconds() + 60; bot.Seconds() < end;) playtest::Fidget(bot, random);
             bot.Quit();
         }
+    } catch (const std::exception& error) {
+        // The parent learns only that the child ended by itself: say why here. Nothing may unwind any further, into
+        // the child's copy of the test runner.
+        fmt::print(stderr, "The game in the child process stopped: {}\n", error.what());
     } catch (...) {
+        fmt::print(stderr, "The game in the child process stopped on an unknown exception\n");
     }
     _exit(1);
 }
@@ -67,7 +63,7 @@ TEST(KilledGame, StartsAgainFromItsFilesWheneverItIsKilled) {
         ASSERT_NO_THROW({
             bot.LaunchInto(scene);
             bot.Wait(0.5f);
-            EXPECT_EQ(SetAside(bot.DataDir()), 0);
+            EXPECT_EQ(bot.FilesSetAside(), 0);
             bot.Kill();
         });
     }

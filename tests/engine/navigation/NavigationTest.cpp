@@ -11,7 +11,10 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::IsEmpty;
+using testing::Optional;
+using testing::ResultOf;
 
 class Agents : public EngineTest {
 protected:
@@ -73,7 +76,8 @@ TEST_F(Agents, FollowTheSolidsThatAreActive) {
 
     AddSolid(Object::Create("Sofa", goal), {4, 1, 2});
     EXPECT_FALSE(Navigation::NearestPoint(goal, 1));
-    EXPECT_NEAR(Distance(Navigation::NearestPoint(goal, 2).value(), goal), 1.3f, 0.15f);
+    EXPECT_THAT(Navigation::NearestPoint(goal, 2),
+                Optional(ResultOf([&](Vec3 near) { return Distance(near, goal); }, FloatNear(1.3f, 0.15f))));
     agent.SetDestination({0, 0, 15});
     Await(agent, 5);
     EXPECT_THAT(agent.Position(), IsAt({0, 0, 15}));
@@ -93,6 +97,7 @@ TEST_F(Agents, AllReachOnePointThroughOneDoorWithoutTouchingTheWalls) {
     const Volume right = AddSolid(wall, {20, 2, 0.3f}, {10.5f, 0, 0}).WorldVolume();
     const Vec3 goal(3, 0, 3);
     std::vector<NavAgent*> crowd;
+    crowd.reserve(30);
     for (int i = 0; i < 30; ++i) crowd.push_back(&Send({i % 6 - 3, 0, -3 - i / 6 % 3}, goal));
     for (int step = 0; step < 240; ++step) {
         Step();

@@ -172,17 +172,20 @@ TEST_F(Bodies, StackUpOnWhatIsBeneathThemUnlessFrozen) {
 
 using Rays = EngineTest;
 
+MATCHER_P(HitsAt, point, "") { return arg && glm::distance(arg->point, point) <= 1e-3f; }
+MATCHER_P(Hits, name, "") { return arg && arg->collider->Name() == name; }
+
 TEST_F(Rays, HitTheNearestRunningCollider) {
     AddSolid(Object::Create("Far", {0, 0, 10}), {2, 2, 2});
     Object& near = Object::Create("Near", {0, 0, 5});
     AddRoundTrigger(near, 1);
     const Ray ahead{{0, 1, 0}, kForward};
-    EXPECT_THAT(Physics::Raycast(ahead).value().point, IsAt({0, 1, 4}));
-    EXPECT_THAT(Physics::Raycast({{0.5f, 9, 5}, -kUp}).value().point, IsAt({0.5f, 2, 5}));
+    EXPECT_THAT(Physics::Raycast(ahead), HitsAt(Vec3(0, 1, 4)));
+    EXPECT_THAT(Physics::Raycast({{0.5f, 9, 5}, -kUp}), HitsAt(Vec3(0.5f, 2, 5)));
     EXPECT_FALSE(Physics::Raycast({{0.9f, 9, 5.9f}, -kUp}));
     EXPECT_FALSE(Physics::Raycast({{0, 1, 0}, -kForward}));
     near.SetActive(false);
-    EXPECT_EQ(Physics::Raycast(ahead).value().collider->Name(), "Far");
+    EXPECT_THAT(Physics::Raycast(ahead), Hits("Far"));
 }
 
 }  // namespace

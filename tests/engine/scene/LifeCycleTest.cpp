@@ -95,7 +95,7 @@ TEST_F(LifeCycle, ASceneChangeWarnsFirstSparesSurvivorsAndResetsTheTimeScale) {
                   Object::Create("kept").KeepAcrossScenes();
               }},
              {3, "Second", "Folder/Second", [&] { Object::Create("new").Add<Witness>(calls); }}});
-    game->Start("First");
+    Game().Start("First");
     Time::SetScale(5);
     Scenes::LoadInBackground("Folder/Second");
     Step(3);

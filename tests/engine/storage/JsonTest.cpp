@@ -17,7 +17,7 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-enum class Prize { Cash = 3, Gem = 7 };
+enum class Prize : std::uint8_t { Cash = 3, Gem = 7 };
 ENGINE_ENUM_NAMES(Prize, Cash, Gem)
 
 struct Row {

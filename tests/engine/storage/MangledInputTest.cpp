@@ -1,6 +1,8 @@
 // Damaged input of every kind that the program reads from the disk: it is refused or read, and never crashes, hangs
 // or takes a broken file for a sound one. The damage is seeded, so that a failure can be played again.
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 #include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
@@ -16,7 +18,7 @@ using Source = ReadReport::Source;
 using json::Strictness;
 using testing::AnyOf;
 
-enum class Kind { Plain = 1, Fancy = 4 };
+enum class Kind : std::uint8_t { Plain = 1, Fancy = 4 };
 ENGINE_ENUM_NAMES(Kind, Plain, Fancy)
 
 struct Room {
@@ -41,49 +43,78 @@ Hotel SoundHotel() {
     return hotel;
 }
 
+/// Counts how often damaged input was read and how often refused, which it may be only with a DataError. A search in
+/// which every round ends the same way has missed one of the two paths.
+class Outcomes {
+public:
+    /// True when `attempt` ran through.
+    bool operator()(const std::function<void()>& attempt) {
+        try {
+            attempt();
+            ++read;
+            return true;
+        } catch (const DataError&) {
+            ++refused;
+            return false;
+        }
+    }
+
+    void ExpectBoth(std::string_view what) const {
+        EXPECT_GT(read, 0) << what << " never read the damaged input";
+        EXPECT_GT(refused, 0) << what << " never refused the damaged input";
+    }
+
+private:
+    int read = 0;
+    int refused = 0;
+};
+
 TEST(MangledJson, IsReadOrRefusedAndARefusedStrictReadChangesNothing) {
     const std::string sound = json::Write(SoundHotel());
     Mangler mangle;
+    Outcomes strictReads, lenientReads, edits;
     for (int round = 0; round < 3000; ++round) {
         const std::string text = mangle(sound);
         Hotel strict = SoundHotel();
         strict.name = "before";
         const std::string before = json::Write(strict);
-        try {
-            json::Read(text, strict, Strictness::Strict);
-        } catch (const DataError&) {
+        if (!strictReads([&] { json::Read(text, strict, Strictness::Strict); })) {
             ASSERT_EQ(json::Write(strict), before) << text;
         }
         Hotel lenient;
-        try {
+        lenientReads([&] {
             json::Read(text, lenient, Strictness::Lenient);
             json::Read(json::Write(lenient), lenient, Strictness::Strict);  // What was read can be written again.
-        } catch (const DataError&) {
-        }
-        try {
+        });
+        edits([&] {
             json::Indent(text);
             json::Overlay(sound, text);
-        } catch (const DataError&) {
-        }
+        });
     }
+    strictReads.ExpectBoth("A strict read");
+    lenientReads.ExpectBoth("A lenient read");
+    edits.ExpectBoth("Indenting and overlaying");
 }
 
 TEST(MangledSettings, AreReadOrRefusedWithADataError) {
     const TempDir assets, data;
     files::Replace(assets.Path() + "/settings.json", R"({"secret": "a", "hotel": {"name": "x", "isOpen": true,
         "rooms": [{"id": 1, "price": 2.0, "kind": "Fancy", "guests": [1]}]}})");
-    const std::string sound = R"({"secret": "b", "hotel": {"rooms": [{"id": 2, "guests": [3, 4]}]}})";
+    // Complete, so that the undamaged overlay reads: a strict read refuses a room without its price.
+    const std::string sound =
+        R"({"secret": "b", "hotel": {"rooms": [{"id": 2, "price": 3.5, "kind": "Plain", "guests": [3, 4]}]}})";
     Mangler mangle(2);
+    Outcomes reads;
     for (int round = 0; round < 1000; ++round) {
         const std::string text = mangle(sound);
         files::Replace(data.Path() + "/settings.json", text);
-        try {
+        reads([&] {
             const Settings settings(assets.Path(), data.Path());
             Settings::Read<std::string>("secret");
             Settings::Read<Hotel>("hotel");
-        } catch (const DataError&) {
-        }
+        });
     }
+    reads.ExpectBoth("Reading the settings");
 }
 
 class MangledSaveTest : public EngineTest {
@@ -100,7 +131,7 @@ protected:
 TEST_F(MangledSaveTest, ASaveIsReadOrElseItsLastGoodCopyTakesItsPlace) {
     const Hotel good = SoundHotel();
     ASSERT_TRUE(SaveFiles::Get().Write("Hotel", "Key", good));
-    game->Quit();  // Now its last good copy.
+    Game().Quit();  // Now its last good copy.
     const std::string sealed = files::Read(path);
     const std::string plain = json::Write(good, "Key");
     // Each sound read becomes the last good copy.
@@ -128,7 +159,7 @@ TEST_F(MangledSaveTest, ASaveIsReadOrElseItsLastGoodCopyTakesItsPlace) {
 TEST_F(MangledSaveTest, DamagedPreferencesGoBackToTheLastGoodCopy) {
     Prefs::SetString("PlayerName", "Ada");
     Prefs::SetInt("Music", 3);
-    game->Quit();
+    Game().Quit();
     const std::string sound = SaveFiles::Get().Describe(files::Read(dataDir.Path() + "/Preferences.json"));
     std::string lastRead = "Ada";
     Mangler mangle(4);

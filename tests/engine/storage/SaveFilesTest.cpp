@@ -81,7 +81,7 @@ TEST_F(SaveFilesTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewRecord) {
 
 TEST_F(SaveFilesTest, ADamagedFileIsKeptAndTheLastGoodCopyTakesItsPlace) {
     Write(1);
-    game->Quit();
+    Game().Quit();
     Write(2);
     const std::string sound = files::Read(path);
     EXPECT_THAT(sound, testing::Not(HasSubstr("cash")));
@@ -102,7 +102,7 @@ TEST_F(SaveFilesTest, ADamagedFileIsKeptAndTheLastGoodCopyTakesItsPlace) {
     }
     for (const std::string& bytes : damaged) {
         files::Replace(path, bytes);
-        game->Quit();  // Must not take the damaged file for a good one.
+        Game().Quit();  // Must not take the damaged file for a good one.
         EXPECT_EQ(Read(), std::pair(Source::LastGoodCopy, 1)) << bytes.substr(0, 40);
         EXPECT_EQ(Read(), std::pair(Source::Encrypted, 1));
     }
@@ -120,7 +120,7 @@ TEST_F(SaveFilesTest, AnotherSecretDestroysNeitherTheFileNorItsCopy) {
 
     EXPECT_EQ(Read(), std::pair(Source::Lost, -1));
     Write(2);
-    game->Quit();
+    Game().Quit();
     EXPECT_EQ(files::Read(path + ".unreadable-1"), bytes);
     EXPECT_EQ(files::Read(path + ".good.unreadable-1"), bytes);
 }
@@ -151,9 +151,9 @@ TEST_F(PrefsTest, WhatIsSetAtPauseQuitOrSceneChangeIsSaved) {
         void OnQuit() override { Prefs::SetInt("Quit", 1); }
         void OnSceneChange(const SceneChange&) override { Prefs::SetInt("Travel", 1); }
     };
-    const std::map<std::string, std::function<void()>> ways = {{"Pause", [&] { game->SetPaused(true); }},
-                                                               {"Quit", [&] { game->Quit(); }},
-                                                               {"Travel", [&] { game->Start("Next"); }}};
+    const std::map<std::string, std::function<void()>> ways = {{"Pause", [&] { Game().SetPaused(true); }},
+                                                               {"Quit", [&] { Game().Quit(); }},
+                                                               {"Travel", [&] { Game().Start("Next"); }}};
     for (const auto& [key, leave] : ways) {
         Restart({{0, "Next", "", [] {}}});
         Make<Leaver>();
@@ -165,7 +165,7 @@ TEST_F(PrefsTest, WhatIsSetAtPauseQuitOrSceneChangeIsSaved) {
 
 TEST_F(PrefsTest, ADamagedStoreGoesBackToTheLastQuit) {
     Prefs::SetString("PlayerName", "Ada");
-    game->Quit();
+    Game().Quit();
     files::Replace(dataDir.Path() + "/Preferences.json", "");
     Restart();
     EXPECT_EQ(Prefs::GetString("PlayerName"), "Ada");

@@ -63,6 +63,7 @@ TEST_F(LayoutTest, AGridClosesRanksWhenItsChildrenChange) {
     grid.Self().Add<Layout>(
         Arrangement{.columns = 2, .spacing = {10, 10}, .padding = {5, 5}, .align = {0, 1}, .fitsHeight = true});
     std::vector<Rect*> cells;
+    cells.reserve(4);
     for (int i = 0; i < 4; ++i) cells.push_back(&AddRect(grid.Self(), "Cell", Sized(100, 50)));
     const auto first = Is(-145, -30), second = Is(-35, -30), third = Is(-145, -90);
 

@@ -77,7 +77,7 @@ TEST_F(PointerTest, WhatHappensDuringAPressCanCancelItsClick) {
          }},
         {"scaled to nothing", [](Button& button) { button.Self().SetLocalScale(0); }},
         {"covered", [&](Button& button) { AddRect(*button.Self().Parent(), "Cover").blocksPointer = true; }},
-        {"focus lost", [&](Button&) { game->SetFocused(false); }},
+        {"focus lost", [&](Button&) { Game().SetFocused(false); }},
     };
     for (const auto& [name, interfere] : cases) {
         Object& panel = AddRect(screen, "Panel").Self();

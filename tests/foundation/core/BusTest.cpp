@@ -83,7 +83,7 @@ TEST_F(BusTest, ListenersEndWithTheirSceneUnlessTheyOutliveIt) {
     Restart({{0, "Next", "", [] {}}});
     AddEar("gone");
     AddEar("kept").Self().KeepAcrossScenes();
-    game->Start("Next");
+    Game().Start("Next");
     EXPECT_EQ(Hear(1), "kept1");
 }
 

@@ -65,14 +65,14 @@ TEST_F(SingletonTest, NothingStaleOutlivesASceneOrAnEngine) {
         Object::Create("Actor").Add<Actor>();
     };
     Restart({{0, "Full", "", furnish}, {1, "Bare", "", [] {}}});
-    game->Start("Full");
+    Game().Start("Full");
     const Ref<Lasting> lasting = Lasting::Instance();
 
-    game->Start("Bare");
+    Game().Start("Bare");
     EXPECT_FALSE(Manager::Instance());
     EXPECT_FALSE(Part::Current());
 
-    game->Start("Full");
+    Game().Start("Full");
     EXPECT_EQ(Manager::Instance()->creations, 1);
     EXPECT_TRUE(Part::Current());
     EXPECT_TRUE(lasting && Lasting::Instance() == lasting);

@@ -96,7 +96,7 @@ TEST_F(SaveGameTest, UnreadableFilesGiveTheLastGoodCopyOrElseAFreshRecord) {
     EXPECT_EQ(files::Read(PathOf("User.json.unreadable-1")), "{");
     fresh.SaveCash(0, 900);
     fresh.SaveGachaAmount(4);
-    game->Quit();
+    Game().Quit();
 
     damageAll();
     const SaveGame& restored = Enter();

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/CommandLine.h"
 #include "playtest/commands/Commands.h"
 
 namespace playtest {
@@ -35,8 +36,11 @@ void WithBot(const Options& options, const std::function<void(Bot&)>& play) {
 }
 
 int Main(int argc, char** argv) {
-    CLI::App app("Plays Bellhop with no window, as fast as it can.");
+    engine::CommandLine program("bellhop-playtest", "Plays Bellhop with no window, as fast as it can.");
+    CLI::App& app = program.Options();
     app.require_subcommand(1);
+    // The chosen command, run once the whole command line has been read so that its failure reads as a failed play.
+    std::function<void()> work;
     Options options;
     std::string name;
     double minutes = 0;
@@ -52,11 +56,11 @@ int Main(int argc, char** argv) {
         parser->add_option("--width", options.screenSize.x, "Screen width in pixels")->check(CLI::Range(100, 4096));
         parser->add_option("--height", options.screenSize.y, "Screen height in pixels")->check(CLI::Range(100, 4096));
         parser->add_flag("--verbose", options.verbose, "Print the game's log");
-        parser->callback([&options, play] { WithBot(options, play); });
+        parser->callback([&work, &options, play] { work = [&options, play] { WithBot(options, play); }; });
         return parser;
     };
 
-    app.add_subcommand("list", "List what can be played and measured")->callback(List);
+    app.add_subcommand("list", "List what can be played and measured")->callback([&] { work = List; });
     playing("run", "Play a scenario", "NAME", [&](Bot& bot) {
         Named<Scenario>(name).play(bot);
         bot.Quit();
@@ -72,22 +76,23 @@ int Main(int argc, char** argv) {
         fmt::print("{}\n", isScene ? Bench(bot, name, Named<Stage>(name)) : Named<Benchmark>(name).measure(bot));
     });
     app.add_subcommand("dump", "Print a save file's content as JSON")
-        ->callback([&] { fmt::print("{}\n", Dump(name)); })
+        ->callback([&] { work = [&] { fmt::print("{}\n", Dump(name)); }; })
         ->add_option("FILE", name)
         ->required();
 
-    CLI11_PARSE(app, argc, argv);
-    return 0;
+    return program.Run(argc, argv, [&] {
+        // Not the program's name: a failed play is the result that it was asked for, and reads as one.
+        try {
+            work();
+            return 0;
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "FAILED {}\n", error.what());
+            return 1;
+        }
+    });
 }
 
 }  // namespace
 }  // namespace playtest
 
-int main(int argc, char** argv) {
-    try {
-        return playtest::Main(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "FAILED {}\n", error.what());
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return playtest::Main(argc, argv); }

@@ -1,7 +1,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -62,14 +61,6 @@ Balances Held(const RunningMode& mode) { return {mode.Cash(), mode.Gems(), mode.
 
 std::string Describe(const Balances& held) {
     return fmt::format("cash {}, gems {}, coins {}, tickets {}", held.cash, held.gems, held.coins, held.tickets);
-}
-
-int SetAside(const std::string& folder) {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        count += entry.path().filename().string().find(".unreadable-") != std::string::npos;
-    }
-    return count;
 }
 
 /// What must hold all along: no balance below zero, no avatar held still for long with nothing to close.
@@ -181,10 +172,10 @@ void KillAndRelaunch(Bot& bot, const std::string& scene, bool inBackground) {
         if (isHere()) before = Held(*RunningMode::Current());
         bot.Minimise();
     }
-    const int setAside = SetAside(bot.DataDir());
+    const int setAside = bot.FilesSetAside();
     bot.Kill();
     bot.LaunchInto(scene);
-    bot.ExpectEqual(SetAside(bot.DataDir()), setAside, "the files set aside as unreadable after a kill");
+    bot.ExpectEqual(bot.FilesSetAside(), setAside, "the files set aside as unreadable after a kill");
     if (before && isHere() && Held(*RunningMode::Current()) != *before) {
         bot.Fail(fmt::format("after a kill in {} the balances went from {} to {}", scene, Describe(*before),
                              Describe(Held(*RunningMode::Current()))));

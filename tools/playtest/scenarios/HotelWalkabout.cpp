@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Find.h"
-#include "foundation/player/Avatar.h"
 #include "hotel/cleaning/CleanIndicator.h"
 #include "hotel/guests/Customer.h"
 #include "hotel/lobby/LobbyManager.h"
@@ -27,12 +26,6 @@ using engine::Vec3;
 
 constexpr std::size_t kPlacesInBed = 2 * plan::kZoneCount * plan::kRoomsPerZone;
 
-void GoTo(Bot& bot, Vec3 point) {
-    do {
-        WalkTo(bot, point, {.until = [] { return foundation::Avatar::Current()->IsStopped(); }});
-    } while (DismissInterstitial(bot));
-}
-
 Vec3 InCorridor(int zone, int row) { return plan::ZoneOrigin(zone) + Vec3(0, 0, plan::Cell(row, 1).z); }
 
 /// Only the lobby and the open zones can be walked in, and each next zone's pad can be reached.
@@ -51,7 +44,7 @@ void CheckTheWalls(Bot& bot, int openZones) {
             bot.Expect(CanWalkTo(bot, spot->Position()), "a way to " + spot->Self().Path());
         }
     }
-    GoTo(bot, plan::ZoneOrigin(plan::ZoneBefore(openZones)) + plan::ZonePad(openZones));
+    WalkPastAds(bot, plan::ZoneOrigin(plan::ZoneBefore(openZones)) + plan::ZonePad(openZones));
     bot.Milestone("a building site");
     bot.Quit();
 }
@@ -102,13 +95,13 @@ void WalkTheFullHotel(Bot& bot) {
     bot.Wait(100);
     bot.Milestone("lobby");
     for (int zone = 0; zone < plan::kZoneCount; ++zone) {
-        GoTo(bot, InCorridor(zone, 2) + Vec3(0, 0, 2.5f));
+        WalkPastAds(bot, InCorridor(zone, 2) + Vec3(0, 0, 2.5f));
         bot.Milestone(fmt::format("zone {}", zone));
     }
     for (const auto& [name, place] :
          {std::pair("store", plan::kPaperPoint), std::pair("car park", plan::kGateControl + Vec3(0, 0, 1.5f)),
           std::pair("street", Vec3(2, 0, 11.5f)), std::pair("travel hall", plan::kTravelHall.Middle())}) {
-        GoTo(bot, place);
+        WalkPastAds(bot, place);
         bot.Milestone(name);
     }
     for (int seconds = 0; seconds < 300 && guests.Used("Sleep") < kPlacesInBed; ++seconds) {
@@ -129,9 +122,9 @@ void KnockOnADoor(Bot& bot) {
     bot.LaunchInto("Game");
     const auto room = bot.See<hotel::RoomCtrl>();
     const Vec3 outside = room->Position() + content::room::kDoor - Vec3(0.6f, 0, 0);
-    GoTo(bot, outside + Vec3(0, 0, 1.3f));
+    WalkPastAds(bot, outside + Vec3(0, 0, 1.3f));
     bot.WaitUntil("guests sleep in the first room", [&] { return room->lightOff->ActiveSelf(); });
-    GoTo(bot, outside);
+    WalkPastAds(bot, outside);
     bot.Wait(1);
     bot.Expect(!room->IsDirty(), "the guests sleep on");
     bot.Swipe({300, 300}, {200, 300}, 0.2f);
@@ -152,7 +145,7 @@ void Play(Bot& bot) {
 void Tour(Bot& bot) {
     for (const Vec3& stop : {plan::kDeskCash, InCorridor(1, 1), InCorridor(0, 2), InCorridor(3, 1), plan::kPlayerStart,
                              plan::kParkingCash}) {
-        GoTo(bot, stop);
+        WalkPastAds(bot, stop);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "engine/physics/Volume.h"
 #include "engine/platform/Input.h"
 #include "foundation/player/Avatar.h"
-#include "playtest/Ads.h"
 #include "playtest/PoolSaves.h"
 #include "playtest/Registry.h"
 #include "playtest/Walk.h"
@@ -27,12 +26,6 @@ namespace plan = content::poolscene::plan;
 namespace resort = content::resort;
 using engine::FindAll;
 using engine::Vec3;
-
-void GoTo(Bot& bot, Vec3 point) {
-    do {
-        WalkTo(bot, point, {.until = [] { return foundation::Avatar::Current()->IsStopped(); }});
-    } while (DismissInterstitial(bot));
-}
 
 /// The player can stand on each of these, and no pickup is ever put on one.
 template <class... Workplaces>
@@ -109,7 +102,7 @@ private:
 /// Steers slantwise into furniture, as a player does who runs along it, and checks that the avatar slides on past it
 /// and is never held in a gap between two pieces.
 void Rub(Bot& bot, std::string_view along, Vec3 from, engine::Vec2 lean, Vec3 past) {
-    GoTo(bot, from);
+    WalkPastAds(bot, from);
     const engine::Vec2 grip = engine::Input::ScreenSize() * engine::Vec2(0.5f, 0.35f);
     const engine::Vec2 way = engine::OnFloor(past - from);
     const auto gone = [&] { return glm::dot(engine::OnFloor(Avatar(bot).Position() - from), way) / glm::length(way); };
@@ -158,7 +151,7 @@ void Play(Bot& bot) {
     bot.Wait(70);
     CheckTheGrounds(bot, true);
     for (const auto& [name, place] : kSights) {
-        GoTo(bot, place);
+        WalkPastAds(bot, place);
         bot.Milestone(name);
     }
     bot.aroundStep = nullptr;
@@ -168,7 +161,7 @@ void Play(Bot& bot) {
 }
 
 void Tour(Bot& bot) {
-    for (const auto& [name, place] : kSights) GoTo(bot, place);
+    for (const auto& [name, place] : kSights) WalkPastAds(bot, place);
 }
 
 const Register<Scenario> kWalkabout("pool-walkabout",

@@ -5,7 +5,6 @@
 #include "content/scenes/restaurant/FloorPlan.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/Navigation.h"
-#include "foundation/player/Avatar.h"
 #include "playtest/Ads.h"
 #include "playtest/Registry.h"
 #include "playtest/RestaurantSaves.h"
@@ -28,12 +27,6 @@ using engine::FindAll;
 using engine::Object;
 using engine::Ref;
 using engine::Vec3;
-
-void GoTo(Bot& bot, Vec3 point) {
-    do {
-        WalkTo(bot, point, {.until = [] { return foundation::Avatar::Current()->IsStopped(); }});
-    } while (DismissInterstitial(bot));
-}
 
 void Linger(Bot& bot, int seconds) {
     for (int i = 0; i < seconds; ++i) {
@@ -102,27 +95,27 @@ void CheckTheWays(Bot& bot) {
 void CarryThings(Bot& bot) {
     const auto& hands = *Avatar(bot).GetInChildren<restaurant::HoldCtrl>();
     const auto take = [&](Vec3 station, int count) {
-        GoTo(bot, station + plan::kInFront);
+        WalkPastAds(bot, station + plan::kInFront);
         bot.WaitUntil("the hands hold as much as expected", [&] { return hands.ItemsHoldCount() == count; });
     };
     take(plan::CaskStation(0), 1);
-    GoTo(bot, plan::kReturnTub + Vec3(0, 0, 3));
+    WalkPastAds(bot, plan::kReturnTub + Vec3(0, 0, 3));
     bot.Milestone("carrying a tower");
     take(plan::kReturnTub, 0);
     take(plan::DishStation(3), 4);
     take(plan::TowerStation(1), 5);
-    GoTo(bot, plan::TowerStation(0) + Vec3(0, 0, 2.4f));
+    WalkPastAds(bot, plan::TowerStation(0) + Vec3(0, 0, 2.4f));
     bot.Milestone("carrying two trays");
     take(plan::kFridge, 0);
 }
 
 void WatchTheShow(Bot& bot) {
     const auto pole = bot.See<restaurant::PoleCtrl>();
-    GoTo(bot, plan::kShowPad + Vec3(0, 0, -1.4f));
+    WalkPastAds(bot, plan::kShowPad + Vec3(0, 0, -1.4f));
     bot.Milestone("the everyday act");
     WalkTo(bot, plan::kShowPad);
     WatchAd(bot);
-    GoTo(bot, plan::kDanceFloor + Vec3(0, 0, 1.8f));
+    WalkPastAds(bot, plan::kDanceFloor + Vec3(0, 0, 1.8f));
     for (int seconds : {10, 14, 14}) {
         Linger(bot, seconds);
         bot.Milestone("the show");
@@ -145,7 +138,7 @@ void Play(Bot& bot) {
     for (const auto& [name, place] :
          {std::pair("washroom", plan::kWashroom.Middle()), std::pair("dining room", plan::kPlayerStart),
           std::pair("desk", plan::kDeskPlace), std::pair("quay", Vec3(4, 0, 12.5f)), std::pair("bar", plan::kBarPad)}) {
-        GoTo(bot, place);
+        WalkPastAds(bot, place);
         Linger(bot, 2);
         bot.Milestone(name);
     }
@@ -161,11 +154,11 @@ void Play(Bot& bot) {
 }
 
 void Tour(Bot& bot) {
-    GoTo(bot, plan::kShowPad);
+    WalkPastAds(bot, plan::kShowPad);
     WatchAd(bot);
     for (const Vec3& stop :
          {plan::kDanceFloor, plan::kPlayerStart, plan::kBarCash, plan::kDeskPlace, plan::kWashroom.Middle()}) {
-        GoTo(bot, stop);
+        WalkPastAds(bot, stop);
         Linger(bot, 3);
     }
 }
