@@ -82,6 +82,9 @@ public:
 
     void SelectNode(int nodeId);
 
+    /// Whether it is the player's turn and none of their drones has a node to go to, as when bans close every way.
+    bool IsStuck() const;
+
     bool CanBan() const { return TakesTaps() && !banNodeSelecting; }
     /// The next tap on a free node closes it to everyone for the rest of the level.
     void BanNodeModeButton();

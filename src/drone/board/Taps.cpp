@@ -34,6 +34,14 @@ void GameplayController::SelectNode(int nodeId) {
     happened.Emit(BoardEvent::Selected, PositionOf(nodeId));
 }
 
+bool GameplayController::IsStuck() const {
+    if (!TakesTaps()) return false;
+    const Occupancy occupancy = Occupied();
+    return std::ranges::all_of(playerStats, [&](const DroneStat& player) {
+        return board->GetPlayerCanMoveNodes(player.currentNode, occupancy).Empty();
+    });
+}
+
 void GameplayController::ResetSelectedPlayerStat() {
     selectedPlayerStat = nullptr;
     playerCanMoveNodes = {};

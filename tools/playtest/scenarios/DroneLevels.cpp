@@ -120,6 +120,19 @@ void LoseUndoAndBan(Bot& bot) {
     Go(bot, "Lose/Restart", "Gameplay");
 }
 
+/// Bans close a way to the player's drones too, so they can shut them in, and the clock would run out unexplained.
+void ShutInByBans(Bot& bot) {
+    PayWithAnAd(bot, "Ban");
+    TapNode(bot, 5);
+    bot.Expect(!Game().IsStuck(), "one way out is left");
+    PayWithAnAd(bot, "Ban");
+    TapNode(bot, 2);
+    bot.Step();
+    bot.ExpectEqual(ReadText(bot, "Advice"), "Your drones are shut in: tap Retry", "the advice to a shut-in player");
+    bot.Milestone("shut in");
+    Go(bot, "Retry", "Gameplay");
+}
+
 void RunOutOfTime(Bot& bot) {
     bot.ExpectNear(bot.WaitUntil(
                        "time is up", [] { return IsShown("TimeOut"); }, 181),
@@ -198,6 +211,7 @@ void Play(Bot& bot) {
     const UserJson before = SavedUser();
     LoseUndoAndBan(bot);
     RunOutOfTime(bot);
+    ShutInByBans(bot);
     WinCoinsForTheHotel(bot, before);
     WinEveryLevel(bot);
 }

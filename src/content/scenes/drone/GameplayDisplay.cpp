@@ -47,6 +47,7 @@ Button& AddSignedButton(Object& parent, std::string name, const Place& place, Sp
 std::string_view Advice(const GameplayController& game) {
     if (!game.IsPlaying()) return {};
     if (game.IsBanNodeSelecting()) return "Tap a green pad to close it";
+    if (game.IsStuck()) return "Your drones are shut in: tap Retry";
 
     const int index = game.SelectedLevel()->levelIndex;
     const auto isFirstWith = [index](std::vector<int> drone::LevelLayout::*nodes, std::size_t count) {
