@@ -28,6 +28,8 @@ namespace restaurant {
 using engine::Seconds;
 using engine::Until;
 using foundation::CameraFollow;
+using foundation::guidance::kPlaceStyle;
+using foundation::guidance::kSpotStyle;
 
 namespace {
 
@@ -63,11 +65,11 @@ Routine Tutorial::Lead() {
     co_await Buy(Table().buyPoint, "Now we need a table.");
     co_await TutWelCome();
     co_await Take(kDish, Menu().Find(kDish)->posToGetFood, "They want beef. Stop at the kitchen to take it.", 0);
-    co_await Deliver(Table().posToGetFoodByWaiter, "Bring it to their table.");
+    co_await Deliver(Table().posToGetFoodByWaiter, "Bring it to their table.", kPlaceStyle);
     co_await Take(Tower().Self().name, Tower().posTakeBoomgBeer, "The tap is dry! Fetch a full beer tower.", 0);
-    co_await Deliver(Tower().posFillBoomgBeerOrTakeBeer, "Set it up at the bar.");
+    co_await Deliver(Tower().posFillBoomgBeerOrTakeBeer, "Set it up at the bar.", kSpotStyle);
     co_await Take(kBeer, Tower().posFillBoomgBeerOrTakeBeer, "Stay there to draw a beer.", 2);
-    co_await Deliver(Table().posToGetFoodByWaiter, "Now serve it to them.");
+    co_await Deliver(Table().posToGetFoodByWaiter, "Now serve it to them.", kPlaceStyle);
     co_await TutUnlockNewFood();
 }
 
@@ -90,7 +92,7 @@ Routine Tutorial::TutWelCome() {
 }
 
 Routine Tutorial::Take(std::string_view item, Ref<Object> source, const char* words, float delay) {
-    SpawnArrow(*source, words);
+    SpawnArrow(*source, words, kSpotStyle);
     co_await Seconds(delay);
     Hands().nameCheck = item;
     Hands().canHold = true;
@@ -99,14 +101,14 @@ Routine Tutorial::Take(std::string_view item, Ref<Object> source, const char* wo
     CloseStep();
 }
 
-Routine Tutorial::Deliver(Ref<Object> place, const char* words) {
-    SpawnArrow(*place, words);
+Routine Tutorial::Deliver(Ref<Object> place, const char* words, int style) {
+    SpawnArrow(*place, words, style);
     co_await Until([] { return !Hands().IsHolding(); });
     CloseStep();
 }
 
 Routine Tutorial::TutUnlockNewFood() {
-    SpawnArrow(Menu().Self(), "Well done! Have a look at our menu.");
+    SpawnArrow(Menu().Self(), "Well done! Have a look at our menu.", kSpotStyle);
     co_await Until([] { return Display().uiMenu->isOpen; });
     CloseStep();
     isAtMenu = true;
@@ -131,9 +133,9 @@ void Tutorial::DoneTut() {
     engine::Prefs::SaveInt(kDoneKey, 1);
 }
 
-void Tutorial::SpawnArrow(Object& place, const char* words) {
+void Tutorial::SpawnArrow(Object& place, const char* words, int style) {
     target = place;
-    foundation::guidance::ShowRegisteredMarker(place);
+    foundation::guidance::ShowRegisteredMarker(place, style);
     foundation::guidance::ShowArrow(PlayerCtrl::Instance()->Self(), place);
     CameraFollow::Instance()->Glance(place, 1);
     textAdvice->Set(words);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "foundation/core/Singleton.h"
+#include "foundation/guidance/Guidance.h"
 #include "restaurant/Forward.h"
 
 namespace restaurant {
@@ -38,11 +39,13 @@ private:
     Routine Buy(Ref<SpendPoint> pad, const char* words);
     Routine TutWelCome();
     Routine Take(std::string_view item, Ref<Object> source, const char* words, float delay);
-    Routine Deliver(Ref<Object> place, const char* words);
+    Routine Deliver(Ref<Object> place, const char* words, int style);
     Routine TutUnlockNewFood();
     void DoneTut();
 
-    void SpawnArrow(Object& place, const char* words);
+    /// A spot's marker is drawn no wider than the reach of the circle under it, so that wherever the player
+    /// stands in it, the step goes on.
+    void SpawnArrow(Object& place, const char* words, int style = foundation::guidance::kPlaceStyle);
     void CloseStep();
 
     Ref<Object> target;
