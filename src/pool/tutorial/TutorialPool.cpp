@@ -133,7 +133,7 @@ void TutorialPool::FollowCouple() {
 }
 
 Routine TutorialPool::Clean(Ref<Soilable> facility, std::string_view words) {
-    PointAt(facility->indicator->Self(), words, kBeat);
+    PointAt(facility->indicator->Self(), words, kBeat, foundation::guidance::kSpotStyle);
     co_await Until([facility] { return !facility->IsDirty(); });
     StepDone();
 }
@@ -146,13 +146,13 @@ Routine TutorialPool::Supply(Ref<ReceiveStartingPointController> dispenser, Ref<
     dispenser->banToReceive = false;
     // A carrier hired on an earlier visit may get there first.
     Expect(receiver->delivered);
-    PointAt(dispenser->Self(), fetch, 0);
+    PointAt(dispenser->Self(), fetch, 0, foundation::guidance::kSpotStyle);
     // A second towel may be in the player's one free hand when the stones are due.
     playerHold->maxSlotAmount = playerHold->HoldAmount() + 1;
     co_await Until([this, dispenser] { return hasCome || playerHold->CountOf(dispenser->kind) > 0; });
     StepDone();
 
-    PointAt(receiver->Self(), deliver, kBeat);
+    PointAt(receiver->Self(), deliver, kBeat, foundation::guidance::kSpotStyle);
     co_await Until([this] { return hasCome; });
     StepDone();
 }
@@ -187,12 +187,12 @@ Routine TutorialPool::PutAwaySauna() {
     if (IsPending()) co_await Close();
 }
 
-void TutorialPool::PointAt(Object& place, std::string_view words, float markerDelay) {
+void TutorialPool::PointAt(Object& place, std::string_view words, float markerDelay, int style) {
     goal = place;
     Say(words);
     guidance::ShowArrow(foundation::Avatar::Current()->Self(), place);
-    Invoke("SpawnArrow", markerDelay, [this] {
-        guidance::ShowRegisteredMarker(*goal);
+    Invoke("SpawnArrow", markerDelay, [this, style] {
+        guidance::ShowRegisteredMarker(*goal, style);
         CameraFollow::Instance()->Glance(goal, kBeat);
     });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Signal.h"
 #include "foundation/core/Singleton.h"
+#include "foundation/guidance/Guidance.h"
 #include "pool/Forward.h"
 
 namespace pool {
@@ -41,8 +42,10 @@ private:
                    std::string_view fetch, std::string_view deliver);
     Routine Close();
 
-    /// An arrow at once, and a second later a marker, which the camera visits.
-    void PointAt(Object& place, std::string_view words, float markerDelay);
+    /// An arrow at once, and a second later a marker, which the camera visits. A small spot gets the small ring,
+    /// which lies within the spot's reach, so that wherever the player stands in the ring, the step goes on.
+    void PointAt(Object& place, std::string_view words, float markerDelay,
+                 int style = foundation::guidance::kPlaceStyle);
     void StepDone();
     void Say(std::string_view words) const;
     /// Sets `hasCome` when the signal is next emitted.
