@@ -37,7 +37,11 @@ public:
     void OpenUIGacha() { Open(uiGachaSkin); }
 
     void SetValueUILevelUp(int level) const;
+    /// Lets the player pick a design for the room's new level, or applies the only one that it has. Says whether the
+    /// picker opened.
+    bool SetValueUIUpgradeRoom(RoomCtrl& room) const;
     void SetValueUIRewardDoneSpendPoint(Pad& pad) const;
+    void CloseUIRewardDoneSpendPoint() const;
 
 private:
     void OnFindReferences() override;

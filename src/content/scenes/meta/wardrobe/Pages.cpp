@@ -2,6 +2,7 @@
 
 #include "foundation/core/RunningMode.h"
 #include "foundation/effects/FXManager.h"
+#include "foundation/ui/PanelButtons.h"
 
 namespace content::metascene {
 namespace {
@@ -31,7 +32,9 @@ private:
 
 Popup AddPanelPage(foundation::UICtrl& panel, std::string name, std::string_view title, Tone tone) {
     const Popup page = AddPage(panel.Self(), std::move(name), title, tone);
-    Mount(panel, page);
+    // It covers the display's top bar, which its openers hide.
+    panel.backGround = page.container;
+    page.close.Self().Add<foundation::ButtonCloseUISkins>();
     AddClickSounds(panel.Self());
     return page;
 }

@@ -5,7 +5,8 @@
 /// What the files of the skin shop and the gacha build for each other.
 namespace content::metascene {
 
-/// A full-screen page called `name`, with `panel` mounted on it.
+/// A full-screen page called `name`, with `panel` mounted on it. Its openers should carry a `ButtonOpenUI`, since its
+/// close button brings the display's top bar back.
 Popup AddPanelPage(foundation::UICtrl& panel, std::string name, std::string_view title, Tone tone);
 
 /// The gems, tickets and ability coins, under a page's title. Flying tickets land there while the page is open.
