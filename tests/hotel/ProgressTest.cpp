@@ -46,6 +46,28 @@ TEST_F(Progress, APadWithNothingLeftToPayUnlocksWithoutCashAndTheCameraReturns) 
     EXPECT_TRUE(IsCameraOnPlayer());
 }
 
+TEST_F(Progress, TheFinishPanelTakesGemsOnlyForAPadStillForSale) {
+    for (const bool paidMeanwhile : {false, true}) {
+        SCOPED_TRACE(paidMeanwhile ? "paid meanwhile" : "still for sale");
+        Enter([](Record& record) {
+            record.cashAmount = 0;
+            record.gemAmount = 12;
+            record.zones[0].rooms[1] = {.id = 1, .purchareAmount = 60};
+        });
+        StandOn(*Room(1).buyPoint);
+        playtest::WaitUntilShown(bot, "Finish");
+        if (paidMeanwhile) Room(1).buyPoint->Complete();
+        const int exp = Game().collectedExp;
+        playtest::TapButton(bot, "Finish/Gems");
+
+        EXPECT_EQ(Game().Gems(), paidMeanwhile ? 12 : 7);
+        EXPECT_TRUE(Room(1).IsOpened());
+        EXPECT_EQ(Game().collectedExp, exp + (paidMeanwhile ? 0 : Room(1).Profile().exp));
+        EXPECT_FALSE(playtest::IsShown("Finish"));
+        bot.Kill();
+    }
+}
+
 TEST_F(Progress, WhatIsBuiltAroundThePlayerLeavesAWayOut) {
     for (const Vec3& corner : {Vec3(1, 0, 1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(-1, 0, -1)}) {
         Enter([](Record& record) { record = Hotel().FirstRecord(); });
