@@ -209,6 +209,24 @@ TEST_F(Progress, AnUpgradePadSellsOneLevelAtATime) {
     EXPECT_TRUE(IsCameraOnPlayer());
 }
 
+TEST_F(Progress, AnUpgradeTurnThatReachesARoomWithNoLevelLeftStaysStopped) {
+    Enter([](Record& record) {
+        OpenZone(record.zones[0]);
+        HireCleaner(record.zones[0]);
+        auto& rooms = record.zones[0].rooms;
+        rooms.front() = {.id = rooms.front().id, .level = Room(0).Table().TopLevel(), .isOpened = 1};
+        rooms.back().isUpgraded = 1;
+    });
+    const RoomCtrl& last = *Zone(0).rooms.back();
+    ASSERT_TRUE(last.upgradeRoom->IsOnSale());
+    last.upgradeRoom->Complete();
+    bot.Wait(1);
+    for (int launch = 0; launch < 2; ++launch) {
+        for (const auto& room : Zone(0).rooms) EXPECT_FALSE(room->upgradeRoom->IsOnSale()) << room->Self().Path();
+        Crash();
+    }
+}
+
 TEST_F(Progress, QuittingOverAPanelKeepsWhatItWouldHaveGiven) {
     Enter([](Record& record) {
         record.expAmount = 39;
