@@ -28,9 +28,11 @@ TEST(OffersTest, PacksShowThousandsWholeForCashAndExactForGems) {
 TEST(OffersTest, AdRewardsComeFromTheHighestRowReached) {
     meta::OfferTables tables;
     tables.rewardProfiles = {{2}, {5}, {10}};
-    for (const auto& [level, row] : {std::pair(1, 2), {5, 5}, {7, 5}, {12, 10}}) {
-        EXPECT_EQ(tables.RewardProfileAt(level).level, row) << level;
+    for (const auto& [level, row] : {std::pair(5, 5), {7, 5}, {12, 10}}) {
+        EXPECT_EQ(tables.RewardProfileAt(level)->level, row) << level;
     }
+    EXPECT_EQ(tables.RewardProfileAt(1), nullptr);
+    EXPECT_EQ(meta::OfferTables().RewardProfileAt(7), nullptr);
 }
 
 TEST(OffersTest, ABeginnerIsOfferedNothingAndEarnsNoQuestProgress) {

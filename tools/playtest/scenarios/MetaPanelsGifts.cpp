@@ -94,7 +94,7 @@ void PlayWheel(Bot& bot) {
 
 void PlayOffers(Bot& bot) {
     const auto& tables = meta::OfferTables::Load();
-    const auto& rewards = tables.RewardProfileAt(GameManager::Instance()->levelExp);
+    const auto& rewards = *tables.RewardProfileAt(GameManager::Instance()->levelExp);
     Open(bot, "FreeOffer");
     ExpectPaid(bot, "the free cash", rewards.amountCash, 0, 0, [&] { TapAndWatch(bot, "AdRewards/Cash/Ads"); });
     Open(bot, "Shop/Parcels");
@@ -103,6 +103,11 @@ void PlayOffers(Bot& bot) {
     Open(bot, "Shop/Packs");
     const auto& pack = tables.listAmountRW.at(2);
     ExpectPaid(bot, "a pack", pack.cash, pack.gem, 0, [&] { TapButton(bot, "Pack3/Take"); });
+    WaitUntilShown(bot, "CashReward");
+    bot.ExpectEqual(ReadText(bot, "CashReward/Amount"), fmt::format("+{}", pack.cash), "the cash shown");
+    Picture(bot, "the cash of a pack", 1.6f);
+    TapButton(bot, "CashReward/Great");
+    bot.Expect(IsShown("PackShop") && IsHeld(), "the shop stays open behind the cash it gave");
     Close(bot, "PackShop");
     Open(bot, "Shop/Trade");
     const auto& rate = tables.exchanges.at(0);
