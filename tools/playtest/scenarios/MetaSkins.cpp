@@ -232,9 +232,11 @@ void BuyAbilities(Bot& bot) {
     Open(bot, "Skins");
     TapButton(bot, "SkinShop/Tab1");
     Picture(bot, "abilities");
+    ExpectText(bot, "FigureLevel", "Level 1");
     for (int step = 0; step < 6; ++step) TapButton(bot, "SkinShop/Climb");
     Picture(bot, "abilities-bought", 1.5f);
     ExpectText(bot, "AbilityLevel", "Level 7");
+    ExpectText(bot, "FigureLevel", "Level 7");
     Close(bot, "SkinShop");
     ExpectCheckInToPay(bot, 22);
 
