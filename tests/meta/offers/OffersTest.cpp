@@ -67,7 +67,7 @@ TEST(OffersTest, TheDailyOfferWaitsForTheWelcomeAndThePiggyBank) {
     EXPECT_TRUE(IsHeld());
 }
 
-TEST(OffersTest, TheDailyOfferGreetsOnceInARunAndPaysOnceADay) {
+TEST(OffersTest, TheDailyOfferGreetsEveryHotelStartUntilItIsTakenAndPaysOnceADay) {
     Bot bot;
     PrepareBuiltHotel(bot, 1);
     const auto greets = [&bot] {
@@ -82,7 +82,9 @@ TEST(OffersTest, TheDailyOfferGreetsOnceInARunAndPaysOnceADay) {
         TapButton(bot, "DailyOffer/Close");
         engine::Scenes::Load("Game");
         bot.Step(3);
-        EXPECT_FALSE(greets()) << "after it was declined";
+        ASSERT_TRUE(greets()) << "after it was declined";
+        TapButton(bot, "DailyOffer/Close");
+        bot.Wait(0.5f);
 
         for (const char* path : {"Shop", "Shop/Deal"}) TapButton(bot, path);
         const int gems = panels::Purse().Gems();

@@ -124,6 +124,33 @@ void PlayOffers(Bot& bot) {
     ExpectPaid(bot, "two quick taps on the gem offer", offer.cash, offer.gems, 0,
                [&] { TapTwice(bot, "GemOffer/Take"); });
     WaitUntilHidden(bot, "GemOffer");
+
+    // The next day the offer greets every start of the hotel until it is taken, also within one run.
+    constexpr int kDay = 86400;
+    bot.Quit();
+    bot.SkipTime(kDay);
+    bot.LaunchInto("Game");
+    const meta::Reward deal = tables.dailyOffer.Contents();
+    for (int start = 0; start < 3; ++start) {
+        WaitUntilHidden(bot, "Opening");
+        if (IsShown("WelcomeBack")) Close(bot, "WelcomeBack");
+        bot.Wait(1);
+        if (start == 2) break;
+        WaitUntilShown(bot, "DailyOffer", 2);
+        if (start == 0) {
+            Picture(bot, "the daily offer greets");
+            Close(bot, "DailyOffer");
+        } else {
+            ExpectPaid(bot, "the daily offer", deal.cash, deal.gems, deal.coins,
+                       [&] { TapButton(bot, "DailyOffer/Take"); });
+        }
+        Open(bot, "Social/Me");
+        TapButton(bot, "PlayerCard/Statistics");
+        TapButton(bot, "Profile/Back");
+        bot.WaitForScene("Game");
+        bot.Step();
+    }
+    bot.Expect(!IsShown("DailyOffer"), "a taken offer waits for the next day");
 }
 
 void PlayPiggyBank(Bot& bot) {
