@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -58,7 +59,7 @@ void UIItem::OpenUIItem(ItemDetector& pickup) {
     nameItem->Set(item.nameItem);
     const float gain = item.speed / PlayerController::Instance()->currentSpeed - 1;
     benefit->Set(fmt::format("{:.0f}% faster for {:.0f} seconds", gain * 100, item.timeUsing));
-    picture->sprite = pickup.picture;
+    meshRenderer->model = pickup.meshItem;
     ActiveUI();
 }
 

@@ -30,7 +30,8 @@ class UIItem : public foundation::UIBase {
 public:
     Ref<engine::Text> nameItem;
     Ref<engine::Text> benefit;
-    Ref<engine::Image> picture;
+    /// Shows the item's own model, in a live picture.
+    Ref<engine::ModelRenderer> meshRenderer;
     Ref<engine::Button> adsButton;
     Ref<engine::Button> closeButton;
 

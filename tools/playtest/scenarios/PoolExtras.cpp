@@ -1,4 +1,6 @@
 #include "engine/audio/Audio.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
 #include "engine/timing/Time.h"
 #include "engine/ui/Text.h"
@@ -16,6 +18,7 @@
 #include "pool/cash/Pile.h"
 #include "pool/cleaning/Cleaner.h"
 #include "pool/cleaning/Pipes.h"
+#include "pool/display/Panels.h"
 #include "pool/facilities/MudBaths.h"
 #include "pool/facilities/PoolManager.h"
 #include "pool/facilities/SeaSeat.h"
@@ -134,6 +137,9 @@ void Ride(Bot& bot) {
         bot.Step(3);
     }
     Picture(bot, "an item on offer");
+    const auto shown = engine::Find<UIItem>()->meshRenderer;
+    bot.Expect(shown->IsRunning() && shown->model == items->Spawned()->Require<ItemDetector>().meshItem,
+               "the offer shows the ride's own model");
     TapButton(bot, "ItemOffer/Ads");
     WatchAd(bot);
 
