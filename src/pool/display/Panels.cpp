@@ -11,7 +11,7 @@
 #include "foundation/services/RewardedAd.h"
 #include "foundation/ui/ShortAmount.h"
 #include "online/Analytics.h"
-#include "pool/display/ChoiceCards.h"
+#include "pool/display/ButtonUpgrade.h"
 #include "pool/facilities/SeaSeat.h"
 #include "pool/items/Items.h"
 #include "pool/pads/UpgradePoolBed.h"
@@ -72,7 +72,7 @@ void UIItem::CloseUIItem() {
 
 void UIUpgradeController::OnCreate() {
     closeButton->clicked.Connect(this, &UIUpgradeController::Close);
-    cards->picked.Connect(
+    buttonUpgrade->picked.Connect(
         *this, [this](int card) { targetUpgrade->ChangeComponentWithId(targetUpgrade->offer.idLevels.at(card)); });
 }
 
@@ -81,7 +81,7 @@ void UIUpgradeController::Open(UpgradePoolBed& upgrade) {
     std::vector<engine::Sprite> pictures;
     pictures.reserve(upgrade.offer.idLevels.size());
     for (const int idModel : upgrade.offer.idLevels) pictures.push_back(upgrade.seat->Model(idModel).upgradeImage);
-    cards->Show(pictures);
+    buttonUpgrade->Show(pictures);
     CameraFollow::Instance()->SetCamTarget(upgrade.seat->Self());
     ActiveUI();
 }

@@ -6,7 +6,7 @@
 
 namespace pool {
 
-class ChoiceCards;
+class ButtonUpgrade;
 
 /// Offers a player who stands on a pad without cash its price, and a bit more, for an ad.
 class UINotEnoughManager : public foundation::MoskSingleton<UINotEnoughManager> {
@@ -47,7 +47,7 @@ private:
 /// Lets the player choose the model of a sunbed whose upgrade has just been paid. Each tap takes effect at once.
 class UIUpgradeController : public foundation::UIBase {
 public:
-    Ref<ChoiceCards> cards;
+    Ref<ButtonUpgrade> buttonUpgrade;
     Ref<engine::Button> closeButton;
 
     void Open(UpgradePoolBed& upgrade);
