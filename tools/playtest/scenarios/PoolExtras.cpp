@@ -19,6 +19,7 @@
 #include "pool/cleaning/Cleaner.h"
 #include "pool/cleaning/Pipes.h"
 #include "pool/display/Panels.h"
+#include "pool/display/TourButtons.h"
 #include "pool/facilities/MudBaths.h"
 #include "pool/facilities/PoolManager.h"
 #include "pool/facilities/SeaSeat.h"
@@ -172,6 +173,12 @@ void EarnGems(Bot& bot) {
     const auto waiting = baths->waitCouples.front();
     keeper.Wait(15);
     TapButton(bot, "Sneaker");
+    // The button swells at the tap, and goes back to its size.
+    const Object& alarm = engine::Find<SneakerButton>()->button->Self();
+    bot.Step(4);
+    bot.Expect(alarm.LocalScale().x > 1.05f, "the alarm swells");
+    bot.Wait(0.5f);
+    bot.ExpectEqual(alarm.LocalScale().x, 1.0f, "the alarm's size afterwards");
     Picture(bot, "a peeper", 1.1f);
     bot.Expect(baths->waitCouples.front() == waiting, "the peeper holds up the queue");
 
