@@ -49,6 +49,7 @@ void SpendPoint::Spending() {
             engine::Application::Vibrate(kBuzzMilliseconds);
         SetPriceLeft(purchaseAmount - step);
         game.DeductCash(step, Self());
+        changed.Emit();
     }
     if (purchaseAmount > 0) return;
     DoingTask();
@@ -65,6 +66,7 @@ void SpendPoint::MarkPaid() {
 void SpendPoint::Unlock() {
     if (isPaid) return;
     MarkPaid();
+    changed.Emit();
     InvokeRepeating("ChangeObjToUnlock", 0, 1, &SpendPoint::ChangeObjToUnlock);
     AudioManager::Instance()->PlayUnlockSound();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Signal.h"
 #include "restaurant/Forward.h"
 
 namespace restaurant {
@@ -13,6 +14,8 @@ public:
     /// Optional: hidden when it is paid.
     Refs<Object> objLock;
     Ref<engine::Text> textAmount;
+    /// After each payment, and when it is paid.
+    engine::Signal<> changed;
 
     /// The price left.
     int PurchaseAmount() const { return purchaseAmount; }
