@@ -46,6 +46,16 @@ TEST_F(RulesTest, AFingerPausesThePadAndHelpIsOfferedOnceAVisit) {
     EXPECT_FALSE(IsShown("NotEnough"));
 }
 
+TEST_F(RulesTest, FiveGemsFinishAPadOnWhichTheCashRanOut) {
+    Enter([](RestaurantJson& record) { record.cashAmount = 0; }, 5);
+    SpendPoint& pad = *Toilets().buyPoint;
+    StandAt(pad.Self());
+    bot.Wait(0.5f);
+    playtest::TapButton(bot, "NotEnough/Gems");
+    EXPECT_TRUE(pad.IsPaid());
+    EXPECT_EQ(Game().Gems(), 0);
+}
+
 TEST_F(RulesTest, APileShowsABillForEveryTenAndKeepsGemsUntilCashJoinsThem) {
     Enter(playtest::OwnEverything);
     MoneyCollector& pile = *Pole().moneyCollector;
@@ -101,6 +111,28 @@ TEST_F(RulesTest, HandsHoldFourOfEachKindOrOneTowerOrPaper) {
     EXPECT_EQ(Hands().ItemsHoldCount(), 0) << "paper keeps the hands busy";
     stay(bot.See<StorePaper>()->Self(), 1.1f);
     EXPECT_EQ(Player().holdToiletPaper->PaperAmount(), 0);
+}
+
+TEST_F(RulesTest, HandsGiveBeersBeforeDishesFromTheFirstPlaceOfEachPlate) {
+    playtest::PrepareBuiltRestaurant(bot);
+    Launch();
+    for (const char* item : {"Beer", "Amber", "Beer", "Beef", "Pizza"}) ASSERT_TRUE(Hands().Spawn(item, false));
+    // What the first three places of a plate hold, by the first letter of each item.
+    const auto held = [](const HoldCtrl::Plate& plate) {
+        std::string letters;
+        for (int place = 0; place < 3; ++place) {
+            const auto items = plate.seats.at(place)->Children();
+            letters += items.empty() ? '-' : items.front()->name.front();
+        }
+        return letters;
+    };
+    for (const auto& [name, beers, dishes] : {std::tuple("Beer", "-AB", "BP-"), std::tuple("", "--B", "BP-"),
+                                              std::tuple("", "---", "BP-"), std::tuple("", "---", "-P-")}) {
+        Hands().DeductItemByName(name);
+        bot.Step();
+        EXPECT_EQ(held(Hands().plateBeer), beers) << "after taking '" << name << "'";
+        EXPECT_EQ(held(Hands().plateFood), dishes) << "after taking '" << name << "'";
+    }
 }
 
 TEST_F(RulesTest, AnOrderBillsRepeatsRefusesTheUnwantedAndLeavesNothingBehind) {
