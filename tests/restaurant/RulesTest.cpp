@@ -56,6 +56,25 @@ TEST_F(RulesTest, FiveGemsFinishAPadOnWhichTheCashRanOut) {
     EXPECT_EQ(Game().Gems(), 0);
 }
 
+TEST_F(RulesTest, PadsBuzzAsTheVibrationSwitchLastSaid) {
+    Enter([](RestaurantJson& record) { record.cashAmount = 5000; });
+    const auto buzzesOnAPad = [&] {
+        const int before = bot.Buzzes();
+        StandAt(Toilets().buyPoint->Self());
+        bot.Wait(0.2f);
+        StandAt(Lobby().deskManager->Self());
+        return bot.Buzzes() - before;
+    };
+    EXPECT_GT(buzzesOnAPad(), 0);
+    playtest::TapButton(bot, "Settings");
+    playtest::TapButton(bot, "SettingsPopup/Vibration");
+    bot.Wait(0.5f);
+    playtest::TapButton(bot, "SettingsPopup/Close");
+    EXPECT_EQ(buzzesOnAPad(), 0);
+    bus::Send(keys::OpenVibrate);
+    EXPECT_GT(buzzesOnAPad(), 0) << "a pad goes by what it hears";
+}
+
 TEST_F(RulesTest, APileShowsABillForEveryTenAndKeepsGemsUntilCashJoinsThem) {
     Enter(playtest::OwnEverything);
     MoneyCollector& pile = *Pole().moneyCollector;
