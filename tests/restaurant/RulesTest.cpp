@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "restaurant/RestaurantTest.h"
 #include "restaurant/carry/CircleTrash.h"
+#include "restaurant/display/UIMap.h"
 #include "restaurant/state/AudioManager.h"
 #include "restaurant/toilets/ToiletPaper.h"
 
@@ -73,6 +74,16 @@ TEST_F(RulesTest, PadsBuzzAsTheVibrationSwitchLastSaid) {
     EXPECT_EQ(buzzesOnAPad(), 0);
     bus::Send(keys::OpenVibrate);
     EXPECT_GT(buzzesOnAPad(), 0) << "a pad goes by what it hears";
+}
+
+TEST_F(RulesTest, TheMapTakesThePlayerToTheHotelButNotToWhereThePlayerIs) {
+    Enter();
+    const auto map = bot.See<UIMap>();
+    map->GoToRestaurant();
+    bot.Step(2);
+    EXPECT_EQ(bot.See<UIMap>().Get(), map.Get()) << "the restaurant is not loaded again";
+    map->GoToHotel();
+    bot.WaitForScene("Game");
 }
 
 TEST_F(RulesTest, APileShowsABillForEveryTenAndKeepsGemsUntilCashJoinsThem) {
