@@ -114,7 +114,7 @@ TEST_F(ServerTest, MangledRequestsNeverFaultTheServerOrReachAnotherDevice) {
         Post(kGetDocument, R"({"collection":"c","id":"d"})"),
     };
     {
-        const HttpServer server(store, {});
+        const HttpServer server(store, {.limits = {.requestsPerSecond = 1e6, .requestBurst = 10'000}});
         constexpr std::string_view kTelling = "{}[]\":,\\-0189e %/\r\n\xff\xc3";
         // Another seed with --gtest_shuffle --gtest_random_seed=N, for a longer search with --gtest_repeat.
         std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
@@ -135,7 +135,7 @@ TEST_F(ServerTest, MangledRequestsNeverFaultTheServerOrReachAnotherDevice) {
 }
 
 TEST_F(ServerTest, AClientThatTricklesIsCutOff) {
-    const HttpServer server(store, {.timeout = 100ms});
+    const HttpServer server(store, {.limits = {.headTime = 100ms}});
     const RawSocket socket = RawSocket::ConnectTo(server.Address().port);
     int sent = 0;
     for (; sent < 1000 && socket.Send("P"); ++sent) std::this_thread::sleep_for(10ms);
