@@ -164,23 +164,24 @@ TEST_F(ServerTest, HundredsOfSilentConnectionsLeaveTheServerFreeToAnswer) {
 }
 
 TEST_F(ServerTest, AnAddressThatHoldsOrAsksTooMuchIsRefusedAndNoOtherIs) {
-    const HttpServer server(store,
-                            {.limits = {.connectionsPerAddress = 3, .requestsPerSecond = 0.01, .requestBurst = 2}});
+    const ServerLimits limits{
+        .connectionsPerAddress = 3, .requestsPerSecond = 0.01, .requestBurst = 2, .headTime = 60s};
+    const HttpServer server(store, {.limits = limits});
     const int port = server.Address().port;
-    const std::vector<RawSocket> held = Connect(port, 1, 4);
-    EXPECT_TRUE(held[0].IsOpen() && held[1].IsOpen() && held[2].IsOpen());
-    EXPECT_EQ(held[3].ReceiveAll(), "");
-    EXPECT_TRUE(RawSocket::ConnectTo(port, "127.0.0.3").IsOpen());
-
     const auto ping = [&](const char* from) {
         const RawSocket socket = RawSocket::ConnectTo(port, from);
         socket.Send(Post(kPing, "{}"));
         return socket.ReceiveAll();
     };
+    const std::vector<RawSocket> held = Connect(port, 1, 4);
+    // Answered after the server has taken the connections before it.
+    EXPECT_THAT(ping("127.0.0.3"), StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(held[0].IsOpen() && held[1].IsOpen() && held[2].IsOpen());
+    EXPECT_FALSE(held[3].IsOpen());
+
+    EXPECT_THAT(ping("127.0.0.3"), StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(ping("127.0.0.3"), AllOf(StartsWith("HTTP/1.1 429"), HasSubstr(R"({"error":")")));
     EXPECT_THAT(ping("127.0.0.4"), StartsWith("HTTP/1.1 200"));
-    EXPECT_THAT(ping("127.0.0.4"), StartsWith("HTTP/1.1 200"));
-    EXPECT_THAT(ping("127.0.0.4"), AllOf(StartsWith("HTTP/1.1 429"), HasSubstr(R"({"error":")")));
-    EXPECT_THAT(ping("127.0.0.5"), StartsWith("HTTP/1.1 200"));
 
     const HttpServer full(store, {.limits = {.queuedCalls = 0}});
     EXPECT_THAT(Exchange(full.Address().port, Post(kPing, "{}")),
