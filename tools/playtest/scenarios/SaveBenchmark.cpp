@@ -24,7 +24,7 @@ foundation::UserJson FullUser() {
 }
 
 /// Times the write that a pad makes at every tick, on the file system of the data folder.
-std::string MeasureSave(Bot& bot) {
+std::string MeasureSave(Bot& bot, int) {
     constexpr int kWrites = 2000;
     constexpr const char* kFileName = "Benchmark.json";
     bot.Launch();
