@@ -28,7 +28,8 @@ std::string MeasureFetch(Bot& bot, int size) {
     const int entries = size > 0 ? size : kDefaultEntries;
     loopback::ServerProcess server;
     FillBoard(server.DatabasePath(), entries - 1);
-    server.Start();
+    // The fetches follow one another as fast as they can, far faster than one player's address may ask.
+    server.Start({"--requests-per-second", "1000000", "--request-burst", "1000000"});
 
     const std::optional<WebAddress> address = WebAddress::Parse(server.Address());
     if (!address) bot.Fail("the server's address can be read");
