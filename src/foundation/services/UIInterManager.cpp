@@ -21,13 +21,13 @@ void UIInterManager::OnFirstFrame() {
 void UIInterManager::OnUpdate() {
     if (!uiInter || !IsUseAds()) return;
     if (const auto mode = RunningMode::Current(); mode && !mode->AllowsInterstitials()) return;
-    if (isCallInter) return CountDown();
+    if (_isCallInter) return CountDown();
     if (isActiveOtherUI) return;
 
     timerActive -= engine::Time::Delta();
     if (timerActive > 0) return;
     timerActive = timeToActivePopup;
-    isCallInter = true;
+    _isCallInter = true;
     uiInter->SetActive(true);
     // As after a step, or the first picture would flash a number that is gone at once.
     ShowTimeLeft(timerCallInter - engine::Time::kStep);
@@ -38,7 +38,7 @@ void UIInterManager::CountDown() {
     ShowTimeLeft(timerCallInter);
     if (timerCallInter > 0) return;
 
-    isCallInter = false;
+    _isCallInter = false;
     timerCallInter = timeToCallInter;
     uiInter->SetActive(false);
     AdMobManager::Instance()->ShowInterstitialAd();

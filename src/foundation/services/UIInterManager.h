@@ -33,7 +33,7 @@ private:
 
     float timerActive = 0;
     float timerCallInter = 0;
-    bool isCallInter = false;
+    bool _isCallInter = false;
 };
 
 /// Holds the avatar still while the countdown's overlay, which carries it, is shown.

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/services/RewardedAd.h"
-#include "hotel/display/GemButton.h"
+#include "hotel/display/ButtonSpendGemNotEnough.h"
 #include "hotel/display/OnlyOne.h"
 #include "hotel/lobby/ItemPicker.h"
 #include "hotel/lobby/ItemsManager.h"

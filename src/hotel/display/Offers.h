@@ -5,13 +5,13 @@
 
 namespace hotel {
 
-class GemButton;
+class ButtonSpendGemNotEnough;
 
 /// Offers to finish a nearly paid pad for an ad or for gems.
 class UIRewardDoneSpendPoint : public foundation::UICtrl {
 public:
     Ref<engine::Button> buttonAds;
-    Ref<GemButton> buttonGem;
+    Ref<ButtonSpendGemNotEnough> buttonGem;
     Ref<engine::Button> buttonClose;
     /// Optional: shows what is left to pay.
     Ref<engine::Text> textPriceLeft;

@@ -10,7 +10,7 @@
 #include "foundation/core/ModeDisplay.h"
 #include "foundation/player/CameraFollow.h"
 #include "foundation/services/RewardedAd.h"
-#include "hotel/display/GemButton.h"
+#include "hotel/display/ButtonSpendGemNotEnough.h"
 #include "hotel/display/OnlyOne.h"
 #include "hotel/pads/Pad.h"
 #include "hotel/rooms/RoomCtrl.h"

@@ -2,10 +2,10 @@
 
 #include "foundation/ui/UICtrl.h"
 #include "hotel/Forward.h"
+#include "hotel/display/ButtonSpendGemNotEnough.h"
 
 namespace hotel {
 
-class GemButton;
 class UIUpgradeRoom;
 
 /// One design's card in the picker.
@@ -19,7 +19,7 @@ public:
     /// One of these three shows, by how the design is paid. A card needs only those that its designs use: card 0 is
     /// always free, card 1 costs gems and card 2 an ad.
     Ref<engine::Button> buttonGet;
-    Ref<GemButton> buttonGem;
+    Ref<ButtonUpgradeRoomByGem> buttonGem;
     Ref<engine::Button> buttonAds;
     /// Optional: shows the design in the room without choosing it.
     Ref<engine::Button> buttonTry;

@@ -62,14 +62,8 @@ void GameManager::OnEnable() {
     bus::ListenWhileEnabled(keys::SaveLevelExp, this, &GameManager::CheatExp);
     bus::ListenWhileEnabled(keys::AddCoinAmount, this, &GameManager::AddCoinUpgradeAbility);
     bus::ListenWhileEnabled(keys::AddOrDeducGachaAmount, this, &GameManager::AddGachaTickets);
-    bus::ListenWhileEnabled(keys::SetCoinAmount, this, [this](int coins) {
-        coinUpgradeAbilityAmount = coins;
-        ShowBalances();
-    });
-    bus::ListenWhileEnabled(keys::SetManyGachaCoin, this, [this](int tickets) {
-        gachaAmount = tickets;
-        ShowBalances();
-    });
+    bus::ListenWhileEnabled(keys::SetCoinAmount, this, &GameManager::SetCoinUpgradeAbility);
+    bus::ListenWhileEnabled(keys::SetManyGachaCoin, this, &GameManager::SetAmountGachaCoin);
     ListenForRewards(*this);
 }
 
@@ -158,6 +152,16 @@ void GameManager::AddCoinUpgradeAbility(int amount) {
     foundation::ChangeBalance(coinUpgradeAbilityAmount, amount);
     Writer().SaveCoinUpgradeAbility(coinUpgradeAbilityAmount);
     bus::Send(keys::SetValueAbility, Writer().userJson.levelAbility, coinUpgradeAbilityAmount);
+    ShowBalances();
+}
+
+void GameManager::SetCoinUpgradeAbility(int coins) {
+    coinUpgradeAbilityAmount = coins;
+    ShowBalances();
+}
+
+void GameManager::SetAmountGachaCoin(int tickets) {
+    gachaAmount = tickets;
     ShowBalances();
 }
 

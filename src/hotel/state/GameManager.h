@@ -81,6 +81,9 @@ private:
     void OnUpdate() override;
 
     void ShowBalances() const;
+    // What the loader announces: shown, but not saved again.
+    void SetCoinUpgradeAbility(int coins);
+    void SetAmountGachaCoin(int tickets);
     void CheckExpNeedToUp();
     void AddLevelExp();
     Routine LevelUpActive(int level);

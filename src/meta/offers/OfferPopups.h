@@ -16,6 +16,11 @@ public:
     virtual void Take();
 };
 
+/// Gems and cash, for a player who is short of gems.
+using UIGemOfferManager = OfferPopup;
+/// Ability coins and cash, for a player who is short of coins.
+using UICoinOfferManager = OfferPopup;
+
 /// An offer that can be taken once a day. Until it is, it greets a hotel above level 1 once in each run, and waits
 /// behind its opener.
 class UIDailyOfferManager : public OfferPopup {

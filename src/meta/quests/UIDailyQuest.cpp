@@ -178,6 +178,11 @@ void UIDailyQuest::Refresh() const {
         dailyTasks[i].SetValue(quest);
     }
     dailyTaskProset.SetValue(day);
+    CheckDailyTaskCanClaim();
+}
+
+void UIDailyQuest::CheckDailyTaskCanClaim() const {
+    const SpaceDailyQuestJson& day = Today();
     tickCanClaim->SetActive(CanClaimBar(day) || std::ranges::any_of(day.dailyQuestJsons, CanClaim));
 }
 

@@ -30,25 +30,26 @@ void UpgradeBaseRoom::OnFindReferences() {
 }
 
 void UpgradeBaseRoom::Restore() {
+    upgrade->SetKey(Key("PurchaseAmountLevel1"));
     upgrade->levelIndex = std::max(Prefs::GetInt(Key("Level"), 1), 1);
     upgrade->Self().SetActive(false);
     Offer();
     // A pad that was saved while hidden, between an upgrade and its choice, has the old level's price stored.
     if (Prefs::GetInt(Key("IsOpened")) != 1 || !upgrade->Self().ActiveSelf()) return;
     const int full = upgrade->PurchaseAmount();
-    upgrade->SetPrice(full, Prefs::GetInt(Key("PurchaseAmountLevel1"), full));
+    upgrade->SetPurchaseAmount(full, Prefs::GetInt(Key("PurchaseAmountLevel1"), full));
 }
 
 void UpgradeBaseRoom::SaveData() const {
     Prefs::SetInt(Key("Level"), upgrade->levelIndex);
     Prefs::SetInt(Key("IsOpened"), upgrade->Self().ActiveSelf() ? 1 : 0);
-    Prefs::SetInt(Key("PurchaseAmountLevel1"), upgrade->PurchaseAmount());
+    upgrade->SavePurchaseAmount(upgrade->PurchaseAmount());
 }
 
 void UpgradeBaseRoom::Offer() {
     if (upgrade->levelIndex > RoomData::kTopLevel) return;
     const int price = room->Data().moneyToUpgrade.at(upgrade->levelIndex - 1);
-    upgrade->SetPrice(price, price);
+    upgrade->SetPurchaseAmount(price, price);
     if (upgrade->nameText) upgrade->nameText->Set(fmt::format("Level {}", upgrade->levelIndex));
     upgrade->Self().SetActive(true);
 }

@@ -8,6 +8,7 @@ namespace pool {
 using engine::Prefs;
 
 void PadOwner::Restore() {
+    buyPoint->SetKey(Key("Amount"));
     if (price > 0) buyPoint->RestorePrice(price, Prefs::GetInt(Key("Amount")));
     RestoreUnlock(Key("Unlock"));
     Self().SetActive(isAlwaysShown || IsUnlocked() || Prefs::GetInt(Key("BuyPoint")) != 0);
@@ -17,7 +18,7 @@ void PadOwner::SaveData() const {
     SaveUnlock(Key("Unlock"));
     if (!Self().ActiveSelf()) return;
     if (!isAlwaysShown) Prefs::SetInt(Key("BuyPoint"), 1);
-    if (price > 0) Prefs::SetInt(Key("Amount"), buyPoint->PurchaseAmount());
+    if (price > 0) buyPoint->SavePurchaseAmount(buyPoint->PurchaseAmount());
 }
 
 }  // namespace pool

@@ -18,7 +18,7 @@ void SeatInDeskBar::OnFindReferences() {
 }
 
 void SeatInDeskBar::OpenOrder() {
-    menuInBar->SetFood(Restaurant().menuCtrls.at(barAreaCtrl->id)->GetBeer());
+    menuInBar->SetFood(Restaurant().kitchenZoneCtrl.menuCtrls.at(barAreaCtrl->id)->GetBeer());
     menuInBar->Open();
 }
 

@@ -63,7 +63,7 @@ void HoldCtrl::DeductItemByName(std::string_view name) {
     Changed();
 }
 
-void HoldCtrl::ArrangePlates() const {
+void HoldCtrl::CheckHoldMany() const {
     int side = 0;
     for (const FoodType kind : {FoodType::Beer, FoodType::Food}) {
         Object& plate = *PlateOf(kind).object;
@@ -73,7 +73,7 @@ void HoldCtrl::ArrangePlates() const {
 }
 
 void HoldCtrl::Changed() const {
-    ArrangePlates();
+    CheckHoldMany();
     Ref<HumanHold>(Self().GetInParents<HumanHold>())->ShowPose();
 }
 

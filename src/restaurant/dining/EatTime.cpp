@@ -52,7 +52,7 @@ void EatTime::Welcome(const Refs<Customer>& couple) {
 void EatTime::OpenOrder() {
     if (stage != Stage::Taken) return;
     stage = Stage::Ordered;
-    const MenuCtrl& menu = *Restaurant().menuCtrls.at(eatAreaCtrl->id);
+    const MenuCtrl& menu = *Restaurant().kitchenZoneCtrl.menuCtrls.at(eatAreaCtrl->id);
     if (std::exchange(isTut, false)) {
         menuOrderCtrl->SetFood(menu.Find(Tutorial::kBeer));
         menuOrderCtrl->SetFood(menu.Find(Tutorial::kDish));

@@ -8,8 +8,8 @@
 #include "engine/timing/Random.h"
 #include "foundation/core/Keys.h"
 #include "foundation/core/Tags.h"
-#include "foundation/player/CameraFollow.h"
 #include "restaurant/display/CanvasCtrl.h"
+#include "restaurant/player/CameraCrtl.h"
 
 namespace restaurant {
 

@@ -44,8 +44,9 @@ bool DeskManager::CheckEatTimeAvailable() const {
     if (customers.empty()) return false;
     const Muiltiple& party = *customers.front()->muiltiple;
     if (customers.size() < party.customers.size()) return false;
-    if (party.IsAlone()) return static_cast<bool>(Restaurant().barAreaCtrls.at(lobbyAreaCtrl->id)->TakeSeat());
-    return static_cast<bool>(Restaurant().eatAreaCtrls.at(lobbyAreaCtrl->id)->GetEatTime());
+    if (party.IsAlone())
+        return static_cast<bool>(Restaurant().barZoneCtrl.barAreaCtrls.at(lobbyAreaCtrl->id)->TakeSeat());
+    return static_cast<bool>(Restaurant().eatZoneCtrl.eatAreaCtrls.at(lobbyAreaCtrl->id)->GetEatTime());
 }
 
 void DeskManager::FillCompleted() {
@@ -57,14 +58,14 @@ void DeskManager::FillCompleted() {
 
 void DeskManager::AttendCustomer() {
     bus::Send(keys::NameDailyTask, keys::task::kWelcomeGuests, 1);
-    const EatAreaCtrl& area = *Restaurant().eatAreaCtrls.at(lobbyAreaCtrl->id);
+    const EatAreaCtrl& area = *Restaurant().eatZoneCtrl.eatAreaCtrls.at(lobbyAreaCtrl->id);
     area.poleCtrl->IsHasCus();
 
     const Refs<Customer> arrived = std::exchange(customers, {});
     const Muiltiple& party = *arrived.front()->muiltiple;
     if (isSetCusDance) party.customers.back()->willJoinShow = true;
     if (party.IsAlone()) {
-        SeatInDeskBar& seat = *Restaurant().barAreaCtrls.at(lobbyAreaCtrl->id)->TakeSeat();
+        SeatInDeskBar& seat = *Restaurant().barZoneCtrl.barAreaCtrls.at(lobbyAreaCtrl->id)->TakeSeat();
         arrived.front()->Self().Require<CustomerMale>().GoToDeskBar(seat);
     } else {
         EatTime& table = *area.GetEatTime();

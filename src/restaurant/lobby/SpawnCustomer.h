@@ -42,4 +42,7 @@ private:
     int countAloneCustomer = 0;
 };
 
+/// The spawner that the parties of the lobby with that id come from.
+SpawnCustomer& SpawnerManager(int idLobby);
+
 }  // namespace restaurant

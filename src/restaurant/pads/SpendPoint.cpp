@@ -7,14 +7,13 @@
 #include "foundation/audio/Switches.h"
 #include "foundation/core/Keys.h"
 #include "foundation/effects/FXManager.h"
-#include "foundation/player/CameraFollow.h"
+#include "restaurant/player/CameraCrtl.h"
 #include "restaurant/player/PlayerCtrl.h"
 #include "restaurant/state/AudioManager.h"
 #include "restaurant/state/GameManager.h"
 
 namespace restaurant {
 
-using foundation::CameraFollow;
 using foundation::FXManager;
 
 namespace {
@@ -78,12 +77,12 @@ void SpendPoint::UnlockObjectWhenStart() {
 void SpendPoint::ChangeObjToUnlock() {
     if (index == std::ssize(objOpen)) {
         CancelInvoke("ChangeObjToUnlock");
-        return CameraFollow::Instance()->SetCamTarget(PlayerCtrl::Instance()->Self());
+        return CameraCrtl::Instance()->SetCamTarget(PlayerCtrl::Instance()->Self());
     }
     Object& next = *objOpen[index++];
     next.SetActive(true);
     if (!next.Get<SpendPoint>()) FXManager::Show(&FXManager::updateFX, next.Position());
-    CameraFollow::Instance()->SetCamTarget(next);
+    CameraCrtl::Instance()->SetCamTarget(next);
 }
 
 void DeskEatTimeBuyPoint::DoingTask() { bus::Send(keys::NameDailyTask, keys::task::kOpenEatTable, 1); }

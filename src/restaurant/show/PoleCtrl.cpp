@@ -31,7 +31,7 @@ int PoleCtrl::FullPrice() const { return RestaurantProfile::Load().poleSOs.at(id
 const PoleProfile& PoleCtrl::Profile() const { return RowOf(RestaurantProfile::Load().poleSOs.at(id).level, level); }
 
 DeskManager& PoleCtrl::Desk() const {
-    return *Restaurant().lobbyAreaCtrls.at(Self().GetInParents<EatAreaCtrl>()->id)->deskManager;
+    return *Restaurant().lobbyCtrl.LobbyAreaCtrls.at(Self().GetInParents<EatAreaCtrl>()->id)->deskManager;
 }
 
 void PoleCtrl::OnUpdate() {

@@ -16,7 +16,7 @@ void WaiterCtrl::OnFindReferences() {
 
 int WaiterCtrl::FullPrice() const { return RowOf(RestaurantProfile::Load().waiterSOs.at(id).level, level).price; }
 
-const BarAreaCtrl& WaiterCtrl::Bar() const { return *Restaurant().barAreaCtrls.at(eatAreaCtrl->id); }
+const BarAreaCtrl& WaiterCtrl::Bar() const { return *Restaurant().barZoneCtrl.barAreaCtrls.at(eatAreaCtrl->id); }
 
 void WaiterCtrl::ClaimOrder() {
     const auto table = eatAreaCtrl->GetEatTimeOrder();

@@ -27,10 +27,7 @@ SaveGameManager& Writer() { return *SaveGameManager::Instance(); }
 void GameManager::OnEnable() {
     bus::ListenWhileEnabled(keys::AddCoinAmount, this, &GameManager::AddCoinUpgradeAbility);
     bus::ListenWhileEnabled(keys::AddOrDeducGachaAmount, this, &GameManager::AddGachaTickets);
-    bus::ListenWhileEnabled(keys::SetManyGachaCoin, this, [this](int tickets) {
-        gachaAmount = tickets;
-        ShowBalances();
-    });
+    bus::ListenWhileEnabled(keys::SetManyGachaCoin, this, &GameManager::SetAmountGachaCoin);
     ListenForRewards(*this);
 }
 
@@ -97,6 +94,11 @@ void GameManager::AddCoinUpgradeAbility(int amount) {
     foundation::ChangeBalance(coinUpgradeAbilityAmount, amount);
     Writer().SaveCoinUpgradeAbility(coinUpgradeAbilityAmount);
     bus::Send(keys::SetValueAbility, Writer().userJson.levelAbility, coinUpgradeAbilityAmount);
+}
+
+void GameManager::SetAmountGachaCoin(int tickets) {
+    gachaAmount = tickets;
+    ShowBalances();
 }
 
 void GameManager::AddGachaTickets(int amount) {

@@ -28,6 +28,8 @@ public:
     void DeductGem(int deduct) { AddGem(-deduct); }
     void AddCoinUpgradeAbility(int amount) override;
     void AddGachaTickets(int amount) override;
+    /// The count that the reader announces.
+    void SetAmountGachaCoin(int tickets);
 
     /// Cash that has been won but not yet collected. A save counts it in, so it can't be lost.
     void Promise(int cash) { promisedCash += cash; }

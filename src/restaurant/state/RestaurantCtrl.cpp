@@ -44,22 +44,22 @@ void PairWithEntries(const RestaurantCtrl& root, RestaurantJson& record, const V
         for (const auto& thing : things) one(*thing, entries);
     };
 
-    for (const auto& area : root.eatAreaCtrls) {
+    for (const auto& area : root.eatZoneCtrl.eatAreaCtrls) {
         EatAreaJson& entry = EntryOf(record.eatZoneJsons.eatAreaJsons, area->id);
         all(area->eatTimes, entry.eatTimeJsons);
         all(area->cleanerCtrls, entry.cleanerJsons);
         all(area->waiterCtrls, entry.waiterJsons);
         one(*area->poleCtrl, entry.poleJsons);
     }
-    for (const auto& lobby : root.lobbyAreaCtrls) {
+    for (const auto& lobby : root.lobbyCtrl.LobbyAreaCtrls) {
         all(lobby->receptionistCtrls, EntryOf(record.lobbyJson.lobbyAreas, lobby->id).receptionistJsons);
     }
-    for (const auto& bar : root.barAreaCtrls) {
+    for (const auto& bar : root.barZoneCtrl.barAreaCtrls) {
         one(*bar, record.barZoneJson.barJsons);
         all(bar->barmanCtrls, record.barZoneJson.barJsons[bar->id].barmanJsons);
     }
-    all(root.toiletCtrls, record.toiletZoneJson.toiletAreaJsons);
-    for (Food& food : root.menuCtrls.at(0)->listAllFood) {
+    all(root.toiletManager.toiletCtrls, record.toiletZoneJson.toiletAreaJsons);
+    for (Food& food : root.kitchenZoneCtrl.menuCtrls.at(0)->listAllFood) {
         FoodJson& entry = EntryOf(record.kitchenJson.foods, food.foodSO->id, &isNew);
         if (isNew) entry.isUnlock = food.foodSO->isUnlock ? 1 : 0;
         visit(food, entry);
@@ -95,11 +95,11 @@ struct Store {
 }  // namespace
 
 void RestaurantCtrl::OnFindReferences() {
-    lobbyAreaCtrls = FindParts<LobbyAreaCtrl>(*this);
-    eatAreaCtrls = FindParts<EatAreaCtrl>(*this);
-    menuCtrls = FindParts<MenuCtrl>(*this);
-    barAreaCtrls = FindParts<BarAreaCtrl>(*this);
-    toiletCtrls = FindParts<ToiletCtrl>(*this);
+    lobbyCtrl.LobbyAreaCtrls = FindParts<LobbyAreaCtrl>(*this);
+    eatZoneCtrl.eatAreaCtrls = FindParts<EatAreaCtrl>(*this);
+    kitchenZoneCtrl.menuCtrls = FindParts<MenuCtrl>(*this);
+    barZoneCtrl.barAreaCtrls = FindParts<BarAreaCtrl>(*this);
+    toiletManager.toiletCtrls = FindParts<ToiletCtrl>(*this);
 }
 
 void RestaurantCtrl::AddValue(RestaurantJson& record) {

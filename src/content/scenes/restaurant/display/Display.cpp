@@ -14,12 +14,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/player/CameraFollow.h"
 #include "foundation/ui/UICtrl.h"
 #include "meta/quests/UIDailyQuest.h"
 #include "restaurant/display/CanvasCtrl.h"
 #include "restaurant/kitchen/MenuCtrl.h"
 #include "restaurant/pads/SpendPoint.h"
+#include "restaurant/player/CameraCrtl.h"
 #include "restaurant/player/PlayerCtrl.h"
 #include "restaurant/state/RestaurantCtrl.h"
 #include "restaurant/tutorial/Tutorial.h"
@@ -66,7 +66,7 @@ private:
 
     void OnLateUpdate() override {
         const auto tutorial = restaurant::Tutorial::Existing();
-        const auto camera = foundation::CameraFollow::Existing();
+        const auto camera = restaurant::CameraCrtl::Existing();
         const engine::Camera* lens = engine::Camera::Main();
         const engine::Ref<Object> target = tutorial ? tutorial->Target() : nullptr;
         if (!target || !camera || !camera->camTarget || !lens) return;

@@ -7,7 +7,7 @@
 namespace hotel {
 
 /// Sells something for gems, through the button on its object. With too few it is grey, and opens the gem offer.
-class GemButton : public foundation::BaseButton {
+class ButtonSpendGemNotEnough : public foundation::BaseButton {
 public:
     int gemAmount = 5;
     /// The gems have been taken.
@@ -19,5 +19,8 @@ private:
 
     bool IsAffordable() const;
 };
+
+/// The design picker's gem button is the same button.
+using ButtonUpgradeRoomByGem = ButtonSpendGemNotEnough;
 
 }  // namespace hotel

@@ -1,4 +1,4 @@
-#include "hotel/display/GemButton.h"
+#include "hotel/display/ButtonSpendGemNotEnough.h"
 
 #include "engine/ui/Rect.h"
 #include "foundation/ui/PopupManager.h"
@@ -7,11 +7,11 @@
 
 namespace hotel {
 
-bool GemButton::IsAffordable() const { return GameManager::Instance()->collectedGem >= gemAmount; }
+bool ButtonSpendGemNotEnough::IsAffordable() const { return GameManager::Instance()->collectedGem >= gemAmount; }
 
-void GemButton::OnUpdate() { Self().Require<engine::Rect>().greyed = !IsAffordable(); }
+void ButtonSpendGemNotEnough::OnUpdate() { Self().Require<engine::Rect>().greyed = !IsAffordable(); }
 
-void GemButton::OnClick() {
+void ButtonSpendGemNotEnough::OnClick() {
     using foundation::PopupManager;
     if (!IsAffordable()) {
         PopupManager::Show(&PopupManager::uiGemOfferManager);
