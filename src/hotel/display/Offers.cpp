@@ -19,7 +19,7 @@ namespace hotel {
 
 void UIRewardDoneSpendPoint::OnCreate() {
     buttonClose->clicked.Connect(*this, [] { UIManager::Current()->CloseUIRewardDoneSpendPoint(); });
-    buttonGem->paid.Connect(this, &UIRewardDoneSpendPoint::DoneSpendPoint);
+    buttonGem->spend = [this] { return DoneSpendPoint(); };
     buttonAds->clicked.Connect(*this, [this] { foundation::ShowRewardedAd(*this, [this] { DoneSpendPoint(); }); });
 }
 
@@ -30,11 +30,14 @@ void UIRewardDoneSpendPoint::Offer(Pad& pad) {
     Open();
 }
 
-void UIRewardDoneSpendPoint::DoneSpendPoint() {
+bool UIRewardDoneSpendPoint::DoneSpendPoint() {
     // First, because the pad may open the design picker.
     UIManager::Current()->CloseUIRewardDoneSpendPoint();
     const Ref<Pad> pad = std::exchange(objSpend, nullptr);
-    if (pad && pad->IsOnSale()) pad->Complete();
+    // It may have been paid off, or hidden, since the offer opened.
+    if (!pad || !pad->IsOnSale()) return false;
+    pad->Complete();
+    return true;
 }
 
 void UIRewardPopupItem::OnCreate() {

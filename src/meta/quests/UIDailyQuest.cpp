@@ -146,6 +146,8 @@ void UIDailyQuest::CheckNameDailyTask(const std::string& name, int amount) {
     const auto quest = std::ranges::find(quests, type - kTypeNames.begin(), &DailyQuestJson::idQuest);
     if (quest == quests.end() || IsReached(*quest)) return;
     foundation::ChangeBalance(quest->manyDid, amount);
+    // Progress is saved as soon as it shows, like everything else the player earns.
+    SaveData();
     Refresh();
 }
 
