@@ -29,6 +29,10 @@ void UIManager::Open(const Ref<foundation::UICtrl>& panel) {
     if (panel) panel->Open();
 }
 
+void UIManager::SetAmountGacha(int amountGacha) const {
+    if (uiGachaSkin) uiGachaSkin->SetTextGachaAmount(amountGacha);
+}
+
 void UIManager::SetValueUILevelUp(int level) const {
     if (uiLevelUp) uiLevelUp->Announce(level);
 }

@@ -1,3 +1,4 @@
+#include "foundation/save/SharedSave.h"
 #include "foundation/services/AdCard.h"
 #include "foundation/services/UIInterManager.h"
 #include "hotel/display/CanvasUiManager.h"
@@ -27,6 +28,8 @@ void HideTheTopBarBehindPages(Bot& bot) {
         Open(bot, opener);
         WaitUntilShown(bot, page);
         bot.Expect(!IsTopBarShown(), fmt::format("no top bar behind {}", page));
+        bot.ExpectEqual(ReadText(bot, fmt::format("{}/Tickets", page)), std::to_string(panels::Purse().GachaTickets()),
+                        fmt::format("the tickets on {}", page));
         Picture(bot, page);
         Close(bot, page);
         bot.Expect(IsTopBarShown(), fmt::format("the top bar after {}", page));
@@ -66,6 +69,11 @@ void KeepInterstitialsOffPanels(Bot& bot) {
 
 void Play(Bot& bot) {
     PrepareBuiltHotel(bot, 1);
+    bot.LaunchInto("Game");
+    foundation::SharedSave& save = *foundation::SharedSave::Current();
+    save.gachaJson.amountGachaCoin = 7;
+    save.SaveGachaES();
+    bot.Kill();
     bot.LaunchInto("Game");
     panels::Arrive(bot);
     HideTheTopBarBehindPages(bot);
