@@ -2,6 +2,7 @@
 
 #include "engine/scene/Signal.h"
 #include "foundation/core/Singleton.h"
+#include "foundation/services/UIInterManager.h"
 
 namespace online {
 struct Outcome;
@@ -12,7 +13,7 @@ namespace foundation {
 class UICtrl;
 
 /// Probes the connection, and while there is none stops the game behind an overlay that offers to try again.
-class InternetCheck : public Singleton<InternetCheck> {
+class InternetCheck : public Singleton<InternetCheck>, public HoldsCountdown {
 public:
     engine::Ref<engine::Object> internetUI;
     engine::Ref<engine::Object> loadingAnim;
@@ -26,6 +27,7 @@ public:
 private:
     void OnProbed(const online::Outcome& outcome);
     bool IsOverlayShown() const;
+    bool IsHoldingCountdown() const override { return IsOverlayShown(); }
     void ShowWaiting(bool waiting);
     engine::Routine OfferRetryLater();
 };
