@@ -38,12 +38,12 @@ void MoneyCollector::AddMoney(Vec3 position, int moneyEarn) {
             spawnedMoney.erase(spawnedMoney.begin());
         }
         const int place = index++ % (stacks * layers);
-        const float level = kBillThickness * static_cast<float>(place / stacks);
+        const int layer = place / stacks;
+        const Vec3 stackPlace = moneyTargets[place % stacks] + kBillThickness * static_cast<float>(layer) * engine::kUp;
 
         Money& bill = SpawnMoney(position);
         spawnedMoney.emplace_back(bill);
-        if (!checkPlayerIsTrigger)
-            bill.GotoMoneyCollecter(Self().ToWorld(moneyTargets[place % stacks] + level * engine::kUp));
+        if (!checkPlayerIsTrigger) bill.GotoMoneyCollecter(Self().ToWorld(stackPlace));
     }
 }
 
