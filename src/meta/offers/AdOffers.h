@@ -24,6 +24,11 @@ public:
 
 private:
     void OnLateUpdate() override;
+
+    /// The hotel's level that the amounts were taken for.
+    int levelSave = 0;
+    int amountCashRW = 500;
+    int amountGenRW = 5;
 };
 
 /// A list of packages, for a player who has run short.
