@@ -80,6 +80,8 @@ void UIBonusCashManager::ClaimByGems() {
         PopupManager::Show(&PopupManager::uiGemOfferManager);
         return;
     }
+    // A bag that is paid for goes, as it does for an ad: left lying, it would sell its cash again.
+    hotel::LobbyManager::Instance()->NoThanks();
     Present({.cash = moneyAmount, .gems = -kGemPrice});
 }
 

@@ -45,7 +45,7 @@ public:
     Ref<engine::Text> amountText;
 
     void ClaimByAds();
-    /// With too few it leads to the gem offer. The bag stays.
+    /// With too few it leads to the gem offer, and the bag stays.
     void ClaimByGems();
     /// Takes the bag away. The popup's close button calls it too.
     void NoThanks();

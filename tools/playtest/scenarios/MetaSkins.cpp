@@ -257,7 +257,14 @@ void BuyAbilities(Bot& bot) {
     ExpectText(bot, "Boosts/Cost", "3/4");
     bot.Expect(IsHeld(), "the coin offer leads back to the ladder");
     Close(bot, "Boosts");
-    bot.Expect(Powers(bot) == trained, "the popup's small bonuses leave the larger ones alone");
+    // A bonus to the aura or the magnet replaces the last one, so the popup's smaller boosts, bought last, hold now.
+    const Powers boosted(bot);
+    const auto between = [](float low, float value, float high) { return low < value && value < high; };
+    bot.Expect(boosted.speed == trained.speed && boosted.rolls == trained.rolls &&
+                   between(plain.cleaningSpeed, boosted.cleaningSpeed, trained.cleaningSpeed) &&
+                   between(plain.cleaningRadius, boosted.cleaningRadius, trained.cleaningRadius) &&
+                   between(plain.cashRadius, boosted.cashRadius, trained.cashRadius),
+               "the popup's boosts replace the aura's and the magnet's bonuses");
 
     Restart(bot);
     bot.Expect(Powers(bot) == trained, "the abilities are there after a restart");

@@ -61,13 +61,13 @@ std::string MeasureWrites(Bot& bot, std::string_view benchmark, Record record, v
 }
 
 /// The write that a pad makes at every tick.
-std::string MeasureSave(Bot& bot) {
+std::string MeasureSave(Bot& bot, int) {
     return MeasureWrites<foundation::UserJson>(
         bot, "save", FullUser(), [](foundation::UserJson& user, int i) { user.hotelList[0].cashAmount = i; });
 }
 
 /// The write that a quest makes at every step of its progress.
-std::string MeasureQuestSave(Bot& bot) {
+std::string MeasureQuestSave(Bot& bot, int) {
     return MeasureWrites<foundation::DailyQuestManagerJson>(
         bot, "save-quests", FullQuests(), [](foundation::DailyQuestManagerJson& quests, int i) {
             quests.spaceDailyQuestJsons[0].dailyQuestJsons[0].manyDid = i;
