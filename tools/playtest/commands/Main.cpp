@@ -71,10 +71,15 @@ int Main(int argc, char** argv) {
     monkey->add_option("--minutes", minutes, "Game time to play")->required()->check(CLI::PositiveNumber);
     monkey->add_option("--kills", kills, "Times to end the program without warning and start it again")
         ->check(CLI::NonNegativeNumber);
-    playing("bench", "Measure a scene at its fullest and print one line of JSON", "SCENE", [&](Bot& bot) {
-        const bool isScene = !Registered<Benchmark>().contains(name);
-        fmt::print("{}\n", isScene ? Bench(bot, name, Named<Stage>(name)) : Named<Benchmark>(name).measure(bot));
-    });
+    int size = 0;
+    CLI::App* bench =
+        playing("bench", "Measure a scene at its fullest and print one line of JSON", "SCENE", [&](Bot& bot) {
+            const bool isScene = !Registered<Benchmark>().contains(name);
+            fmt::print("{}\n",
+                       isScene ? Bench(bot, name, Named<Stage>(name)) : Named<Benchmark>(name).measure(bot, size));
+        });
+    bench->add_option("--size", size, "How large to make what is measured, where it can be chosen")
+        ->check(CLI::PositiveNumber);
     app.add_subcommand("dump", "Print a save file's content as JSON")
         ->callback([&] { work = [&] { fmt::print("{}\n", Dump(name)); }; })
         ->add_option("FILE", name)
