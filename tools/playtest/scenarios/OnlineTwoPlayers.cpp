@@ -20,6 +20,8 @@ namespace {
 using loopback::ServerProcess;
 
 constexpr char kRoom[] = "Tea <cash> room";
+/// The bot plays many times faster than a person, and so calls faster than one address may.
+const std::vector<std::string> kUnhurried = {"--requests-per-second", "10000", "--request-burst", "10000"};
 
 hotel::GameManager& Game() { return *hotel::GameManager::Instance(); }
 
@@ -146,7 +148,7 @@ void LoseTheServer(Bot& bot, ServerProcess& server, const std::vector<std::strin
         TapButton(bot, "NoConnection/Retry");
         ExpectOverlay(bot, "server answers garbage");
     }
-    server.Start();
+    server.Start(kUnhurried);
     Retry(bot);
     ExpectBoard(bot, names);
     bot.Milestone("recovered");
@@ -165,7 +167,7 @@ void LoseTheServer(Bot& bot, ServerProcess& server, const std::vector<std::strin
 
 void Play(Bot& bot) {
     ServerProcess server;
-    server.Start();
+    server.Start(kUnhurried);
     const std::string home = bot.DataDir();
     const std::string first = NewPlayer(bot, home + "/first", server);
     const std::string second = NewPlayer(bot, home + "/second", server);
@@ -203,7 +205,9 @@ void Play(Bot& bot) {
     Hotelier(bot).Wait(3);
     ExpectAds(bot, true);
 
-    server.Start({"--use-ads", "false"});
+    std::vector<std::string> withoutAds = kUnhurried;
+    withoutAds.insert(withoutAds.end(), {"--use-ads", "false"});
+    server.Start(withoutAds);
     TakeTurn(bot, first);
     ExpectAds(bot, false);
     bot.Milestone("no ads");
