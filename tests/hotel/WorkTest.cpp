@@ -39,6 +39,30 @@ TEST_F(Work, APileStopsAtItsLimitAndLeavesNoBillBehind) {
     EXPECT_THAT(engine::FindAll<Money>(engine::Search::IncludeInactive), testing::IsEmpty());
 }
 
+TEST_F(Work, EachBonusToTheMagnetAndTheAuraReplacesTheLast) {
+    Enter();
+    const auto& magnet = *FindPart<PlayerMagnet>(Player());
+    const auto& aura = *FindPart<PlayerClean>(Player());
+    const auto radius = [](const Component& reach) { return reach.Self().Require<engine::Collider>().Radius(); };
+    struct Ability {
+        std::function<void(int)> send;
+        std::function<float()> value;
+    };
+    const Ability abilities[] = {
+        {[](int bonus) { bus::Send(keys::Ab_Increases_the_cash_collection_radius, bonus); },
+         [&] { return radius(magnet); }},
+        {[](int bonus) { bus::Send(keys::Ab_Increase_the_cleaning_radius, bonus); }, [&] { return radius(aura); }},
+        {[](int bonus) { bus::Send(keys::Ab_Increase_the_cleaning_speed, bonus); }, [&] { return aura.timerClean; }},
+    };
+    for (const auto& [send, value] : abilities) {
+        const float before = value();
+        send(50);
+        EXPECT_FLOAT_EQ(value(), 1.5f * before);
+        send(20);
+        EXPECT_FLOAT_EQ(value(), 1.2f * before);
+    }
+}
+
 TEST_F(Work, TheDeskLowersTheBarrierOfARoomThatItPassesOver) {
     Enter([](Record& record) {
         OpenZone(record.zones[0]);

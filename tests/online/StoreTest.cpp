@@ -67,8 +67,8 @@ TEST_F(StoreTest, AnOwnRankFromFarDownCountsEveryEntryBeforeItHoweverTheBoardCha
     Store other(folder.Path() + "/store.db", Store::Durability::Process);
     for (int put = 0; put < 4 * kDevices; ++put) {
         const int device = static_cast<int>(random() % kDevices);
-        // Few scores, for many ties; later all higher, which drains the lower part of the board. Once a write by another
-        // connection to the same file.
+        // Few scores, for many ties; later all higher, which drains the lower part of the board. Once a write by
+        // another connection to the same file.
         const int score = static_cast<int>(random() % 300) + (put < 2 * kDevices ? 0 : 300);
         if (scores[device] < 0) firstPut[device] = put;
         scores[device] = score;

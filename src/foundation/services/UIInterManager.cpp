@@ -1,5 +1,7 @@
 #include "foundation/services/UIInterManager.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/RunningMode.h"
@@ -9,8 +11,12 @@
 
 namespace foundation {
 
+bool HoldsCountdown::AnyHolds() {
+    return std::ranges::any_of(holders, [](const HoldsCountdown* holder) { return holder->IsHoldingCountdown(); });
+}
+
 void UIInterManager::SetIsActiveOtherUI(bool open) {
-    if (const auto countdown = Existing()) countdown->isActiveOtherUI = open;
+    if (const auto countdown = Existing()) countdown->isActiveOtherUI = open || HoldsCountdown::AnyHolds();
 }
 
 void UIInterManager::OnFirstFrame() {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/services/UIInterManager.h"
 
 namespace foundation {
 
 /// A panel of the hotel or of the meta features. Only its backdrop is shown and hidden, so a closed panel still hears
 /// the bus. While it is open the avatar stands still and no interstitial comes nearer.
-class UICtrl : public engine::Component {
+class UICtrl : public engine::Component, public HoldsCountdown {
 public:
     engine::Ref<engine::Object> backGround;
     bool isOpen = false;
@@ -14,6 +15,8 @@ public:
     virtual void Open();
     /// Frees the avatar, unless the PanelRegistry above it has another panel open.
     virtual void Close();
+
+    bool IsHoldingCountdown() const override { return isOpen; }
 
 protected:
     /// Keeps the avatar held while the panel shows, though a camera tour or a tutorial step that ends beneath it frees

@@ -1,7 +1,5 @@
 #include "hotel/cash/Money.h"
 
-#include <algorithm>
-
 #include "engine/physics/Collider.h"
 #include "engine/timing/Random.h"
 #include "foundation/core/Keys.h"
@@ -58,9 +56,7 @@ void PlayerMagnet::OnEnable() {
 }
 
 void PlayerMagnet::UpgradeAbilitySizeBox(int sizeBonus) {
-    // Two ladders sell it, and the larger bonus holds.
-    radiusBonus = std::max(radiusBonus, sizeBonus);
-    Self().Require<Collider>().SetRadius(WithBonus(initialValueRadius, radiusBonus));
+    Self().Require<Collider>().SetRadius(WithBonus(initialValueRadius, sizeBonus));
 }
 
 }  // namespace hotel

@@ -28,10 +28,10 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
+    /// Each bonus replaces the last.
     void UpgradeAbilitySizeBox(int sizeBonus);
 
     float initialValueRadius = 0;
-    int radiusBonus = 0;
 };
 
 }  // namespace hotel

@@ -18,8 +18,7 @@ void ButtonSpendGemNotEnough::OnClick() {
         return;
     }
     const SaveBatch batch(Writer());
-    GameManager::Instance()->LessGem(gemAmount);
-    paid.Emit();
+    if (spend && spend()) GameManager::Instance()->LessGem(gemAmount);
 }
 
 }  // namespace hotel

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/scene/Signal.h"
+#include <functional>
+
 #include "foundation/ui/BaseButton.h"
 #include "hotel/Forward.h"
 
@@ -10,8 +11,9 @@ namespace hotel {
 class ButtonSpendGemNotEnough : public foundation::BaseButton {
 public:
     int gemAmount = 5;
-    /// The gems have been taken.
-    engine::Signal<> paid;
+    /// Hands over what it sells, or answers false when that is no longer to be had: the gems are taken only after it
+    /// has answered true, in the same save.
+    std::function<bool()> spend;
 
 private:
     void OnUpdate() override;

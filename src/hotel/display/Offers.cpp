@@ -18,7 +18,7 @@ namespace hotel {
 
 void UIRewardDoneSpendPoint::OnCreate() {
     buttonClose->clicked.Connect(this, &UICtrl::Close);
-    buttonGem->paid.Connect(this, &UIRewardDoneSpendPoint::DoneSpendPoint);
+    buttonGem->spend = [this] { return DoneSpendPoint(); };
     buttonAds->clicked.Connect(*this, [this] { foundation::ShowRewardedAd(*this, [this] { DoneSpendPoint(); }); });
 }
 
@@ -29,11 +29,14 @@ void UIRewardDoneSpendPoint::Offer(Pad& pad) {
     Open();
 }
 
-void UIRewardDoneSpendPoint::DoneSpendPoint() {
+bool UIRewardDoneSpendPoint::DoneSpendPoint() {
     // First, because the pad may open the design picker.
     Close();
     const Ref<Pad> pad = std::exchange(objSpend, nullptr);
-    if (pad && pad->IsOnSale()) pad->Complete();
+    // It may have been paid off, or hidden, since the offer opened.
+    if (!pad || !pad->IsOnSale()) return false;
+    pad->Complete();
+    return true;
 }
 
 void UIRewardPopupItem::OnCreate() {

@@ -21,7 +21,8 @@ public:
 private:
     void OnCreate() override;
 
-    void DoneSpendPoint();
+    /// Whether there was still a pad to finish.
+    bool DoneSpendPoint();
 
     Ref<Pad> objSpend;
 };

@@ -42,7 +42,8 @@ public:
     /// Opens it on the designs of the room's level.
     void SetRoomProfile(RoomCtrl& upgraded);
     void Try(int design);
-    void Take(int design);
+    /// Whether there was a room to take it.
+    bool Take(int design);
 
     void Open() override;
     void Close() override;

@@ -49,7 +49,7 @@ public:
     /// Takes cash, level and experience from the cloud copy instead.
     void SetValue(int cash, int level, int exp);
 
-    // Until one of those two has run, additions are dropped.
+    // Until one of those two has run, cash and gems are held back, and then added to what was saved.
     void AddMoney(int amount) override;
     void LessMoney(int amount);
     void AddGem(int amount) override;
@@ -90,6 +90,8 @@ private:
 
     bool isSet = false;
     bool checkChangeMaterial = true;
+    int heldMoney = 0;
+    int heldGem = 0;
 };
 
 }  // namespace hotel

@@ -65,7 +65,9 @@ Routine UpgradeBaseRoom::Upgrade() {
         room->ActivateRoom("1", true);
         GameManager::Instance()->AddStar(kFirstUpgradeStars);
         panel->Announce(level);
-        co_await camera->Tour(room->Self());
+        Refs<Object> stops = NextPads();
+        stops.emplace(stops.begin(), room->Self());
+        co_await camera->Tour(stops);
         panel->Deactivate();
     } else {
         room->ActivateRoom(fmt::format("{}0", level), true);
@@ -77,8 +79,18 @@ Routine UpgradeBaseRoom::Upgrade() {
         GameManager::Instance()->SaveData();
         co_await engine::Seconds(0.3f);
         camera->MoveBack();
+        if (const Refs<Object> next = NextPads(); !next.empty()) co_await camera->Tour(next);
     }
     Offer();
+}
+
+Refs<Object> UpgradeBaseRoom::NextPads() const {
+    Refs<Object> pads;
+    for (const auto& pad : upgrade->objectsToMoveCam) {
+        if (pad && pad->Self().ActiveInHierarchy() && pad->levelIndex <= RoomData::kTopLevel)
+            pads.emplace_back(pad->Self());
+    }
+    return pads;
 }
 
 }  // namespace pool

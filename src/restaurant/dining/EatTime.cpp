@@ -9,6 +9,7 @@
 #include "restaurant/guests/Customer.h"
 #include "restaurant/kitchen/MenuCtrl.h"
 #include "restaurant/kitchen/MenuOrderCtrl.h"
+#include "restaurant/save/SaveGameManager.h"
 #include "restaurant/state/AudioManager.h"
 #include "restaurant/state/RestaurantCtrl.h"
 #include "restaurant/tutorial/Tutorial.h"
@@ -40,6 +41,8 @@ void EatTime::OnFindReferences() {
     menuOrderCtrl->served.Connect(&*spawnFoodInDesk, &SpawnFoodInDesk::OpenFood);
     menuOrderCtrl->completed.Connect(this, &EatTime::CustomerEat);
 }
+
+void EatTime::SaveState() const { Writer().SaveStateEatTime(id, eatAreaCtrl->id, IsUnlock(), PriceLeft()); }
 
 int EatTime::FullPrice() const { return RestaurantProfile::Load().eatTimeSOs.at(id).price; }
 

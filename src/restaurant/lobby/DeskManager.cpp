@@ -12,6 +12,7 @@
 #include "restaurant/guests/CustomerMale.h"
 #include "restaurant/guests/Muiltiple.h"
 #include "restaurant/lobby/SpawnCustomer.h"
+#include "restaurant/save/SaveGameManager.h"
 #include "restaurant/show/PoleCtrl.h"
 #include "restaurant/state/AudioManager.h"
 #include "restaurant/state/RestaurantCtrl.h"
@@ -76,6 +77,11 @@ void DeskManager::AttendCustomer() {
     SpawnCustomer& spawner = *lobbyAreaCtrl->spawnCustomer;
     spawner.RemoveCustomer();
     if (!std::exchange(isTut, false)) spawner.Spawning();
+}
+
+void ReceptionistCtrl::SaveState() const {
+    const int idLobbyArea = Self().GetInParents<LobbyAreaCtrl>()->id;
+    Writer().SaveStateReceptionist(id, idLobbyArea, IsUnlock(), PriceLeft());
 }
 
 int ReceptionistCtrl::FullPrice() const { return RestaurantProfile::Load().receptionistSOs.at(id).price; }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/platform/Application.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
-#include "foundation/audio/Switches.h"
 #include "foundation/core/Keys.h"
 #include "foundation/effects/FXManager.h"
 #include "restaurant/player/CameraCrtl.h"
@@ -28,8 +28,12 @@ int CaculateDeductAmount(int price) {
 }
 
 void SpendPoint::OnEnable() {
-    if (isPaid) Self().SetActive(false);
+    if (isPaid) return Self().SetActive(false);
+    bus::ListenWhileEnabled(keys::OpenVibrate, this, &SpendPoint::OpenVabrate);
+    bus::ListenWhileEnabled(keys::CloseVibrate, this, &SpendPoint::CloseVabrate);
 }
+
+void SpendPoint::OnFirstFrame() { isVabrate = engine::Prefs::GetInt("Vabrate") == 0; }
 
 void SpendPoint::SetPurchaseAmount(int amount) {
     SetPriceLeft(std::max(amount, 0));
@@ -45,10 +49,10 @@ void SpendPoint::Spending() {
     if (isPaid) return;
     GameManager& game = *GameManager::Instance();
     if (const int step = std::min({deductAmount, game.Cash(), purchaseAmount}); step > 0) {
-        if (foundation::IsSwitchedOn(foundation::SettingState::Vibration))
-            engine::Application::Vibrate(kBuzzMilliseconds);
+        if (isVabrate) engine::Application::Vibrate(kBuzzMilliseconds);
         SetPriceLeft(purchaseAmount - step);
         game.DeductCash(step, Self());
+        changed.Emit();
     }
     if (purchaseAmount > 0) return;
     DoingTask();
@@ -65,6 +69,7 @@ void SpendPoint::MarkPaid() {
 void SpendPoint::Unlock() {
     if (isPaid) return;
     MarkPaid();
+    changed.Emit();
     InvokeRepeating("ChangeObjToUnlock", 0, 1, &SpendPoint::ChangeObjToUnlock);
     AudioManager::Instance()->PlayUnlockSound();
 }

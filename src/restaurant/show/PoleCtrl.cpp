@@ -7,6 +7,7 @@
 #include "foundation/core/Keys.h"
 #include "restaurant/dining/EatAreaCtrl.h"
 #include "restaurant/lobby/DeskManager.h"
+#include "restaurant/save/SaveGameManager.h"
 #include "restaurant/state/AudioManager.h"
 #include "restaurant/state/RestaurantCtrl.h"
 #include "restaurant/tables/RestaurantProfile.h"
@@ -24,6 +25,10 @@ void PoleCtrl::OnFindReferences() {
     seatToCheers = FindParts<SeatToCheer>(*this);
     moneyCollector = FindPart<MoneyCollector>(*this);
     animatorDancer->Listen("StopSpecialSound", this, &PoleCtrl::ResetDancing);
+}
+
+void PoleCtrl::SaveState() const {
+    Writer().SaveStatePole(id, Self().GetInParents<EatAreaCtrl>()->id, IsUnlock(), PriceLeft(), level);
 }
 
 int PoleCtrl::FullPrice() const { return RestaurantProfile::Load().poleSOs.at(id).level.front().price; }

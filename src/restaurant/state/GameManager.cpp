@@ -18,12 +18,6 @@ namespace restaurant {
 
 using engine::Random;
 
-namespace {
-
-SaveGameManager& Writer() { return *SaveGameManager::Instance(); }
-
-}  // namespace
-
 void GameManager::OnEnable() {
     bus::ListenWhileEnabled(keys::AddCoinAmount, this, &GameManager::AddCoinUpgradeAbility);
     bus::ListenWhileEnabled(keys::AddOrDeducGachaAmount, this, &GameManager::AddGachaTickets);
@@ -45,10 +39,16 @@ void GameManager::SetValue(const RestaurantJson& record) {
 }
 
 void GameManager::SaveData() const {
+    Restaurant().SaveData();
+    SaveCash();
+    Writer().SaveGemAmount(gemAmount);
+    Writer().SaveGameEs();
+}
+
+void GameManager::SaveCash() const {
     int cash = cashAmount;
     foundation::ChangeBalance(cash, promisedCash);
-    Writer().SaveGameEs(Restaurant(), cash);
-    Writer().SaveGemAmount(gemAmount);
+    Writer().SaveCashAmount(cash);
 }
 
 void GameManager::OnPause(bool paused) {
@@ -73,6 +73,12 @@ void GameManager::AddCash(int cash) {
     foundation::ChangeBalance(cashAmount, cash);
     bus::Send(keys::NameDailyTask, keys::task::kCollectMoney, cash);
     ShowBalances();
+    SaveCash();
+}
+
+void GameManager::Promise(int cash) {
+    promisedCash += cash;
+    SaveCash();
 }
 
 void GameManager::PayPromised() {
@@ -83,11 +89,14 @@ void GameManager::DeductCash(int deduct, const Object& objTargetDrop) {
     foundation::ChangeBalance(cashAmount, -deduct);
     DropMoney(objTargetDrop);
     ShowBalances();
+    SaveCash();
 }
 
 void GameManager::AddGem(int add) {
+    if (add == 0) return;
     foundation::ChangeBalance(gemAmount, add);
     ShowBalances();
+    Writer().SaveGemAmount(gemAmount);
 }
 
 void GameManager::AddCoinUpgradeAbility(int amount) {

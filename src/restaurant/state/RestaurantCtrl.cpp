@@ -7,6 +7,7 @@
 #include "restaurant/lobby/DeskManager.h"
 #include "restaurant/pads/SpendPoint.h"
 #include "restaurant/save/RestaurantJson.h"
+#include "restaurant/save/SaveGameManager.h"
 #include "restaurant/show/PoleCtrl.h"
 #include "restaurant/staff/BarmanCtrl.h"
 #include "restaurant/staff/CleanerCtrl.h"
@@ -80,15 +81,15 @@ struct Restore {
     }
 };
 
+/// Has everything note its state, as each does after a change of its own.
 struct Store {
     template <class Entry>
-    void operator()(const Unlockable& thing, Entry& entry) const {
-        if (thing.IsUnlock()) entry.isUnlock = 1;
-        entry.cashAmount = thing.buyPoint->PurchaseAmount();
+    void operator()(const Unlockable& thing, const Entry&) const {
+        thing.SaveState();
     }
 
-    void operator()(const Food& food, FoodJson& entry) const {
-        if (food.isUnlock) entry.isUnlock = 1;
+    void operator()(const Food& food, const FoodJson&) const {
+        Writer().SaveStateFood(food.foodSO->id, food.isUnlock, food.level);
     }
 };
 
@@ -108,6 +109,6 @@ void RestaurantCtrl::AddValue(RestaurantJson& record) {
 
 void RestaurantCtrl::SetValue(RestaurantJson record) { PairWithEntries(*this, record, Restore{}); }
 
-void RestaurantCtrl::SaveData(RestaurantJson& record) { PairWithEntries(*this, record, Store{}); }
+void RestaurantCtrl::SaveData() const { PairWithEntries(*this, Writer().Record(), Store{}); }
 
 }  // namespace restaurant

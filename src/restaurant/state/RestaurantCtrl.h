@@ -43,9 +43,10 @@ public:
 
     /// Gives the record a new player's entry for everything that it has none for.
     void AddValue(RestaurantJson& record);
+    /// What is bought and what is left to pay come from the record; from then on each thing notes its own changes.
     void SetValue(RestaurantJson record);
-    /// Notes what has been bought, and the price left on every pad.
-    void SaveData(RestaurantJson& record);
+    /// Has everything note its state at once, as at a pause.
+    void SaveData() const;
 
 private:
     void OnFindReferences() override;

@@ -92,6 +92,10 @@ void MudAndSauna(Bot& bot) {
     MudBath& bath = *MudBathManager::Instance()->mudBath.front();
     SaunaRoomController& sauna = *SaunaMananger::Instance()->roomControllers.front();
 
+    bot.WaitUntil(
+        "a pipe leaks", [&] { return pipes.at(0)->IsDirty(); }, 60);
+    bot.Step();
+    bot.Expect(!IsShown("BrokenPipe"), "the tutorial points at the leak, with no alarm besides");
     Obey(bot, pipes.at(0)->indicator->Self(), "pipe");
     Obey(bot, bath.indicator->Self(), "mud bath");
     bot.Expect(!bath.IsDirty() && sauna.IsAvailable(), "the bath is clean, and the sauna still empty");
