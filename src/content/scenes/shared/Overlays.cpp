@@ -108,9 +108,8 @@ foundation::UIInterManager& BuildInterstitialCountdown() {
 foundation::InternetCheck& BuildConnectivityOverlay() {
     Object& screen = AddScreen("InternetCheck", screen_order::kConnectivity);
     const Popup popup = AddPopup(screen, "NoConnection", "No connection", {860, 860}, Tone::Red);
-    popup.close.Self().SetActive(false);
     Wiggle(AddIcon(popup.body, Top(0, -150, 260, 260), icons::Emoji("📡")).Self());
-    AddNote(popup.body, At(0, -50, 720, 150), "The server can't be reached.\nPlease check your connection.", 40);
+    AddNote(popup.body, At(0, -50, 720, 150), "The server can't be reached.\nRetry, or close this to play on.", 40);
 
     Object& waiting = AddGroup(popup.body, "Waiting", Bottom(0, 95, 300, 100));
     for (const int dot : {-1, 0, 1}) {
@@ -126,6 +125,7 @@ foundation::InternetCheck& BuildConnectivityOverlay() {
     check.loadingAnim = waiting;
     check.retryButton = retry.Self();
     retry.clicked.Connect(&check, &foundation::InternetCheck::CheckIntenetConnection);
+    popup.close.clicked.Connect(&check, &foundation::InternetCheck::PlayOffline);
     return check;
 }
 
