@@ -7,6 +7,7 @@
 #include "hotel/tables/LobbyProfile.h"
 #include "playtest/Hotelier.h"
 #include "playtest/Registry.h"
+#include "playtest/Spending.h"
 
 namespace playtest {
 namespace {
@@ -56,6 +57,7 @@ void ExpectEverythingOwned(Bot& bot) {
 }
 
 void Play(Bot& bot) {
+    const Spending spending(bot);
     bot.LaunchInto("Game");
     std::optional<Hotelier> hotelier(bot);
 
@@ -81,6 +83,9 @@ void Play(Bot& bot) {
     bot.Expect(minutes >= 90 && minutes <= 180, "the hotel takes 90 to 180 minutes");
     bot.Expect(firstPurchase <= 90, "the first purchase comes within 90 s");
     bot.Expect(longestWait <= 240, "no wait between purchases exceeds 4 minutes");
+    // As the game shows it, whatever the bot meant to tap.
+    bot.ExpectEqual(spending.RewardedAds(), 0, "the rewarded ads watched");
+    bot.ExpectEqual(spending.GemsSpent(), 0, "the gems spent");
 }
 
 const Register<Scenario> kHotelComplete(
