@@ -17,7 +17,7 @@ const Entry& Named(const std::string& name) {
 }
 
 void List() {
-    for (const auto& [name, scenario] : Registered<Scenario>()) fmt::print("run {:<22}{}\n", name, scenario.summary);
+    for (const auto& [name, scenario] : Registered<Scenario>()) fmt::print("run {:<25} {}\n", name, scenario.summary);
     for (const auto& [name, stage] : Registered<Stage>()) fmt::print("monkey {}\n", name);
     for (const auto& [name, stage] : Registered<Stage>()) fmt::print("bench {}\n", name);
     for (const auto& [name, benchmark] : Registered<Benchmark>()) fmt::print("bench {}\n", name);
