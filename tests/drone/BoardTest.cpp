@@ -29,26 +29,26 @@ TEST(Board, AnEnemyChoosesItsStep) {
         {"the nearer end", {6, 5}, {}, {3}},
         {"the end listed first, of two as near", {5, 4}, {}, {3}},
         {"the end listed first, the other way round", {4, 5}, {}, {2}},
-        {"a free end before a nearer one that is held", {5, 6}, {.players = {5}}, {2}},
-        {"a free end before a banned one", {5, 6}, {.bans = {5}}, {2}},
-        {"a held end when there is no other", {5}, {.players = {5}}, {3}},
-        {"straight at a lock that is not beside it", {6}, {.players = {4}}, {2}},
-        {"over a blocker", {6}, {.blockers = {2}}, {2}},
-        {"any free neighbour without a route", {6}, {.players = {2}}, {3, 7}},
-        {"nowhere when trapped", {6}, {.players = {2}, .enemies = {3}, .bans = {7}}, {}},
+        {"a free end before a nearer one that is held", {5, 6}, {.playerBlockedNodes = {5}}, {2}},
+        {"a free end before a banned one", {5, 6}, {.playerBanNodes = {5}}, {2}},
+        {"a held end when there is no other", {5}, {.playerBlockedNodes = {5}}, {3}},
+        {"straight at a lock that is not beside it", {6}, {.playerBlockedNodes = {4}}, {2}},
+        {"over a blocker", {6}, {.blockerBlockedNodes = {2}}, {2}},
+        {"any free neighbour without a route", {6}, {.playerBlockedNodes = {2}}, {3, 7}},
+        {"nowhere when trapped", {6}, {.playerBlockedNodes = {2}, .enemyBlockedNodes = {3}, .playerBanNodes = {7}}, {}},
     };
     for (const auto& each : cases) {
         Occupancy occupancy = each.others;
-        occupancy.enemies.Add(1);
+        occupancy.enemyBlockedNodes.Add(1);
         const Board board = Fork(each.endNodes);
         // An earlier answer for the same node must not be given again.
-        board.EnemySteps(1, {.enemies = {1}});
+        board.EnemySteps(1, {.enemyBlockedNodes = {1}});
         EXPECT_EQ(board.EnemySteps(1, occupancy).Bits(), each.steps.Bits()) << each.name;
     }
 }
 
 TEST(Board, BlockersStopThePlayerButNotEachOther) {
-    const Occupancy occupancy{.enemies = {2}, .blockers = {3}};
+    const Occupancy occupancy{.enemyBlockedNodes = {2}, .blockerBlockedNodes = {3}};
     EXPECT_EQ(Fork({7}).GetPlayerCanMoveNodes(1, occupancy), NodeSet{7});
     EXPECT_EQ(Fork({7}).BlockerSteps(1, occupancy), (NodeSet{3, 7}));
 }

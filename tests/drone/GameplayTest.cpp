@@ -89,13 +89,13 @@ TEST_F(Puzzle, UndoAndBanWaitForThePlayersTurnAndDropTheSelection) {
     EXPECT_TRUE(Game().IsBanNodeSelecting()) << "an enemy's node can't be banned";
     TapNode(bot, 2);
     TapNode(bot, 2);
-    EXPECT_EQ(Game().Occupied().players, NodeSet{3});
+    EXPECT_EQ(Game().Occupied().playerBlockedNodes, NodeSet{3});
 
     TapNode(bot, 3);
     TapNode(bot, 5);
     Game().Undo();
     Game().BanNodeModeButton();
-    EXPECT_EQ(Game().Occupied().players, NodeSet{5});
+    EXPECT_EQ(Game().Occupied().playerBlockedNodes, NodeSet{5});
     EXPECT_FALSE(Game().IsBanNodeSelecting());
     WaitUntilShown(bot, "Win");
 }
@@ -103,13 +103,13 @@ TEST_F(Puzzle, UndoAndBanWaitForThePlayersTurnAndDropTheSelection) {
 TEST_F(Puzzle, UndoWalksBackToTheStartAndLeavesBlockersAlone) {
     Open(15, 15);
     const Occupancy start = Game().Occupied();
-    ASSERT_FALSE(start.blockers.Empty());
+    ASSERT_FALSE(start.blockerBlockedNodes.Empty());
     PlayWell(bot, 2);
-    const NodeSet wandered = Game().Occupied().blockers;
+    const NodeSet wandered = Game().Occupied().blockerBlockedNodes;
     for (int undo = 0; undo < 3; ++undo) Game().Undo();
-    EXPECT_EQ(Game().Occupied().players, start.players);
-    EXPECT_EQ(Game().Occupied().enemies, start.enemies);
-    EXPECT_EQ(Game().Occupied().blockers, wandered);
+    EXPECT_EQ(Game().Occupied().playerBlockedNodes, start.playerBlockedNodes);
+    EXPECT_EQ(Game().Occupied().enemyBlockedNodes, start.enemyBlockedNodes);
+    EXPECT_EQ(Game().Occupied().blockerBlockedNodes, wandered);
 }
 
 TEST_F(Puzzle, TheLogAccountsForATurn) {

@@ -46,7 +46,8 @@ void Bot::Launch() {
                                       .scenes = content::SceneCatalogue(),
                                       .seed = options.seed * 1000 + launches++,
                                       .clockStart = Calendar(),
-                                      .screenSize = options.screenSize});
+                                      .screenSize = options.screenSize,
+                                      .device = &phone});
     game->Start(content::kFirstScene);
     FailOnErrors();
 }

@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/TempDir.h"
 #include "engine/scene/Find.h"
 
@@ -65,6 +66,8 @@ public:
     /// How many files of the data folder the game has found unreadable and set aside, to be kept but not read again.
     int FilesSetAside() const;
     uint64_t Seed() const { return options.seed; }
+    /// How often the game has made the phone buzz, over all launches.
+    int Buzzes() const { return phone.buzzes; }
 
     void Step(int steps = 1);
     void Wait(float seconds);
@@ -114,6 +117,14 @@ public:
     Viewer& View();
 
 private:
+    /// Counts what a real phone would do.
+    struct Phone : engine::Device {
+        void Vibrate(int) override { ++buzzes; }
+        void OpenUrl(const std::string&) override {}
+        void KeepScreenAwake(bool) override {}
+        int buzzes = 0;
+    };
+
     void Hear(engine::log::Level level, std::string_view message);
     void FailOnErrors();
     engine::DateTime Calendar() const;
@@ -124,6 +135,7 @@ private:
     std::vector<std::string> allowedErrors;
     std::map<std::string, int> lineCounts;
     engine::log::Redirect redirect;
+    Phone phone;
     std::optional<engine::Engine> game;
     std::unique_ptr<Viewer> viewer;
     uint64_t steps = 0;

@@ -37,7 +37,8 @@ void MoveDrone(Bot& bot, int from, int to) {
     const auto game = GameplayController::Instance();
     TapNode(bot, from);
     TapNode(bot, to);
-    bot.Expect(game->Occupied().players.Contains(to), fmt::format("the drone on {} sets off for {}", from, to));
+    bot.Expect(game->Occupied().playerBlockedNodes.Contains(to),
+               fmt::format("the drone on {} sets off for {}", from, to));
     bot.WaitUntil("the turn is over", [&] { return game->TakesTaps() || game->IsWiner() || game->IsLoser(); });
 }
 

@@ -9,7 +9,7 @@ constexpr int kGames = 40;
 constexpr int kLongestGame = 60;
 
 Move Chase(const Board& board, const Position& position, const std::vector<Move>& moves, engine::RandomStream& dice) {
-    const NodeSet enemies = position.Occupied().enemies;
+    const NodeSet enemies = position.Occupied().enemyBlockedNodes;
     std::vector<Move> closer;
     for (const Move& move : moves) {
         if (StepsBetween(board, move.to, enemies) < StepsBetween(board, move.from, enemies)) closer.push_back(move);

@@ -90,14 +90,14 @@ private:
     bool IsFair(const LevelLayout& level) const {
         const Board& board = solver.Rules();
         const drone::Occupancy start = Position::StartOf(level).Occupied();
-        const NodeSet taken = start.Locked() | start.blockers | board.EndNodes();
+        const NodeSet taken = start.GetLockNideIds() | start.blockerBlockedNodes | board.EndNodes();
         if (taken.Count() != brief.players + brief.enemies + brief.blockers + brief.endNodes) return false;
 
         const auto hasARun = [&](int enemy) {
             return !board.EnemySteps(enemy, start).Empty() &&
                    StepsBetween(board, enemy, board.EndNodes()) >= (brief.nodes < 10 ? 2 : 3);
         };
-        const auto isNear = [&](int blocker) { return StepsBetween(board, blocker, start.players) <= 3; };
+        const auto isNear = [&](int blocker) { return StepsBetween(board, blocker, start.playerBlockedNodes) <= 3; };
         return std::ranges::all_of(level.enemySpawnNodes, hasARun) &&
                std::ranges::all_of(level.blockerSpawnNodes, isNear);
     }

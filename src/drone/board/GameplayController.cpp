@@ -61,7 +61,7 @@ void GameplayController::SpawnNodes() {
         const Object& object = gameplayNodePrefab.Instantiate({place.position, {}, nodeContainer.Get()});
         auto& node = object.Require<GameplayNode>();
         node.nodeId = place.id;
-        node.isEndNode = board->EndNodes().Contains(place.id);
+        node.isEndNode = CheckEndNodesContains(place.id);
         node.tapped.Connect(*this, [this, id = place.id] { SelectNode(id); });
         spawnedNodes.emplace_back(node);
     }

@@ -19,6 +19,10 @@ struct DroneStat {
     /// Where it stood at the start of each of the player's turns. Blockers keep none.
     std::vector<int> historyNodes;
 };
+/// The three kinds share one record.
+using PlayerStat = DroneStat;
+using EnemyStat = DroneStat;
+using BlockerStat = DroneStat;
 
 /// What the scene may want to be seen and heard.
 enum class BoardEvent {
@@ -58,12 +62,13 @@ public:
 
     /// Empty until the first frame.
     Ref<GameplayLevel> SelectedLevel() const { return selectedLevel; }
-    const std::vector<DroneStat>& PlayerStats() const { return playerStats; }
-    const std::vector<DroneStat>& EnemyStats() const { return enemyStats; }
-    const std::vector<DroneStat>& BlockerStats() const { return blockerStats; }
+    const std::vector<PlayerStat>& PlayerStats() const { return playerStats; }
+    const std::vector<EnemyStat>& EnemyStats() const { return enemyStats; }
+    const std::vector<BlockerStat>& BlockerStats() const { return blockerStats; }
     /// Empty when there is no such node.
     Ref<GameplayNode> GetSpawnedNode(int id) const;
     Occupancy Occupied() const;
+    bool CheckEndNodesContains(int nodeId) const { return board->EndNodes().Contains(nodeId); }
     /// 0 when no drone is selected.
     int SelectedNode() const { return selectedPlayerStat ? selectedPlayerStat->currentNode : 0; }
 
@@ -121,7 +126,7 @@ private:
 
     // The turns and how they end: Turns.cpp.
     void SetMoveTurn(MoveTurn turn);
-    Routine MovePlayer(DroneStat* player, int toNodeId);
+    Routine MovePlayer(PlayerStat* playerStat, int toNodeId);
     Routine DoBlocker();
     Routine DoEnemy();
     Routine FollowPath(DroneStat* drone, int toNodeId, BoardEvent event);
@@ -135,9 +140,9 @@ private:
     std::unique_ptr<const Board> board;
     Refs<GameplayNode> spawnedNodes;
     // Never resized after the set-up, so a pointer to a drone holds.
-    std::vector<DroneStat> playerStats;
-    std::vector<DroneStat> enemyStats;
-    std::vector<DroneStat> blockerStats;
+    std::vector<PlayerStat> playerStats;
+    std::vector<EnemyStat> enemyStats;
+    std::vector<BlockerStat> blockerStats;
     NodeSet playerBanNodes;
 
     State state = State::Unbuilt;
@@ -145,7 +150,7 @@ private:
     float curGameTime = 0;
     bool isTimeOuted = false;
 
-    DroneStat* selectedPlayerStat = nullptr;
+    PlayerStat* selectedPlayerStat = nullptr;
     NodeSet playerCanMoveNodes;
     bool banNodeSelecting = false;
 };

@@ -7,12 +7,12 @@ namespace {
 
 using engine::log::Info;
 
-void ListNodes(const Route& route) {
+void ListNodes(const MovePath& route) {
     for (const int id : route) Info("Node = {}", id);
 }
 
 /// Only a route that is longer than one step has to be cut.
-void ListFirstStep(const Route& route) {
+void ListFirstStep(const MovePath& route) {
     if (route.size() <= 2) return;
     Info("fixed path count = {}", route.size());
     for (const int id : {route[0], route[1]}) Info("fixed Node = {}", id);
@@ -26,8 +26,8 @@ void PlayerStep(int from, int to) {
 }
 
 bool EnemyRoutes(const Board& board, int node, NodeSet locked) {
-    const std::vector<Route> routes = board.EnemyRoutes(node, locked);
-    for (const Route& route : routes) {
+    const std::vector<MovePath> routes = board.EnemyRoutes(node, locked);
+    for (const MovePath& route : routes) {
         Info("endNode = {} path count = {}", route.back(), route.size());
         ListNodes(route);
         ListFirstStep(route);

@@ -26,7 +26,7 @@ void GameplayController::SelectNode(int nodeId) {
         return;
     }
 
-    const auto tapped = std::ranges::find(playerStats, nodeId, &DroneStat::currentNode);
+    const auto tapped = std::ranges::find(playerStats, nodeId, &PlayerStat::currentNode);
     if (tapped == playerStats.end()) return ResetSelectedPlayerStat();
     selectedPlayerStat = &*tapped;
     playerCanMoveNodes = board->GetPlayerCanMoveNodes(nodeId, Occupied());
@@ -37,7 +37,7 @@ void GameplayController::SelectNode(int nodeId) {
 bool GameplayController::IsStuck() const {
     if (!TakesTaps()) return false;
     const Occupancy occupancy = Occupied();
-    return std::ranges::all_of(playerStats, [&](const DroneStat& player) {
+    return std::ranges::all_of(playerStats, [&](const PlayerStat& player) {
         return board->GetPlayerCanMoveNodes(player.currentNode, occupancy).Empty();
     });
 }
@@ -50,7 +50,7 @@ void GameplayController::ResetSelectedPlayerStat() {
 
 void GameplayController::ShowNodes() {
     using enum GameplayNode::Look;
-    const NodeSet offered = banNodeSelecting ? board->Nodes() - Occupied().Locked() : playerCanMoveNodes;
+    const NodeSet offered = banNodeSelecting ? board->Nodes() - Occupied().GetLockNideIds() : playerCanMoveNodes;
     for (const auto& node : spawnedNodes) {
         const int id = node->nodeId;
         node->Show(id == SelectedNode()   ? Selected
@@ -68,7 +68,7 @@ void GameplayController::BanNodeModeButton() {
 }
 
 void GameplayController::SetBanNode(int nodeId) {
-    if (Occupied().Locked().Contains(nodeId)) return;
+    if (Occupied().GetLockNideIds().Contains(nodeId)) return;
     playerBanNodes.Add(nodeId);
     banNodeSelecting = false;
     ShowNodes();

@@ -27,15 +27,15 @@ int AnyOf(NodeSet nodes) {
 void GameplayController::SetMoveTurn(MoveTurn turn) {
     moveTurn = turn;
     if (turn != MoveTurn::Player) return;
-    for (DroneStat& player : playerStats) player.historyNodes.push_back(player.currentNode);
-    for (DroneStat& enemy : enemyStats) enemy.historyNodes.push_back(enemy.currentNode);
+    for (PlayerStat& player : playerStats) player.historyNodes.push_back(player.currentNode);
+    for (EnemyStat& enemy : enemyStats) enemy.historyNodes.push_back(enemy.currentNode);
 }
 
-Routine GameplayController::MovePlayer(DroneStat* player, int toNodeId) {
+Routine GameplayController::MovePlayer(PlayerStat* playerStat, int toNodeId) {
     engine::log::Info("MovePlayer");
     SetMoveTurn(MoveTurn::Blocker);
-    movelog::PlayerStep(player->currentNode, toNodeId);
-    co_await FollowPath(player, toNodeId, BoardEvent::PlayerStep);
+    movelog::PlayerStep(playerStat->currentNode, toNodeId);
+    co_await FollowPath(playerStat, toNodeId, BoardEvent::PlayerStep);
     ResetSelectedPlayerStat();
     if (!blockerStats.empty()) co_await DoBlocker();
     SetMoveTurn(MoveTurn::Enemy);
@@ -45,7 +45,7 @@ Routine GameplayController::MovePlayer(DroneStat* player, int toNodeId) {
 
 Routine GameplayController::DoBlocker() {
     engine::log::Info("DoBlocker");
-    for (DroneStat& blocker : blockerStats) {
+    for (BlockerStat& blocker : blockerStats) {
         movelog::NoRoute();
         const NodeSet steps = board->BlockerSteps(blocker.currentNode, Occupied());
         if (steps.Empty() || Random::Range(0, 100) >= kBlockerStepPercent) continue;
@@ -60,8 +60,8 @@ Routine GameplayController::DoEnemy() {
     engine::log::Info("DoEnemy");
     bool hasAnyMoved = false;
     bool hasAnyArrived = false;
-    for (DroneStat& enemy : enemyStats) {
-        const bool hasRoute = movelog::EnemyRoutes(*board, enemy.currentNode, Occupied().Locked());
+    for (EnemyStat& enemy : enemyStats) {
+        const bool hasRoute = movelog::EnemyRoutes(*board, enemy.currentNode, Occupied().GetLockNideIds());
         if (!hasRoute) movelog::NoRoute();
         const NodeSet steps = board->EnemySteps(enemy.currentNode, Occupied());
         if (steps.Empty()) continue;
@@ -70,7 +70,7 @@ Routine GameplayController::DoEnemy() {
         if (!hasRoute) movelog::Wander(step);
         co_await FollowPath(&enemy, step, BoardEvent::EnemyStep);
         engine::log::Info("Enemy on move pos");
-        if (board->EndNodes().Contains(enemy.currentNode)) {
+        if (CheckEndNodesContains(enemy.currentNode)) {
             hasAnyArrived = true;
             Lose();
         }
@@ -133,8 +133,8 @@ Routine GameplayController::WinCatching() {
     co_await Converge(&playerStats, target, 0.5f);
     hide(enemyStats[0], BoardEvent::Caught);
     co_await engine::Seconds(0.5f);
-    for (const DroneStat& player : playerStats) hide(player, BoardEvent::Vanished);
-    for (const DroneStat& enemy : enemyStats) hide(enemy, BoardEvent::Caught);
+    for (const PlayerStat& player : playerStats) hide(player, BoardEvent::Vanished);
+    for (const EnemyStat& enemy : enemyStats) hide(enemy, BoardEvent::Caught);
 }
 
 Routine GameplayController::LoseDestroyCapital() {

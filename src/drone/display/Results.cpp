@@ -28,7 +28,7 @@ void ResultPopup::OnCreate() {
 void ResultPopup::WatchDone() {
     Invoke("Reward", 0.1f, [this] {
         Pay(CoinsForAd());
-        coinTextRewardPopup->Set(paid);
+        coinTextRewardPupup->Set(paid);
         rewardPopup->SetActive(true);
     });
 }
@@ -36,7 +36,7 @@ void ResultPopup::WatchDone() {
 void ResultPopup::Pay(int coins) {
     paid += coins;
     CenterPlayerData::Instance()->AddCoin(coins);
-    coinText->Set(fmt::format("+{}", paid));
+    jigsawText->Set(fmt::format("+{}", paid));
 }
 
 int UIWin::CoinsAtOnce() const {

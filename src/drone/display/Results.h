@@ -23,10 +23,10 @@ class ResultPopup : public AdOffer {
 public:
     Ref<Text> levelText;
     /// All that has been paid, with a plus sign.
-    Ref<Text> coinText;
+    Ref<Text> jigsawText;
     /// Shown after the ad, with the same sum.
     Ref<Object> rewardPopup;
-    Ref<Text> coinTextRewardPopup;
+    Ref<Text> coinTextRewardPupup;
 
 protected:
     virtual int CoinsAtOnce() const = 0;

@@ -11,10 +11,10 @@
 
 namespace drone {
 
-void UILevelButton::Setup(int lvlIndex, UILevel& list) {
+void UILevelButton::Setup(int lvlIndex, UILevel& uILevelCom) {
     Self().SetActive(lvlIndex >= 0);
     if (lvlIndex < 0) return;
-    uILevel = list;
+    uILevel = uILevelCom;
     levelIndex = lvlIndex;
     levelText->Set(levelIndex + 1);
     CheckActive();
@@ -30,7 +30,7 @@ void UILevelButton::CheckActive() {
 void UILevelButton::Select() { uILevel->Select(levelIndex); }
 
 int UISwipeController::GetActivePagesNumber() const {
-    return static_cast<int>(std::ranges::count_if(pagesContainerRect->Self().Children(), &Object::ActiveSelf));
+    return static_cast<int>(std::ranges::count_if(PagesContainerRect->Self().Children(), &Object::ActiveSelf));
 }
 
 void UISwipeController::Next() {
@@ -46,7 +46,7 @@ void UISwipeController::Previous() {
 }
 
 void UISwipeController::ResetToCurrentLevel(const Object& button) {
-    for (const Object* page : pagesContainerRect->Self().Children()) {
+    for (const Object* page : PagesContainerRect->Self().Children()) {
         if (button.IsInside(*page)) currentPage = std::min(page->SiblingIndex() + 1, GetActivePagesNumber());
     }
     MovePage(1, engine::Ease::Linear);
@@ -55,13 +55,13 @@ void UISwipeController::ResetToCurrentLevel(const Object& button) {
 void UISwipeController::ResetOnDisable() {
     KillTweens();
     currentPage = 1;
-    pagesContainerRect->SetAnchoredPosition({});
+    PagesContainerRect->SetAnchoredPosition({});
 }
 
 void UISwipeController::MovePage(float seconds, engine::Ease ease) {
     KillTweens();
     const engine::Vec2 targetPos = pageStep * static_cast<float>(currentPage - 1);
-    Play(engine::tween::AnchoredMove(pagesContainerRect, targetPos, seconds).WithEase(ease));
+    Play(engine::tween::AnchoredMove(PagesContainerRect, targetPos, seconds).WithEase(ease));
 }
 
 void UILevel::OnFindReferences() {

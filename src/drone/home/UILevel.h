@@ -14,7 +14,7 @@ public:
     Ref<Text> levelText;
 
     /// A negative index hides the button.
-    void Setup(int lvlIndex, UILevel& list);
+    void Setup(int lvlIndex, UILevel& uILevelCom);
     void Select();
 
 private:
@@ -28,7 +28,7 @@ private:
 class UISwipeController : public Component {
 public:
     /// Its children are the pages. It shows the first one at the anchored position (0, 0).
-    Ref<engine::Rect> pagesContainerRect;
+    Ref<engine::Rect> PagesContainerRect;
     /// From one page to the next.
     engine::Vec2 pageStep;
     float tweenTime = 0.35f;

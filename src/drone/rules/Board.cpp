@@ -14,39 +14,41 @@ Board::Board(engine::Graph graph, std::vector<int> endNodes) : graph(std::move(g
 }
 
 NodeSet Board::GetPlayerCanMoveNodes(int node, const Occupancy& occupancy) const {
-    return GetNearByNodes(node) - occupancy.Locked() - occupancy.blockers;
+    return GetNearByNodes(node) - occupancy.GetLockNideIds() - occupancy.blockerBlockedNodes;
 }
 
 NodeSet Board::BlockerSteps(int node, const Occupancy& occupancy) const {
-    return GetNearByNodes(node) - occupancy.Locked();
+    return GetNearByNodes(node) - occupancy.GetLockNideIds();
 }
 
 NodeSet Board::EnemySteps(int node, const Occupancy& occupancy) const {
     const NodeSet near = GetNearByNodes(node);
-    const NodeSet free = near - occupancy.Locked();
+    const NodeSet free = near - occupancy.GetLockNideIds();
     if (free.Count() <= 1) return free;
 
-    const NodeSet heeded = occupancy.Locked() & (near | ends);
+    const NodeSet heeded = occupancy.GetLockNideIds() & (near | ends);
     const auto [known, isNew] = firstSteps.try_emplace(std::uint64_t{heeded.Bits()} << 8 | static_cast<unsigned>(node));
     if (isNew) {
-        const std::vector<Route> routes = EnemyRoutes(node, heeded);
+        const std::vector<MovePath> routes = EnemyRoutes(node, heeded);
         known->second = routes.empty() ? 0 : Preferred(routes, heeded)[1];
     }
     return known->second != 0 ? NodeSet{known->second} : free;
 }
 
-std::vector<Route> Board::EnemyRoutes(int node, NodeSet locked) const {
+std::vector<MovePath> Board::EnemyRoutes(int node, NodeSet locked) const {
     const engine::Graph seen = DisableNodesBlockedForEnemy(node, locked);
-    std::vector<Route> routes;
+    std::vector<MovePath> routes;
     for (const int end : endNodes) {
-        Route route = seen.FindRoute(node, end);
+        MovePath route = seen.FindRoute(node, end);
         if (route.size() >= 2) routes.push_back(std::move(route));
     }
     return routes;
 }
 
-const Route& Board::Preferred(const std::vector<Route>& routes, NodeSet locked) {
-    const auto rank = [locked](const Route& route) { return std::pair(locked.Contains(route.back()), route.size()); };
+const MovePath& Board::Preferred(const std::vector<MovePath>& routes, NodeSet locked) {
+    const auto rank = [locked](const MovePath& route) {
+        return std::pair(locked.Contains(route.back()), route.size());
+    };
     return *std::ranges::min_element(routes, {}, rank);
 }
 

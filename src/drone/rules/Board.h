@@ -10,17 +10,17 @@
 namespace drone {
 
 /// Node ids, from where a drone stands to its goal.
-using Route = std::vector<int>;
+using MovePath = std::vector<int>;
 
 /// Who stands where at one moment.
 struct Occupancy {
-    NodeSet players;
-    NodeSet enemies;
-    NodeSet blockers;
-    NodeSet bans;
+    NodeSet playerBlockedNodes;
+    NodeSet enemyBlockedNodes;
+    NodeSet blockerBlockedNodes;
+    NodeSet playerBanNodes;
 
     /// The nodes that nobody may enter. A blocker's node is not among them: it stops only the player.
-    NodeSet Locked() const { return players | enemies | bans; }
+    NodeSet GetLockNideIds() const { return playerBlockedNodes | enemyBlockedNodes | playerBanNodes; }
 };
 
 /// The rules of the puzzle on one graph: where each kind of drone may step next. It knows nothing of scenes, time or
@@ -44,9 +44,9 @@ public:
     NodeSet EnemySteps(int node, const Occupancy& occupancy) const;
 
     /// The route to each end node that an enemy on `node` believes it can reach.
-    std::vector<Route> EnemyRoutes(int node, NodeSet locked) const;
+    std::vector<MovePath> EnemyRoutes(int node, NodeSet locked) const;
     /// Any free end node comes before one that is taken, and then the nearer before the farther. There must be a route.
-    static const Route& Preferred(const std::vector<Route>& routes, NodeSet locked);
+    static const MovePath& Preferred(const std::vector<MovePath>& routes, NodeSet locked);
 
 private:
     /// The graph as an enemy sees it. It is short-sighted, and plans straight through any lock not right beside it.

@@ -7,7 +7,7 @@
 
 namespace pool {
 
-class ChoiceCards;
+class ButtonUpgrade;
 
 /// Announces an annex room's new level and, from level 2, lets the player try three interiors and take one.
 class UIRoomUpgrade : public foundation::MoskSingleton<UIRoomUpgrade> {
@@ -17,7 +17,7 @@ public:
     Ref<engine::Text> levelText;
     /// The cards and the button that takes the chosen one.
     Ref<Object> pickRoom;
-    Ref<ChoiceCards> cards;
+    Ref<ButtonUpgrade> buttonUpgrade;
     Ref<engine::Button> getButton;
 
     void Announce(int newLevel);

@@ -77,10 +77,15 @@ int Main(int argc, char** argv) {
     // For the test that shows the leak check failing; no group, so that the help keeps it out of sight.
     const std::map<std::string, PlantedLeak> leaks{{"objects", PlantedLeak::Objects}, {"memory", PlantedLeak::Memory}};
     monkey->add_option("--plant-leak", leak)->transform(CLI::CheckedTransformer(leaks))->group("");
-    playing("bench", "Measure a scene at its fullest and print one line of JSON", "SCENE", [&](Bot& bot) {
-        const bool isScene = !Registered<Benchmark>().contains(name);
-        fmt::print("{}\n", isScene ? Bench(bot, name, Named<Stage>(name)) : Named<Benchmark>(name).measure(bot));
-    });
+    int size = 0;
+    CLI::App* bench =
+        playing("bench", "Measure a scene at its fullest and print one line of JSON", "SCENE", [&](Bot& bot) {
+            const bool isScene = !Registered<Benchmark>().contains(name);
+            fmt::print("{}\n",
+                       isScene ? Bench(bot, name, Named<Stage>(name)) : Named<Benchmark>(name).measure(bot, size));
+        });
+    bench->add_option("--size", size, "How large to make what is measured, where it can be chosen")
+        ->check(CLI::PositiveNumber);
     app.add_subcommand("dump", "Print a save file's content as JSON")
         ->callback([&] { work = [&] { fmt::print("{}\n", Dump(name)); }; })
         ->add_option("FILE", name)

@@ -92,9 +92,9 @@ void LoseUndoAndBan(Bot& bot) {
     bot.Expect(GreenNodes().Empty(), "a second tap drops the selection");
 
     MoveDrone(bot, 3, 5);
-    bot.Expect(Game().Occupied().enemies == NodeSet{2}, "the enemy heads for the end node");
+    bot.Expect(Game().Occupied().enemyBlockedNodes == NodeSet{2}, "the enemy heads for the end node");
     PayWithAnAd(bot, "Undo");
-    bot.Expect(Game().Occupied().enemies == NodeSet{1} && Game().Occupied().players == NodeSet{3},
+    bot.Expect(Game().Occupied().enemyBlockedNodes == NodeSet{1} && Game().Occupied().playerBlockedNodes == NodeSet{3},
                "the turn is undone");
     bot.Step();
     bot.Expect(!CanTap("Undo"), "no ad is offered for undoing nothing");
@@ -105,7 +105,7 @@ void LoseUndoAndBan(Bot& bot) {
     bot.Milestone("choosing a ban");
     TapNode(bot, 4);
     MoveDrone(bot, 5, 3);
-    bot.Expect(Game().Occupied().enemies == NodeSet{1}, "the ban turns the enemy back");
+    bot.Expect(Game().Occupied().enemyBlockedNodes == NodeSet{1}, "the ban turns the enemy back");
     bot.Milestone("banned");
 
     Go(bot, "Retry", "Gameplay");

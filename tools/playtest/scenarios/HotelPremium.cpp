@@ -34,7 +34,9 @@ void PrepareSave(Bot& bot) {
     bot.LaunchInto("Game");
     const auto save = foundation::SaveGame::Instance();
     foundation::HotelJson& record = save->userJson.hotelList.at(0);
-    for (auto& room : record.zones[0].rooms) room = {.id = room.id, .level = 1, .isOpened = 1};
+    for (auto& room : record.zones[0].rooms) {
+        room = {.id = room.id, .level = 1, .isOpened = 1, .isUpgraded = room.id == 0 ? 1 : 0};
+    }
     record.zones[0].rooms[1].purchareAmount = 60;
     record.lobbyJson.deskJson.receptionist.at(0) = {.purchareAmount = 150};
     record.cashAmount = SecondLevel().moneyToBuild;

@@ -75,7 +75,7 @@ void AddCoaching(Object& screen, Game game) {
     Object& hand = hints::AddTappingHand(screen, "Hand", Sized(0, 0));
     ShowWhile(hand, [game] {
         return game->TakesTaps() && game->SelectedLevel()->levelIndex == 0 && !game->IsBanNodeSelecting() &&
-               game->IsAtStart() && game->Occupied().bans.Empty();
+               game->IsAtStart() && game->Occupied().playerBanNodes.Empty();
     });
     screen.Add<Readout>([game, hand = Ref<Object>(hand)] {
         if (!hand->ActiveSelf()) return;
@@ -139,7 +139,7 @@ Object& FurnishResult(const Popup& popup, Sprite picture, Color glow, std::strin
     result.levelText = AddNote(popup.body, Top(0, -30, 600, 70), "", 54).Named("Level");
     Object& well = AddWell(popup.body, Bottom(0, 420, 440, 150));
     AddIcon(well, Left(115, 0, 110, 110), icons::Coin());
-    result.coinText = AddLabel(well, Right(-150, 2, 220, 120), "", 96).Colored(kHighlight).Named("Amount");
+    result.jigsawText = AddLabel(well, Right(-150, 2, 220, 120), "", 96).Colored(kHighlight).Named("Amount");
     result.adClaimBtn = AddOfferButton(popup, offer);
 
     // It takes the place of the button that has earned it.
@@ -147,7 +147,7 @@ Object& FurnishResult(const Popup& popup, Sprite picture, Color glow, std::strin
     banner.SetActive(false);
     AddLabel(banner, At(-125, 6, 400, 100), "You earned", 60);
     AddIcon(banner, At(140, 6, 90, 90), icons::Coin());
-    result.coinTextRewardPopup = AddLabel(banner, At(240, 6, 100, 100), "", 76).Named("Total");
+    result.coinTextRewardPupup = AddLabel(banner, At(240, 6, 100, 100), "", 76).Named("Total");
     result.rewardPopup = banner;
     return popup.container;
 }

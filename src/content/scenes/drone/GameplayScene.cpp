@@ -93,7 +93,7 @@ private:
         const Vec3 aloft = at + engine::kUp * 0.8f;
         switch (event) {
             case BoardEvent::Selected:
-                for (const drone::DroneStat& player : game->PlayerStats()) {
+                for (const drone::PlayerStat& player : game->PlayerStats()) {
                     if (player.currentNode == game->SelectedNode()) Twirl(player);
                 }
                 return Sound("Select");
@@ -105,7 +105,7 @@ private:
             case BoardEvent::Undone: Throw(poof, aloft); return Sound("Undo");
             case BoardEvent::TimedOut: return Sound("TimeOut");
             case BoardEvent::Won:
-                for (const drone::DroneStat& player : game->PlayerStats()) Twirl(player);
+                for (const drone::PlayerStat& player : game->PlayerStats()) Twirl(player);
                 return Sound("Win");
             case BoardEvent::Caught: Throw(poof, aloft); return Throw(cheer, aloft);
             case BoardEvent::Vanished: return Throw(poof, aloft);

@@ -95,12 +95,12 @@ drone::UILevel& AddLevelList(Object& screen, drone::HomeUI& home) {
     Object& view = AddGroup(object, "View");
     view.Require<Rect>().clips = true;
     auto& swipe = view.Add<UISwipeController>();
-    swipe.pagesContainerRect = AddRect(view, "Pages", Sized(kPageStep, 1340));
+    swipe.PagesContainerRect = AddRect(view, "Pages", Sized(kPageStep, 1340));
     swipe.pageStep = {-kPageStep, 0};
     swipe.tweenType = engine::Ease::OutCubic;
     const Sprite pilot = Sprite::Thumbnail(drones::PlayerPortrait(0), 0, 12);
     for (int page = 0; page < lagoon::kChapterCount; ++page) {
-        list.pages.emplace_back(AddChapterPage(swipe.pagesContainerRect->Self(), page, pilot));
+        list.pages.emplace_back(AddChapterPage(swipe.PagesContainerRect->Self(), page, pilot));
     }
     AddPager(object, swipe);
     return list;
