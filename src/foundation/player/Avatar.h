@@ -42,6 +42,9 @@ protected:
     void OnUpdate() override;
 
 private:
+    /// Others farther away than this can't be met in one step.
+    static constexpr float kBodiesReach = 3;
+
     engine::Vec3 moveDirection;
 };
 
