@@ -21,7 +21,7 @@ constexpr float kHeldUp = 0.5f;
 constexpr float kWorthTurning = 0.15f;
 constexpr float kTurnStep = 8;
 // Below this share of the way that it would go without them, others hold the capsule up, and it goes through them.
-constexpr float kCrowdHold = 0.3f;
+constexpr float kCrowdHold = 0.5f;
 
 struct Intrusion {
     const Volume* blocker = nullptr;

@@ -118,7 +118,10 @@ private:
                 longestPress = pressedFor;
                 worstPlace = engine::OnFloor(body->Position());
             }
-            if (pressedFor > kGiveUp) bot.Fail(fmt::format("{}: stuck at {}", mode, Describe(worstPlace)));
+            if (pressedFor > kGiveUp) {
+                bot.Milestone("stuck");
+                bot.Fail(fmt::format("{}: stuck at {}", mode, Describe(worstPlace)));
+            }
         } else {
             pressedFor = 0;
         }
@@ -185,7 +188,31 @@ bool Pool(Bot& bot) {
               {{0, 0, 1.2f}, {13.0f, 0, 4.0f}, {3.9f, 0, -9.0f}, {-13.0f, 0, -13.2f}, {-15.0f, 0, 2.4f}, {-4.6f, 0, 5.8f}});
 }
 
+/// A flick of the thumb moves the avatar only as far as it runs in that time, and it stands still once the finger is up.
+void Nudge(Bot& bot) {
+    PrepareBuiltHotel(bot, 1);
+    bot.LaunchInto("Game");
+    bot.Wait(3);
+    const engine::Object& body = Avatar(bot);
+    const auto& avatar = *foundation::Avatar::Current();
+    const Vec2 grip = engine::Input::ScreenSize() * Vec2(0.5f, 0.4f);
+    const Vec3 before = body.Position();
+    bot.Press(grip);
+    constexpr int kSteps = 6;
+    for (int i = 0; i < kSteps; ++i) bot.DragTo(grip + Vec2(0, -20));
+    bot.Release();
+    const float flick = engine::FlatDistance(before, body.Position());
+    bot.Wait(1);
+    const float after = engine::FlatDistance(before, body.Position());
+    const float run = avatar.speed * avatar.speedFactor * kSteps / engine::Time::kStepsPerSecond;
+    bot.Say(fmt::format("a flick of {} steps moved the avatar {:.2f} m, {:.2f} m a second later, running {:.2f} m", kSteps,
+                        flick, after, run));
+    bot.Expect(after <= run + 0.05f, "a short drag moves a short way");
+    bot.Quit();
+}
+
 void Play(Bot& bot) {
+    Nudge(bot);
     // Every mode has its say before the verdict.
     bool smooth = Hotel(bot);
     smooth = Restaurant(bot) && smooth;
