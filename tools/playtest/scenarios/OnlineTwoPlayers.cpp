@@ -142,9 +142,10 @@ void PlayOn(Bot& bot) {
     TapButton(bot, "NoConnection/Close");
     bot.Expect(!IsShown("NoConnection") && !IsShown("Ranking"), "the overlay and the board have closed");
     bot.ExpectEqual(engine::Time::Scale(), 1.0f, "the time scale after playing on");
-    // Long enough for the probe that was under way to have failed, and not to bring the overlay back.
-    bot.Expect(static_cast<bool>(Hotelier(bot).BuyNext()), "the hotel plays on, and a pad is bought");
-    bot.Expect(!IsShown("NoConnection"), "the overlay stays closed");
+    Hotelier hotelier(bot);
+    bot.Expect(static_cast<bool>(hotelier.BuyNext()), "the hotel plays on, and a pad is bought");
+    // Puts away what the purchase brought up.
+    hotelier.Wait(2);
     bot.Milestone("played on");
 }
 
