@@ -86,11 +86,12 @@ private:
             if (answer) Reply(*answer);
             return;
         }
-        const head::Head& request = parser.get();
-        if (const auto refusal = head::Screen(request)) return Reply(*refusal);
+        // Counted before it is judged, so that refusals cost a caller as much as calls.
         if (!share.admission.Request(address, Admission::Clock::now())) {
             return Reply(Refusal(429, "this address has made too many requests; wait a second"));
         }
+        const head::Head& request = parser.get();
+        if (const auto refusal = head::Screen(request)) return Reply(*refusal);
         Lowest().expires_after(share.limits.bodyTime);
         if (parser.is_done()) return OnBody({}, 0);
         if (!head::AwaitsContinue(request)) return ReadBody({}, 0);
