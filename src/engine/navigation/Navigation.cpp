@@ -54,11 +54,13 @@ std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float maxDistance) {
     return nearest ? std::optional(AtHeight(*nearest, 0)) : std::nullopt;
 }
 
-std::vector<Vec2> Navigation::BodiesNear(Vec2 point, float reach) const {
-    std::vector<Vec2> bodies;
+std::vector<Volume> Navigation::BodiesNear(Vec2 point, float reach) const {
+    std::vector<Volume> bodies;
     for (const NavAgent* agent : agents) {
-        const Vec2 position = OnFloor(agent->Position());
-        if (agent->blocksPlayer && glm::distance(position, point) <= reach) bodies.push_back(position);
+        Volume body;
+        body.center = OnFloor(agent->Position());
+        body.radius = agent->bodyRadius;
+        if (body.radius > 0 && body.DistanceTo(point) <= reach) bodies.push_back(body);
     }
     return bodies;
 }

@@ -26,8 +26,8 @@ public:
 
     void Step();
 
-    /// Where the agents that the player keeps clear of stand, within `reach` of a point.
-    std::vector<Vec2> BodiesNear(Vec2 point, float reach) const;
+    /// The room taken up by the agents that the player keeps clear of, within `reach` of a point.
+    std::vector<Volume> BodiesNear(Vec2 point, float reach) const;
     /// Someone who walks without an agent, as the player does, and whom agents step aside for in the next step.
     void AddBystander(Vec2 position) { bystanders.push_back(position); }
 

@@ -20,7 +20,8 @@ constexpr float kLookAhead = 1.2f;
 constexpr float kHeldUp = 0.5f;
 constexpr float kWorthTurning = 0.15f;
 constexpr float kTurnStep = 8;
-// Below this share of the way that it would go without them, others hold the capsule up, and it goes through them.
+// Below this share of the way ahead that it would have without them, others shut the capsule in, and it goes through
+// them.
 constexpr float kCrowdHold = 0.5f;
 
 struct Intrusion {
@@ -119,34 +120,34 @@ void BridgeNarrowGaps(std::vector<Volume>& blockers, float radius) {
 
 }  // namespace
 
-Vec2 CharacterController::Steer(const std::vector<Volume>& blockers, Vec2 from, Vec2 motion) {
+CharacterController::Way CharacterController::Steer(const std::vector<Volume>& blockers, Vec2 from, Vec2 motion) {
     const float radius = WorldVolume().radius;
+    // Sliding along what it meets at a slant is movement enough.
+    if (glm::distance(SlideAll(blockers, from, motion, radius), from) >= kHeldUp * glm::length(motion)) return {motion, 1};
     const Vec2 ahead = glm::normalize(motion);
     const auto gain = [&](Vec2 way) {
         return glm::dot(SlideAll(blockers, from, way * kLookAhead, radius) - from, ahead) / kLookAhead;
     };
-    // Sliding along what it meets at a slant is movement enough.
-    if (glm::distance(SlideAll(blockers, from, motion, radius), from) >= kHeldUp * glm::length(motion)) return motion;
     const float straight = gain(ahead);
     // The side that was taken last comes first, so that a post met head on isn't passed now left and now right.
     float best = straight + kWorthTurning;
-    Vec2 chosen = ahead;
+    Way chosen{motion, straight};
     float chosenSide = 0;
     for (float degrees = kTurnStep; degrees <= maxTurn; degrees += kTurnStep) {
         for (const float side : {turnedSide, -turnedSide}) {
             const Vec2 way = Turned(ahead, side * degrees);
             if (const float gained = gain(way); gained > best) {
                 best = gained;
-                chosen = way;
+                chosen = {way * glm::length(motion), gained};
                 chosenSide = side;
             }
         }
     }
     if (chosenSide != 0) turnedSide = chosenSide;
-    return chosen * glm::length(motion);
+    return chosen;
 }
 
-void CharacterController::Move(Vec3 motion, std::span<const Vec2> bodies) {
+void CharacterController::Move(Vec3 motion, std::span<const Volume> bodies) {
     const Vec3 start = Position();
     const Volume body = WorldVolume();
     const Vec2 flat = OnFloor(motion);
@@ -158,29 +159,26 @@ void CharacterController::Move(Vec3 motion, std::span<const Vec2> bodies) {
     });
     BridgeNarrowGaps(blockers, body.radius);
     const Vec2 from = OnFloor(start);
-    Vec2 center = MoveAmong(blockers, from, flat);
+    Way free = MoveAmong(blockers, from, flat);
 
     // Others are kept clear of where there is room to go round them; where there is none the capsule passes through,
     // for no crowd may shut the player in.
     const std::size_t furniture = blockers.size();
-    for (const Vec2& other : bodies) {
-        Volume round;
-        round.center = other;
-        round.radius = kBodyRadius;
-        // One that has come to stand on the capsule is walked out of rather than pushed away from.
-        if (round.DistanceTo(from) > body.radius - kWedged && glm::distance(other, from) <= reach + body.radius + kBodyRadius)
-            blockers.push_back(round);
+    for (const Volume& other : bodies) {
+        // One that has walked into the capsule is walked out of rather than pushed away from.
+        const float gap = other.DistanceTo(from) - body.radius;
+        if (gap > -kWedged && gap <= reach) blockers.push_back(other);
     }
     if (blockers.size() > furniture) {
-        const Vec2 kept = MoveAmong(blockers, from, flat);
-        if (glm::distance(kept, from) >= kCrowdHold * glm::distance(center, from)) center = kept;
+        const Way kept = MoveAmong(blockers, from, flat);
+        if (kept.gain >= kCrowdHold * free.gain) free = kept;
     }
-    if (const Vec3 end = AtHeight(center, std::max(start.y + motion.y, 0.0f)); end != start) Self().SetPosition(end);
+    if (const Vec3 end = AtHeight(free.to, std::max(start.y + motion.y, 0.0f)); end != start) Self().SetPosition(end);
 }
 
-Vec2 CharacterController::MoveAmong(const std::vector<Volume>& blockers, Vec2 from, Vec2 motion) {
-    const Vec2 way = maxTurn > 0 && motion != Vec2(0) ? Steer(blockers, from, motion) : motion;
-    return SlideAll(blockers, from, way, WorldVolume().radius);
+CharacterController::Way CharacterController::MoveAmong(const std::vector<Volume>& blockers, Vec2 from, Vec2 motion) {
+    const Way way = maxTurn > 0 && motion != Vec2(0) ? Steer(blockers, from, motion) : Way{motion, 1};
+    return {SlideAll(blockers, from, way.to, WorldVolume().radius), way.gain};
 }
 
 }  // namespace engine

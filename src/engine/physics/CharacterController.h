@@ -20,18 +20,22 @@ public:
 
     /// Moves the object as far as it can. Something that has appeared on top of it pushes it out. `bodies` are where
     /// others stand, which it keeps clear of as of round posts where it can.
-    void Move(Vec3 motion, std::span<const Vec2> bodies = {});
+    void Move(Vec3 motion, std::span<const Volume> bodies = {});
     bool IsGrounded() const { return Position().y <= kOnFloor; }
-
-    /// How wide another body is.
-    static constexpr float kBodyRadius = 0.3f;
 
 private:
     static constexpr float kOnFloor = 1e-3f;
 
+    /// A move, or where it ends, with the share of the look-ahead that it gains on the way that was asked for.
+    struct Way {
+        Vec2 to;
+        float gain = 0;
+    };
+
     /// Where the capsule gets to, steered and sliding.
-    Vec2 MoveAmong(const std::vector<Volume>& blockers, Vec2 from, Vec2 motion);
-    Vec2 Steer(const std::vector<Volume>& blockers, Vec2 from, Vec2 motion);
+    Way MoveAmong(const std::vector<Volume>& blockers, Vec2 from, Vec2 motion);
+    /// The move turned toward the way round what stands in front, when going straight is held up.
+    Way Steer(const std::vector<Volume>& blockers, Vec2 from, Vec2 motion);
 
     /// 1 or -1: the way that it last turned.
     float turnedSide = 1;

@@ -42,8 +42,8 @@ protected:
     void OnUpdate() override;
 
 private:
-    /// Others farther away than this can't be met in one step.
-    static constexpr float kBodiesReach = 3;
+    /// Others farther away than this can't be met in one step, nor seen by the steering.
+    static constexpr float kBodiesReach = 2.5f;
 
     engine::Vec3 moveDirection;
 };

@@ -176,7 +176,10 @@ TEST_F(Capsule, GoesRoundAConvexCornerButStopsAtAFlatFace) {
 }
 
 TEST_F(Capsule, KeepsClearOfOthersWhereThereIsRoomButIsNeverShutInByThem) {
-    const std::vector<Vec2> others{{0, 2}};
+    Volume other;
+    other.center = {0, 2};
+    other.radius = 0.3f;
+    const std::vector others{other};
     for (const float corridor : {0.0f, 1.2f}) {
         SCOPED_TRACE(testing::Message() << "in a corridor " << corridor << " m wide");
         Object& walls = Object::Create("Walls");
@@ -188,11 +191,11 @@ TEST_F(Capsule, KeepsClearOfOthersWhereThereIsRoomButIsNeverShutInByThem) {
         float nearest = 10;
         for (int i = 0; i < 60; ++i) {
             capsule.Move({0, 0, 0.1f}, others);
-            nearest = std::min(nearest, glm::distance(OnFloor(capsule.Position()), others[0]));
+            nearest = std::min(nearest, other.DistanceTo(OnFloor(capsule.Position())));
         }
         EXPECT_GT(capsule.Position().z, 4);
         if (corridor == 0) {
-            EXPECT_GE(nearest, 0.4f + CharacterController::kBodyRadius - 0.01f);
+            EXPECT_GE(nearest, 0.4f - 0.01f);
         }
         walls.Destroy();
         Step(1);

@@ -3,6 +3,7 @@
 
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/restaurant/FloorPlan.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -38,6 +39,8 @@ constexpr float kDragPixels = 40;
 /// Below this share of its full stride the avatar stands, pressed against something.
 constexpr float kStanding = 0.35f;
 constexpr float kGiveUp = 8;
+/// Nearer than this beyond another's room, the avatar is inside it.
+constexpr float kOverlap = 0.15f;
 
 Vec2 Turned(Vec2 v, float degrees) {
     const float a = glm::radians(degrees);
@@ -83,9 +86,10 @@ public:
     /// Lifts the finger and says how it went.
     void Finish() {
         if (engine::Input::PointerHeld()) bot.Release();
-        bot.Say(fmt::format("{}: the avatar stood pressed against something for at most {:.2f} s (at {}), and strayed "
-                            "at most {:.2f} of the screen from the middle of the view",
-                            mode, longestPress, Describe(worstPlace), widestStray));
+        bot.Say(fmt::format("{}: the avatar stood pressed against something for at most {:.2f} s (at {}), strayed at "
+                            "most {:.2f} of the screen from the middle of the view, and was inside someone else for "
+                            "{:.2f} s in all",
+                            mode, longestPress, Describe(worstPlace), widestStray, overlapped));
     }
 
     /// Both within what a player would not notice.
@@ -129,6 +133,13 @@ private:
     }
 
     void Watch() {
+        for (const auto& agent : engine::FindAll<engine::NavAgent>()) {
+            if (agent->bodyRadius > 0 &&
+                engine::FlatDistance(agent->Position(), body->Position()) < kOverlap + agent->bodyRadius) {
+                overlapped += engine::Time::Delta();
+                break;
+            }
+        }
         const auto follow = foundation::CameraFollow::Existing();
         const auto* lens = engine::Camera::Main();
         if (!follow || !lens || follow->camTarget.Get() != body.Get()) return;
@@ -147,6 +158,7 @@ private:
     float longestPress = 0;
     Vec2 worstPlace;
     float widestStray = 0;
+    float overlapped = 0;
 };
 
 /// Says whether it went smoothly.

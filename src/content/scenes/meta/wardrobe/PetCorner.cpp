@@ -23,7 +23,7 @@ void AddPetFollower(const PlayerRig& player) {
     agent.speed = 8;
     agent.stoppingDistance = 0.2f;
     // It keeps to the avatar's heel, which runs past it rather than round it.
-    agent.blocksPlayer = false;
+    agent.bodyRadius = 0;
 
     auto& manager = follower.Add<meta::PetManager>();
     manager.followTarget = player.object;
