@@ -123,7 +123,8 @@ void BridgeNarrowGaps(std::vector<Volume>& blockers, float radius) {
 CharacterController::Way CharacterController::Steer(const std::vector<Volume>& blockers, Vec2 from, Vec2 motion) {
     const float radius = WorldVolume().radius;
     // Sliding along what it meets at a slant is movement enough.
-    if (glm::distance(SlideAll(blockers, from, motion, radius), from) >= kHeldUp * glm::length(motion)) return {motion, 1};
+    if (glm::distance(SlideAll(blockers, from, motion, radius), from) >= kHeldUp * glm::length(motion))
+        return {motion, 1};
     const Vec2 ahead = glm::normalize(motion);
     const auto gain = [&](Vec2 way) {
         return glm::dot(SlideAll(blockers, from, way * kLookAhead, radius) - from, ahead) / kLookAhead;
