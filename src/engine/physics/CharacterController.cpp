@@ -160,7 +160,7 @@ void CharacterController::Move(Vec3 motion, std::span<const Volume> bodies) {
     });
     BridgeNarrowGaps(blockers, body.radius);
     const Vec2 from = OnFloor(start);
-    Way free = MoveAmong(blockers, from, flat);
+    Way unhindered = MoveAmong(blockers, from, flat);
 
     // Others are kept clear of where there is room to go round them; where there is none the capsule passes through,
     // for no crowd may shut the player in.
@@ -172,9 +172,10 @@ void CharacterController::Move(Vec3 motion, std::span<const Volume> bodies) {
     }
     if (blockers.size() > furniture) {
         const Way kept = MoveAmong(blockers, from, flat);
-        if (kept.gain >= kCrowdHold * free.gain) free = kept;
+        if (kept.gain >= kCrowdHold * unhindered.gain) unhindered = kept;
     }
-    if (const Vec3 end = AtHeight(free.to, std::max(start.y + motion.y, 0.0f)); end != start) Self().SetPosition(end);
+    if (const Vec3 end = AtHeight(unhindered.to, std::max(start.y + motion.y, 0.0f)); end != start)
+        Self().SetPosition(end);
 }
 
 CharacterController::Way CharacterController::MoveAmong(const std::vector<Volume>& blockers, Vec2 from, Vec2 motion) {
