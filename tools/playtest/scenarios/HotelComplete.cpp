@@ -61,6 +61,7 @@ void ExpectEverythingOwned(Bot& bot) {
 /// Buys what a player would buy next, restarting after each sitting, until `most` are bought or nothing is left.
 /// Returns when each purchase was made.
 std::vector<double> Buy(Bot& bot, std::optional<Hotelier>& hotelier, size_t most) {
+    if (!hotelier) bot.Fail("there is nobody to play");
     std::vector<double> purchases;
     while (purchases.size() < most) {
         const Ref<Pad> pad = hotelier->BuyNext();

@@ -71,6 +71,7 @@ void Soak(Bot& bot, SpaKeeper& keeper) {
 /// Buys what a player would buy next, with a crash after each sitting, until `most` are bought or nothing is left.
 /// Returns when each purchase was made.
 std::vector<double> Buy(Bot& bot, std::optional<SpaKeeper>& keeper, size_t most) {
+    if (!keeper) bot.Fail("there is nobody to play");
     std::vector<double> purchases;
     while (purchases.size() < most && keeper->BuyNext()) {
         purchases.push_back(bot.Seconds());
