@@ -48,7 +48,7 @@ void BuildLeaderboard(Object& panels, Button& opener) {
         board.rankElements.push_back(row);
     }
     // A board that holds no one else is not a failure: it is a game that shares no server.
-    AddNote(list.content, Sized(760, 130), "Keep collecting to climb the ranks!", 38).Colored(kSoftInk);
+    Text& more = AddNote(list.content, Sized(760, 130), "Keep collecting to climb the ranks!", 38).Colored(kSoftInk);
     Object& alone = AddCard(list.content, "Alone", Sized(840, 300), Tone::White);
     AddPrize(alone, Left(110, 0, 130, 130), Emoji("🌍"));
     AddNote(alone, Right(-330, 0, 600, 250),
@@ -56,8 +56,11 @@ void BuildLeaderboard(Object& panels, Button& opener) {
         .Colored(kProse);
     std::vector<engine::Ref<Object>> rows;
     for (const meta::RankElement& element : board.rankElements) rows.emplace_back(element.root);
-    ShowWhile(alone,
-              [rows] { return std::ranges::count_if(rows, [](const auto& row) { return row->ActiveSelf(); }) <= 1; });
+    const auto isAlone = [rows] {
+        return std::ranges::count_if(rows, [](const auto& row) { return row->ActiveSelf(); }) <= 1;
+    };
+    ShowWhile(alone, isAlone);
+    ShowWhile(more.Self(), [isAlone] { return !isAlone(); });
     board.myRankElement = AddRank(body, "Mine", Bottom(0, 80, 880, 150), Tone::Blue, ShadesOf(Tone::Blue).main);
     AddTag(*board.myRankElement.root, Top(0, 2, 230, 50), "YOUR RANK", Tone::Blue);
 
