@@ -98,7 +98,7 @@ std::optional<Box> SeenAt(const engine::Canvas& canvas, const engine::Camera& ca
 class ClearView : public engine::Component {
     /// In canvas units: well inside a fifth of the view, so that the avatar stays near its middle.
     static constexpr float kMostLean = 150;
-    static constexpr float kClearance = 16;
+    static constexpr float kClearance = kSideMargin;
     /// A button that covers no more than a sliver of a sign leaves it be: it hides no word.
     static constexpr float kHidingShare = 0.1f;
     static constexpr float kLeanPerSecond = 600;
@@ -180,7 +180,9 @@ Object& SidesOf(Object& screen) {
 
 Object& AddSideColumn(Object& screen, Side side) {
     const bool left = side == Side::Left;
-    const Place place = left ? TopLeft(92, -236, 132, 1200) : TopRight(-92, -236, 132, 1200);
+    constexpr float kWidth = 132;
+    constexpr float kMiddle = kSideColumnReach - kWidth / 2;
+    const Place place = left ? TopLeft(kMiddle, -236, kWidth, 1200) : TopRight(-kMiddle, -236, kWidth, 1200);
     Object& column = AddGroup(SidesOf(screen), left ? "ButtonLeft" : "ButtonRight", place.Pivot(0.5f, 1));
     column.Add<engine::Layout>(engine::Arrangement{.columns = 1, .spacing = Vec2(30), .align = {0.5f, 1}});
     return column;
