@@ -181,7 +181,8 @@ TEST_F(Progress, EachGainRaisesOneLevelAndEachLevelPaysOnce) {
 
     bot.Wait(2.5f);
     const auto panel = bot.See<UILevelUp>();
-    for (int claim = 0; claim < 3; ++claim) panel->buttonNoThank->clicked.Emit();
+    const auto claim = bot.See<ButtonNoThankLevelUp>();
+    for (int times = 0; times < 3; ++times) claim->button->clicked.Emit();
     EXPECT_FALSE(panel->isOpen);
     EXPECT_EQ(Game().Cash(), 100 + ExpSO::Load().Row(5).cashRW + ExpSO::Load().Row(6).cashRW);
 }

@@ -63,6 +63,25 @@ TEST_F(Work, EachBonusToTheMagnetAndTheAuraReplacesTheLast) {
     }
 }
 
+TEST_F(Work, ABillAboveAPilesHeightStartsItsStackAgainAtTheFoot) {
+    Enter();
+    MoneyCollector& pile = *Hotel().deskManager->moneyCollector;
+    const Vec3 foot = pile.moneyTargets.front();
+    const auto newest = [&] { return FindParts<Money>(pile).back(); };
+    int bills = 0;
+    do {
+        pile.AddMoney(pile.Position(), pile.dividend);
+        ++bills;
+        bot.Wait(1);
+    } while (bills < 200 && (bills == 1 || engine::Distance(pile.Self().ToLocal(newest()->Position()), foot) > 0.01f));
+
+    EXPECT_LT(bills, 200);
+    EXPECT_EQ(pile.SumMoney(), bills * pile.dividend);
+    for (const auto& bill : FindParts<Money>(pile)) {
+        EXPECT_LT(pile.Self().ToLocal(bill->Position()).y - foot.y, pile.height);
+    }
+}
+
 TEST_F(Work, TheDeskLowersTheBarrierOfARoomThatItPassesOver) {
     Enter([](Record& record) {
         OpenZone(record.zones[0]);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -95,6 +96,10 @@ public:
     void ExpectNear(double actual, double expected, double tolerance, std::string_view what) const;
     /// The next logged error that contains `text` is no failure.
     void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
+    /// From now on, counts the lines of the game's log that contain `text`.
+    void CountLines(std::string text) { lineCounts.try_emplace(std::move(text), 0); }
+    /// How many there have been since CountLines.
+    int LinesCounted(const std::string& text) const { return lineCounts.at(text); }
 
     /// The scene's first `T`, active or not. Look once and keep it: this walks the scene.
     template <class T>
@@ -128,6 +133,7 @@ private:
     std::optional<engine::TempDir> temporaryData;
     std::vector<std::string> errors;
     std::vector<std::string> allowedErrors;
+    std::map<std::string, int> lineCounts;
     engine::log::Redirect redirect;
     Phone phone;
     std::optional<engine::Engine> game;

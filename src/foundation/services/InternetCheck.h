@@ -2,6 +2,7 @@
 
 #include "engine/scene/Signal.h"
 #include "foundation/core/Singleton.h"
+#include "foundation/services/UIInterManager.h"
 
 namespace online {
 struct Outcome;
@@ -13,7 +14,7 @@ class UICtrl;
 
 /// Probes the connection, and while there is none stops the game behind an overlay that offers to try again, or to
 /// play on without what needs the connection.
-class InternetCheck : public Singleton<InternetCheck> {
+class InternetCheck : public Singleton<InternetCheck>, public HoldsCountdown {
 public:
     engine::Ref<engine::Object> internetUI;
     engine::Ref<engine::Object> loadingAnim;
@@ -31,6 +32,7 @@ private:
     void OnProbed(const online::Outcome& outcome);
     void ShowOverlay(bool shown);
     bool IsOverlayShown() const;
+    bool IsHoldingCountdown() const override { return IsOverlayShown(); }
     void ShowWaiting(bool waiting);
     engine::Routine OfferRetryLater();
 

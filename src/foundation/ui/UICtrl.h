@@ -24,6 +24,12 @@ protected:
     void OnLateUpdate() override;
 };
 
+/// The gacha panel, which the meta features make. The running mode's display passes it the ticket count.
+class GachaPanel : public UICtrl {
+public:
+    virtual void SetTextGachaAmount(int gachaAmount) = 0;
+};
+
 /// Knows the panels beneath it. A mode's own registry extends it with the ways to open them.
 class PanelRegistry : public engine::Component {
 public:

@@ -24,11 +24,6 @@ Routine Money::FlyTo(Vec3 place) {
     }
 }
 
-Routine Money::FlyAndVanish(Vec3 place) {
-    co_await FlyTo(place);
-    Self().Destroy();
-}
-
 void Money::GotoPlayer(Object& player) {
     StopAllRoutines();
     Start(FlyToPlayer(player));

@@ -10,6 +10,7 @@
 #include "foundation/services/RewardedAd.h"
 #include "hotel/display/ButtonSpendGemNotEnough.h"
 #include "hotel/display/OnlyOne.h"
+#include "hotel/display/UIManager.h"
 #include "hotel/lobby/ItemPicker.h"
 #include "hotel/lobby/ItemsManager.h"
 #include "hotel/pads/Pad.h"
@@ -17,7 +18,7 @@
 namespace hotel {
 
 void UIRewardDoneSpendPoint::OnCreate() {
-    buttonClose->clicked.Connect(this, &UICtrl::Close);
+    buttonClose->clicked.Connect(*this, [] { UIManager::Current()->CloseUIRewardDoneSpendPoint(); });
     buttonGem->spend = [this] { return DoneSpendPoint(); };
     buttonAds->clicked.Connect(*this, [this] { foundation::ShowRewardedAd(*this, [this] { DoneSpendPoint(); }); });
 }
@@ -31,7 +32,7 @@ void UIRewardDoneSpendPoint::Offer(Pad& pad) {
 
 bool UIRewardDoneSpendPoint::DoneSpendPoint() {
     // First, because the pad may open the design picker.
-    Close();
+    UIManager::Current()->CloseUIRewardDoneSpendPoint();
     const Ref<Pad> pad = std::exchange(objSpend, nullptr);
     // It may have been paid off, or hidden, since the offer opened.
     if (!pad || !pad->IsOnSale()) return false;
@@ -41,7 +42,6 @@ bool UIRewardDoneSpendPoint::DoneSpendPoint() {
 
 void UIRewardPopupItem::OnCreate() {
     WarnUnlessFirst(*this, "Only One UILoading allow to exist");
-    buttonNoThank->clicked.Connect(this, &UIRewardPopupItem::TakeItemAway);
     buttonAds->clicked.Connect(*this, [this] { foundation::ShowRewardedAd(*this, [this] { Grant(); }); });
 }
 
@@ -63,6 +63,10 @@ void UIRewardPopupItem::Grant() {
 void UIRewardPopupItem::TakeItemAway() {
     item->Self().SetActive(false);
     Close();
+}
+
+void ButtonNoThankAds::DoSomething() {
+    Ref<UIRewardPopupItem>(Self().GetInParents<UIRewardPopupItem>())->TakeItemAway();
 }
 
 }  // namespace hotel

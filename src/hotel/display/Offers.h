@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ui/PanelButtons.h"
 #include "foundation/ui/UICtrl.h"
 #include "hotel/Forward.h"
 
@@ -34,19 +35,24 @@ public:
     Ref<engine::Text> textBenefit;
     Ref<engine::Image> imageItem;
     Ref<engine::Button> buttonAds;
-    Ref<engine::Button> buttonNoThank;
 
     /// Opens it on that item.
     void SetItem(ItemPicker& pickup);
+    /// The player said no: the item goes.
+    void TakeItemAway();
 
 private:
     void OnCreate() override;
 
     void Grant();
-    void TakeItemAway();
 
     /// The item that was touched.
     Ref<ItemPicker> item;
+};
+
+/// The item offer's "No, thanks".
+class ButtonNoThankAds : public foundation::ButtonNoThank {
+    void DoSomething() override;
 };
 
 }  // namespace hotel

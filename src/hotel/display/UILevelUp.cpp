@@ -41,7 +41,6 @@ void PayRewards(int level, int times) {
 }  // namespace
 
 void UILevelUp::OnCreate() {
-    buttonNoThank->clicked.Connect(*this, [this] { Claim(false); });
     buttonGet->clicked.Connect(*this, [this] { foundation::ShowRewardedAd(*this, [this] { Claim(true); }); });
 }
 
@@ -102,5 +101,7 @@ void UILevelUp::Introduce(int level, bool doubled) const {
         display.uiManager->OpenUILuckyWheel();
     }
 }
+
+void ButtonNoThankLevelUp::DoSomething() { Ref<UILevelUp>(Self().GetInParents<UILevelUp>())->Claim(false); }
 
 }  // namespace hotel

@@ -24,6 +24,8 @@ void UIGachaSkin::OnEnable() {
     bus::ListenWhileEnabled(keys::SetGachaJson, this, [this](foundation::GachaJson& record) { gachaJson = &record; });
 }
 
+void UIGachaSkin::SetTextGachaAmount(int gachaAmount) { gachaTicketAmountInUiGacha->Set(gachaAmount); }
+
 void UIGachaSkin::Close() {
     DismissReveal();
     UICtrl::Close();

@@ -72,8 +72,11 @@ void UIItem::CloseUIItem() {
 
 void UIUpgradeController::OnCreate() {
     closeButton->clicked.Connect(this, &UIUpgradeController::Close);
-    buttonUpgrade->picked.Connect(
-        *this, [this](int card) { targetUpgrade->ChangeComponentWithId(targetUpgrade->offer.idLevels.at(card)); });
+    // Each pick takes effect at once, so it is kept at once.
+    buttonUpgrade->picked.Connect(*this, [this](int card) {
+        targetUpgrade->ChangeComponentWithId(targetUpgrade->offer.idLevels.at(card));
+        GameManager::Instance()->SaveData();
+    });
 }
 
 void UIUpgradeController::Open(UpgradePoolBed& upgrade) {

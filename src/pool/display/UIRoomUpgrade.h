@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/core/Singleton.h"
+#include "foundation/services/UIInterManager.h"
 #include "pool/Forward.h"
 
 namespace pool {
@@ -10,7 +11,7 @@ namespace pool {
 class ButtonUpgrade;
 
 /// Announces an annex room's new level and, from level 2, lets the player try three interiors and take one.
-class UIRoomUpgrade : public foundation::MoskSingleton<UIRoomUpgrade> {
+class UIRoomUpgrade : public foundation::MoskSingleton<UIRoomUpgrade>, public foundation::HoldsCountdown {
 public:
     /// The banner, and its "LEVEL2".
     Ref<Object> notify;
@@ -24,6 +25,7 @@ public:
     void Activate(RoomController& upgraded, int newLevel);
     void Deactivate();
     bool IsChoosing() const { return pickRoom->ActiveSelf(); }
+    bool IsHoldingCountdown() const override { return pickRoom && IsChoosing(); }
 
 private:
     void OnCreateInstance() override;

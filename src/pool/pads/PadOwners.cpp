@@ -2,6 +2,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "pool/pads/Pad.h"
+#include "pool/tutorial/TutorialPool.h"
 
 namespace pool {
 
@@ -12,6 +13,11 @@ void PadOwner::Restore() {
     if (price > 0) buyPoint->RestorePrice(price, Prefs::GetInt(Key("Amount")));
     RestoreUnlock(Key("Unlock"));
     Self().SetActive(isAlwaysShown || IsUnlocked() || Prefs::GetInt(Key("BuyPoint")) != 0);
+}
+
+void BuyPointArea::Restore() {
+    if (!TutorialPool::IsPending()) Prefs::SetInt(Key("Unlock"), 1);
+    PadOwner::Restore();
 }
 
 void PadOwner::SaveData() const {

@@ -86,7 +86,6 @@ Routine Customer::WaitToEat(Ref<Object> drink) {
 
 void Customer::GoToExitPoint() {
     if (std::exchange(isExit, true)) return;
-    if (muiltiple->IsAlone()) SpawnerManager(muiltiple->idLobby).DeductAloneCus();
     StopAllRoutines();
     LeavePlaces();
     anim->SetBool("Eat", false);

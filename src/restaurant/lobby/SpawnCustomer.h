@@ -29,6 +29,7 @@ public:
     void Spawning();
     /// Takes the head off the queue, and moves the others up.
     void RemoveCustomer();
+    /// A man alone has paid at the bar and left his stool.
     void DeductAloneCus();
 
     /// Head first.

@@ -11,6 +11,7 @@
 #include "playtest/HotelChores.h"
 #include "playtest/HotelSaves.h"
 #include "playtest/Registry.h"
+#include "playtest/Spending.h"
 #include "playtest/Walk.h"
 #include "playtest/scenarios/HotelOpening.h"
 
@@ -111,9 +112,13 @@ void DesignsPayAfterARestart(Bot& bot) {
 
 void Play(Bot& bot) {
     PrepareSave(bot);
+    // The spending as the game shows it, by which hotel-complete shows that it spent nothing.
+    const Spending spending(bot);
     DesignForGems(bot);
     FinishForGems(bot);
     DesignForAnAd(bot);
+    bot.ExpectEqual(spending.GemsSpent(), SecondLevel().listRoom[kDeluxe].gemChoose + kFinishGems, "the gems spent");
+    bot.ExpectEqual(spending.RewardedAds(), 2, "the rewarded ads opened, the one cut short included");
     DesignsPayAfterARestart(bot);
 }
 

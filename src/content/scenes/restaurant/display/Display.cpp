@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/ui/PanelButtons.h"
 #include "foundation/ui/UICtrl.h"
 #include "meta/quests/UIDailyQuest.h"
 #include "restaurant/display/CanvasCtrl.h"
@@ -124,8 +125,10 @@ void BuildWardrobe(Object& panels, Object& column, const PlayerRig& player) {
     metascene::DressAvatar(player);
     Button& skins = AddOpener(column, "Skins", icons::Emoji("👕"), "Skins", Tone::Blue).button;
     const metascene::SkinPanels wardrobe = metascene::BuildSkinPanels(panels, skins);
+    Button& gacha = AddOpener(column, "Gacha", icons::Emoji("🎰"), "Gacha", Tone::Blue).button;
+    for (Button* opener : {&skins, &gacha}) opener->Self().Add<foundation::ButtonOpenUI>();
     metascene::Opens(skins, wardrobe.skins);
-    metascene::Opens(AddOpener(column, "Gacha", icons::Emoji("🎰"), "Gacha", Tone::Blue).button, wardrobe.gacha);
+    metascene::Opens(gacha, wardrobe.gacha);
 }
 
 }  // namespace
