@@ -39,7 +39,7 @@ engine::Routine CameraFollow::HandBack(engine::Ref<engine::Object> target, float
 }
 
 engine::Vec3 CameraFollow::RestingPlace() const {
-    return camTarget->Position() + engine::Vec3(offset, height, -distance);
+    return camTarget->Position() + engine::Vec3(offset, height, -distance) + lean;
 }
 
 void CameraFollow::SnapToTarget() {

@@ -18,6 +18,8 @@ public:
     float height = kUsualHeight;
     /// Sideways, along x.
     float offset = 0;
+    /// A move of its resting place, eased by whoever sets it: the display leans the view to uncover a sign.
+    engine::Vec3 lean{0};
     /// About the time it takes to catch up, in seconds.
     float smoothness = 0.15f;
     /// Bit n stands for layer n.
