@@ -18,7 +18,7 @@ public:
 
 private:
     hotel::Ref<hotel::Pad> CheapestPad() const;
-    bool Pay(hotel::Ref<hotel::Pad> pad);
+    bool Pay(hotel::Pad& pad);
 
     // Each says whether there was such a thing to do.
     bool CollectCash(int wanted);

@@ -1,6 +1,7 @@
 #include "playtest/SpaKeeper.h"
 
 #include "foundation/core/Tags.h"
+#include "playtest/Shopping.h"
 #include "playtest/Walk.h"
 #include "pool/annex/UpgradePoint.h"
 #include "pool/carrying/Carriers.h"
@@ -65,21 +66,14 @@ Ref<Pad> SpaKeeper::CheapestPad() const {
 }
 
 Ref<Pad> SpaKeeper::BuyNext() {
-    constexpr double kGiveUpSeconds = 900;
-    const double start = bot.Seconds();
-    for (;;) {
-        bot.Expect(bot.Seconds() - start < kGiveUpSeconds, "there is a way to the next purchase");
-        ClearScreen();
-        const Ref<Pad> pad = CheapestPad();
-        if (!pad) {
-            Wait(kLongestShow);
-            if (!CheapestPad()) return nullptr;
-        } else if (pad->PurchaseAmount() <= Cash()) {
-            if (Pay(*pad)) return pad;
-        } else {
-            Wait(CollectCash(pad->PurchaseAmount() - Cash()) || DoAChore() ? 0.1f : 1.0f);
-        }
-    }
+    return playtest::BuyNext<Pad>(*this, bot, {
+        .cheapest = [this] { return CheapestPad(); },
+        .price = [](const Pad& pad) { return pad.PurchaseAmount(); },
+        .cash = Cash,
+        .pay = [this](Pad& pad) { return Pay(pad); },
+        .earn = [this](int wanted) { return CollectCash(wanted) || DoAChore(); },
+        .longestShow = kLongestShow,
+    });
 }
 
 bool SpaKeeper::Pay(Pad& pad) {
@@ -167,14 +161,8 @@ bool SpaKeeper::ServeDesk() {
 }
 
 bool SpaKeeper::CollectCash(int wanted) {
-    const auto worth = [](const MoneyManager& pile) { return pile.Count() * MoneyManager::kMoneyGive; };
-    int lying = 0;
-    for (const auto& pile : piles) lying += worth(*pile);
-    if (lying < wanted) return false;
-
-    const auto pile = Best(piles, [&](const MoneyManager& each) {
-        return static_cast<float>(std::min(worth(each), wanted)) / (3 + DistanceTo(each));
-    });
+    const auto pile =
+        PileFor(piles, wanted, [](const MoneyManager& each) { return each.Count() * MoneyManager::kMoneyGive; });
     if (pile) GoTo(pile->Self(), [&] { return pile->Count() == 0; });
     return static_cast<bool>(pile);
 }
