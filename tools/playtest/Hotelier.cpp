@@ -42,14 +42,9 @@ Refs<Pad> Hotelier::PadsOnSale() const {
     return onSale;
 }
 
-Ref<Pad> Hotelier::CheapestPad() const {
-    return Best(PadsOnSale(), [](const Pad& pad) { return 1 / (1 + static_cast<float>(pad.PurchaseAmount())); });
-}
-
 Ref<Pad> Hotelier::BuyNext() {
     return playtest::BuyNext<Pad>(*this, bot, {
-        .cheapest = [this] { return CheapestPad(); },
-        .price = [](const Pad& pad) { return pad.PurchaseAmount(); },
+        .onSale = [this] { return PadsOnSale(); },
         .cash = Cash,
         .pay = [this](Pad& pad) { return Pay(pad); },
         .earn = [this](int wanted) {

@@ -17,7 +17,6 @@ public:
     hotel::Ref<hotel::Pad> BuyNext();
 
 private:
-    hotel::Ref<hotel::Pad> CheapestPad() const;
     bool Pay(hotel::Pad& pad);
 
     // Each says whether there was such a thing to do.

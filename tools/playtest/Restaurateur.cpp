@@ -65,11 +65,7 @@ Refs<SpendPoint> Restaurateur::PadsOnSale() const {
 
 Ref<SpendPoint> Restaurateur::BuyNext() {
     return playtest::BuyNext<SpendPoint>(*this, bot, {
-        .cheapest = [this] {
-            return Best(PadsOnSale(),
-                        [](const SpendPoint& each) { return 1 / (1 + static_cast<float>(each.PurchaseAmount())); });
-        },
-        .price = [](const SpendPoint& pad) { return pad.PurchaseAmount(); },
+        .onSale = [this] { return PadsOnSale(); },
         .cash = [] { return Game().Cash(); },
         .pay = [this](SpendPoint& pad) {
             GoTo(pad.Self());

@@ -10,9 +10,8 @@ namespace playtest {
 /// What the purchase loop asks of one mode: which pad to save up for, how to pay it, and how to earn meanwhile.
 template <class Pad>
 struct Shop {
-    /// The cheapest pad that takes cash now, or empty.
-    std::function<engine::Ref<Pad>()> cheapest;
-    std::function<int(const Pad&)> price;
+    /// The pads that take cash now; the cheapest comes first.
+    std::function<foundation::Refs<Pad>()> onSale;
     std::function<int()> cash;
     /// Stands on it until it has taken what it will, and says whether it is paid.
     std::function<bool(Pad&)> pay;
@@ -27,6 +26,12 @@ struct Shop {
     double giveUpSeconds = 900;
     /// Between two rounds with nothing to do.
     float idle = 1;
+
+    engine::Ref<Pad> Cheapest() const {
+        const foundation::Refs<Pad> pads = onSale();
+        const auto cheapest = std::ranges::min_element(pads, {}, [](const auto& pad) { return pad->PurchaseAmount(); });
+        return cheapest == pads.end() ? nullptr : *cheapest;
+    }
 };
 
 /// Works until the cheapest pad is paid, and returns that; empty when nothing is on sale any more.
@@ -36,17 +41,18 @@ engine::Ref<Pad> BuyNext(Worker& worker, Bot& bot, const Shop<Pad>& shop) {
     for (;;) {
         bot.Expect(bot.Seconds() - start < shop.giveUpSeconds, "there is a way to the next purchase");
         worker.ClearScreen();
-        const engine::Ref<Pad> pad = shop.cheapest();
+        const engine::Ref<Pad> pad = shop.Cheapest();
         if (!pad && shop.mayRunOut()) {
             worker.Wait(shop.longestShow);
-            if (!shop.cheapest()) return nullptr;
+            if (!shop.Cheapest()) return nullptr;
             continue;
         }
-        if (pad && shop.price(*pad) <= shop.cash()) {
+        const int wanted = pad ? pad->PurchaseAmount() - shop.cash() : 0;
+        if (pad && wanted <= 0) {
             if (shop.pay(*pad)) return pad;
             continue;
         }
-        worker.Wait(shop.earn(pad ? shop.price(*pad) - shop.cash() : 0) ? 0.1f : shop.idle);
+        worker.Wait(shop.earn(wanted) ? 0.1f : shop.idle);
     }
 }
 

@@ -61,14 +61,9 @@ Refs<Pad> SpaKeeper::PadsOnSale() const {
     return onSale;
 }
 
-Ref<Pad> SpaKeeper::CheapestPad() const {
-    return Best(PadsOnSale(), [](const Pad& pad) { return 1 / (2 + static_cast<float>(pad.PurchaseAmount())); });
-}
-
 Ref<Pad> SpaKeeper::BuyNext() {
     return playtest::BuyNext<Pad>(*this, bot, {
-        .cheapest = [this] { return CheapestPad(); },
-        .price = [](const Pad& pad) { return pad.PurchaseAmount(); },
+        .onSale = [this] { return PadsOnSale(); },
         .cash = Cash,
         .pay = [this](Pad& pad) { return Pay(pad); },
         .earn = [this](int wanted) { return CollectCash(wanted) || DoAChore(); },
