@@ -43,17 +43,17 @@ Refs<Pad> Hotelier::PadsOnSale() const {
 }
 
 Ref<Pad> Hotelier::BuyNext() {
-    return playtest::BuyNext<Pad>(*this, bot, {
-        .onSale = [this] { return PadsOnSale(); },
-        .cash = Cash,
-        .pay = [this](Pad& pad) { return Pay(pad); },
-        .earn = [this](int wanted) {
-            return (wanted > 0 && CollectCash(wanted)) || ServeDesk() || BringPaper() || CleanRoom();
-        },
-        // The tour keeps the first pad back until the first room has been cleaned.
-        .mayRunOut = [] { return TutZone1::Instance()->IsDone(); },
-        .longestShow = kLongestShow,
-    });
+    Shop<Pad> shop;
+    shop.onSale = [this] { return PadsOnSale(); };
+    shop.cash = Cash;
+    shop.pay = [this](Pad& pad) { return Pay(pad); };
+    shop.earn = [this](int wanted) {
+        return (wanted > 0 && CollectCash(wanted)) || ServeDesk() || BringPaper() || CleanRoom();
+    };
+    // The tour keeps the first pad back until the first room has been cleaned.
+    shop.mayRunOut = [] { return TutZone1::Instance()->IsDone(); };
+    shop.longestShow = kLongestShow;
+    return playtest::BuyNext(*this, bot, shop);
 }
 
 bool Hotelier::Pay(Pad& pad) {

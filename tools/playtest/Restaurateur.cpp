@@ -64,20 +64,20 @@ Refs<SpendPoint> Restaurateur::PadsOnSale() const {
 }
 
 Ref<SpendPoint> Restaurateur::BuyNext() {
-    return playtest::BuyNext<SpendPoint>(*this, bot, {
-        .onSale = [this] { return PadsOnSale(); },
-        .cash = [] { return Game().Cash(); },
-        .pay = [this](SpendPoint& pad) {
-            GoTo(pad.Self());
-            WaitUntil("the purchase has been shown", [&] { return pad.IsRevealed(); });
-            return true;
-        },
-        .earn = [this](int wanted) { return CollectCash(wanted) || DoAChore(); },
-        // A pad shows what it has opened before it counts as paid.
-        .longestShow = 0,
-        .giveUpSeconds = 1200,
-        .idle = kIdle,
-    });
+    Shop<SpendPoint> shop;
+    shop.onSale = [this] { return PadsOnSale(); };
+    shop.cash = [] { return Game().Cash(); };
+    shop.pay = [this](SpendPoint& pad) {
+        GoTo(pad.Self());
+        WaitUntil("the purchase has been shown", [&] { return pad.IsRevealed(); });
+        return true;
+    };
+    shop.earn = [this](int wanted) { return CollectCash(wanted) || DoAChore(); };
+    // A pad shows what it has opened before it counts as paid.
+    shop.longestShow = 0;
+    shop.giveUpSeconds = 1200;
+    shop.idle = kIdle;
+    return playtest::BuyNext(*this, bot, shop);
 }
 
 void Restaurateur::Work() { Wait(DoAChore() ? 0.1f : kIdle); }

@@ -62,13 +62,13 @@ Refs<Pad> SpaKeeper::PadsOnSale() const {
 }
 
 Ref<Pad> SpaKeeper::BuyNext() {
-    return playtest::BuyNext<Pad>(*this, bot, {
-        .onSale = [this] { return PadsOnSale(); },
-        .cash = Cash,
-        .pay = [this](Pad& pad) { return Pay(pad); },
-        .earn = [this](int wanted) { return CollectCash(wanted) || DoAChore(); },
-        .longestShow = kLongestShow,
-    });
+    Shop<Pad> shop;
+    shop.onSale = [this] { return PadsOnSale(); };
+    shop.cash = Cash;
+    shop.pay = [this](Pad& pad) { return Pay(pad); };
+    shop.earn = [this](int wanted) { return CollectCash(wanted) || DoAChore(); };
+    shop.longestShow = kLongestShow;
+    return playtest::BuyNext(*this, bot, shop);
 }
 
 bool SpaKeeper::Pay(Pad& pad) {
