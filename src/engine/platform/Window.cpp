@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -100,6 +101,7 @@ Window::Window(const std::string& title, std::string placeFile) : placeFile(std:
     NoteMoved();
     placeChanged = 0;
     if (fitted.fullscreen) ToggleFullscreen();
+    if (!fitted.fullscreen) placing = fitted.position;
     SDL_GL_SetSwapInterval(1);
     rumble = OpenRumble();
 }
@@ -172,6 +174,13 @@ void Window::ToggleFullscreen() {
 }
 
 void Window::NoteMoved() {
+    // A window manager may place a new window by its frame where a moved one is placed by its inside, so that each
+    // run would open a frame lower. Once the window stands, its inside is put back where it was.
+    if (const std::optional<glm::ivec2> wanted = std::exchange(placing, std::nullopt)) {
+        glm::ivec2 now;
+        SDL_GetWindowPosition(window, &now.x, &now.y);
+        if (now != *wanted) return SDL_SetWindowPosition(window, wanted->x, wanted->y);
+    }
     WindowPlace now = place;
     now.fullscreen = IsFullscreen();
     // A full screen, or a maximised window, has no size of its own to come back to.

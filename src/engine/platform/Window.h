@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/math/Math.h"
@@ -52,6 +53,8 @@ private:
     _SDL_Haptic* rumble = nullptr;
     std::string placeFile;
     WindowPlace place;
+    /// Where the new window should stand, until it first moves.
+    std::optional<glm::ivec2> placing;
     /// When the place last changed, in SDL's milliseconds; zero once it is written down.
     unsigned placeChanged = 0;
 };
