@@ -94,6 +94,13 @@ std::vector<Subject> AdviceDock::Subjects() const {
 }
 
 void AdviceDock::OnLateUpdate() {
+    // Looking for the markers walks the scene, which is worth it only while there are words to place.
+    const bool anyShown =
+        std::ranges::any_of(boxes, [](const Box& box) { return box.rect->Self().ActiveInHierarchy(); });
+    if (!anyShown) {
+        wasShown.assign(boxes.size(), false);
+        return;
+    }
     const std::vector<Subject> all = Subjects();
     std::vector<SeenBounds> seen;
     for (const Subject& subject : all) {
@@ -124,8 +131,7 @@ void AdviceDock::OnLateUpdate() {
     std::vector<const engine::Object*> present;
     for (const Subject& subject : named) present.push_back(subject.object.Get());
     const bool isNews = present != std::exchange(lastSubjects, present);
-    const bool anyShown = std::ranges::find(wasShown, true) != wasShown.end();
-    if (anyShown && (hasAppeared || isNews)) ShowSubjects(named);
+    if (hasAppeared || isNews) ShowSubjects(named);
 }
 
 void AdviceDock::ShowSubjects(const std::vector<Subject>& all) {
