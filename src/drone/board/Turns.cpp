@@ -5,6 +5,7 @@
 #include "drone/board/MoveLog.h"
 #include "drone/display/GameplayUIController.h"
 #include "drone/stores/CenterGameData.h"
+#include "drone/stores/CenterPlayerData.h"
 #include "engine/Log.h"
 #include "engine/timing/Random.h"
 #include "engine/timing/Time.h"
@@ -36,10 +37,12 @@ Routine GameplayController::MovePlayer(PlayerStat* playerStat, int toNodeId) {
     SetMoveTurn(MoveTurn::Blocker);
     movelog::PlayerStep(playerStat->currentNode, toNodeId);
     co_await FollowPath(playerStat, toNodeId, BoardEvent::PlayerStep);
+    ++moveAmount;
     ResetSelectedPlayerStat();
     if (!blockerStats.empty()) co_await DoBlocker();
     SetMoveTurn(MoveTurn::Enemy);
     co_await DoEnemy();
+    ++moveAmount;
     SetMoveTurn(MoveTurn::Player);
 }
 
@@ -105,6 +108,10 @@ void GameplayController::Win() {
     engine::log::Info("Win");
     if (!IsPlaying()) return;
     state = State::Won;
+    moveAmount = 0;
+    // Paid with the win rather than when the popup shows it, so that no moment lies between them in which the game
+    // could end. The coins go first: should it end between the two files, the level is won again, not lost.
+    CenterPlayerData::Instance()->AddCoin(WinCoins());
     CenterGameData& progress = *CenterGameData::Instance();
     progress.UnlockNextLevel(progress.playLevel,
                              static_cast<int>(LevelController::Instance()->gameplayLevels.size()) - 1);
@@ -116,6 +123,7 @@ void GameplayController::Lose() {
     engine::log::Info("Lose");
     if (IsWiner() || IsLoser()) return;
     state = State::Lost;
+    moveAmount = 0;
     // An enemy may arrive under the time-out popup, and then there is nothing left to buy time for.
     GameplayUIController::Instance()->ActiveTimeOutUI(false);
     Invoke("ActiveLoseUI", kLosePopupDelay, [] { GameplayUIController::Instance()->ActiveLoseUI(true); });

@@ -85,9 +85,11 @@ void LoseUndoAndBan(Bot& bot) {
     bot.Wait(0.6f);
     bot.Milestone("targets");
     TapNode(bot, 4);
-    bot.Expect(GreenNodes().Empty(), "a stray tap drops the selection");
+    bot.Expect(GreenNodes().Empty(), "a stray tap hides the targets");
     TapNode(bot, 3);
-    bot.Expect(GreenNodes() == NodeSet{2, 5}, "one tap brings the targets back");
+    bot.Expect(GreenNodes().Empty(), "the drone is still chosen, and a tap on it lets it go");
+    TapNode(bot, 3);
+    bot.Expect(GreenNodes() == NodeSet{2, 5}, "one tap more brings the targets back");
     TapNode(bot, 3);
     bot.Expect(GreenNodes().Empty(), "a second tap drops the selection");
 
@@ -97,7 +99,10 @@ void LoseUndoAndBan(Bot& bot) {
     bot.Expect(Game().Occupied().enemyBlockedNodes == NodeSet{1} && Game().Occupied().playerBlockedNodes == NodeSet{3},
                "the turn is undone");
     bot.Step();
-    bot.Expect(!CanTap("Undo"), "no ad is offered for undoing nothing");
+    bot.Expect(CanTap("Undo"), "undo is still offered at the start");
+    PayWithAnAd(bot, "Undo");
+    bot.Expect(Game().Occupied().enemyBlockedNodes == NodeSet{1} && Game().Occupied().playerBlockedNodes == NodeSet{3},
+               "an undo at the start changes nothing");
 
     MoveDrone(bot, 3, 5);
     PayWithAnAd(bot, "Ban");
