@@ -8,5 +8,6 @@ install_missing "${game_packages[@]}" clang-tidy-19
 
 # Its own flags, not the build's: clang can't read the precompiled header of g++.
 read -ra flags <<<"-std=c++20 -Isrc -Itools -Itests -isystem /usr/include/recastnavigation -DBELLHOP_VERSION=\"0\" -DBELLHOP_DATA_FILES=\"\" \
+    -DBOOST_BEAST_USE_STD_STRING_VIEW -DBOOST_ASIO_NO_DEPRECATED \
     $(pkg-config --cflags sdl2 SDL2_ttf SDL2_mixer cpp-httplib stb)"
 printf '%s\n' "$@" | xargs -P "$(nproc)" -I {} clang-tidy-19 --quiet {} -- "${flags[@]}" 2> >(grep -v 'generated\.$' >&2)

@@ -9,6 +9,7 @@ class AudioClip;
 class AudioSource;
 class Button;
 class Image;
+class ModelRenderer;
 class NavAgent;
 class Text;
 }  // namespace engine

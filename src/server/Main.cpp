@@ -7,6 +7,7 @@
 
 #include "engine/platform/CommandLine.h"
 #include "online/http/HttpServer.h"
+#include "online/http/OpenFiles.h"
 #include "online/store/Protocol.h"
 #include "online/store/Store.h"
 
@@ -22,6 +23,7 @@ struct Options {
     std::string certificate;
     std::string privateKey;
     std::optional<bool> useAds;
+    online::ServerLimits limits;
 };
 
 std::optional<WebAddress> ParseEndpoint(const std::string& text) {
@@ -47,15 +49,44 @@ void ServeUntilStopped(const Options& options) {
     for (const int stop : engine::kStopSignals) sigaddset(&stops, stop);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
+    // Each connection holds a descriptor, and thousands may wait at once.
+    online::RaiseOpenFileLimit();
     Store store = OpenStore(options);
     const std::optional<WebAddress> endpoint = ParseEndpoint(options.listen);
     if (!endpoint) throw std::invalid_argument("--listen: expected HOST:PORT");
-    const online::HttpServer http(store, {endpoint->host, endpoint->port, options.certificate, options.privateKey});
+    const online::HttpServer http(
+        store, {endpoint->host, endpoint->port, options.certificate, options.privateKey, options.limits});
     fmt::print("Listening on {}\n", http.Address().Text());
     std::fflush(stdout);
 
     int received = 0;
     sigwait(&stops, &received);
+}
+
+void AddLimits(CLI::App& app, online::ServerLimits& limits) {
+    const auto seconds = [](std::chrono::milliseconds& time) {
+        return [&time](double value) { time = std::chrono::milliseconds(static_cast<long>(value * 1000)); };
+    };
+    app.add_option("--connections-per-address", limits.connectionsPerAddress,
+                   "Connections that one address may hold open at once")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--requests-per-second", limits.requestsPerSecond,
+                   "Requests that one address may make each second, on average")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--request-burst", limits.requestBurst, "Requests that one address may make at once")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--queued-calls", limits.queuedCalls, "Calls that may wait for the store, from all addresses")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option_function<double>("--head-seconds", seconds(limits.headTime),
+                                    "Time to connect and send a request's head (default 5)")
+        ->check(CLI::PositiveNumber);
+    app.add_option_function<double>("--body-seconds", seconds(limits.bodyTime),
+                                    "Time to send a request's body, and to take the answer (default 5)")
+        ->check(CLI::PositiveNumber);
 }
 
 int Main(int argc, char** argv) {
@@ -79,6 +110,7 @@ int Main(int argc, char** argv) {
             ->check(CLI::ExistingFile);
     CLI::Option* key =
         app.add_option("--key", options.privateKey, "The certificate's PEM key")->check(CLI::ExistingFile);
+    AddLimits(app, options.limits);
     certificate->needs(key);
     key->needs(certificate);
     command.AddVersion("Bellhop server");

@@ -43,7 +43,7 @@ protected:
 
     static void OpenZone(foundation::ZoneJson& zone) {
         zone.isOpened = 1;
-        for (auto& room : zone.rooms) room = {.id = room.id, .level = 1, .isOpened = 1};
+        for (auto& room : zone.rooms) room = {.id = room.id, .level = 1, .isOpened = 1, .isUpgraded = room.id == 0};
     }
     static void HireCleaner(foundation::ZoneJson& zone) { zone.cleaners = {{.id = zone.id, .isUnlocked = 1}}; }
     static void HireReceptionist(Record& record) { record.lobbyJson.deskJson.receptionist.at(0).isUnlocked = 1; }

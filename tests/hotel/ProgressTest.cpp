@@ -1,7 +1,11 @@
 #include "HotelTest.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "foundation/services/DataManager.h"
 #include "foundation/travel/WorldMap.h"
+#include "hotel/cash/MoneyCollector.h"
 #include "hotel/cleaning/CleanerCtrl.h"
+#include "hotel/desk/DeskManager.h"
 #include "hotel/display/ExpUI.h"
 #include "hotel/display/UILevelUp.h"
 #include "hotel/pads/LobbyPads.h"
@@ -12,6 +16,7 @@
 #include "hotel/tables/ExpSO.h"
 #include "hotel/tables/LobbyProfile.h"
 #include "hotel/toilets/ToiletController.h"
+#include "online/Services.h"
 #include "playtest/Controls.h"
 #include "playtest/Walk.h"
 
@@ -44,6 +49,74 @@ TEST_F(Progress, APadWithNothingLeftToPayUnlocksWithoutCashAndTheCameraReturns) 
     EXPECT_FALSE(IsCameraOnPlayer());
     bot.Wait(1.6f);
     EXPECT_TRUE(IsCameraOnPlayer());
+}
+
+TEST_F(Progress, ASignInFlagStillRestoresTheHotelAndKeepsWhatIsEarned) {
+    Enter([](Record& record) { record.cashAmount = 100; });
+    engine::Prefs::SaveInt("IsLoginGooglePlay", 1);
+    Crash();
+    EXPECT_EQ(Game().Cash(), 100);
+
+    MoneyCollector& pile = *Hotel().deskManager->moneyCollector;
+    pile.AddMoney(pile.Position(), 30);
+    StandOn(pile);
+    bot.Wait(1);
+    EXPECT_EQ(Game().Cash(), 130);
+    Crash();
+    EXPECT_EQ(Game().Cash(), 130);
+}
+
+TEST_F(Progress, WhatChangesBeforeTheRestoreIsAddedToTheSavedBalances) {
+    Enter([](Record& record) {
+        record.cashAmount = 100;
+        record.gemAmount = 20;
+    });
+    bot.Kill();
+    bot.Launch();
+    bot.Wait(0.5f);
+    engine::Scenes::Load("Game");
+    bot.Step();
+    Game().AddMoney(30);
+    Game().AddGem(3);
+    Game().LessGem(5);
+    bot.Step();
+    for (int launch = 0; launch < 2; ++launch) {
+        EXPECT_EQ(Game().Cash(), 130);
+        EXPECT_EQ(Game().Gems(), 18);
+        Crash();
+    }
+
+    // Spending gems also brings the cloud copy up to date.
+    foundation::DataManager& cloud = *foundation::DataManager::Instance();
+    cloud.user.level = 77;
+    Game().LessGem(1);
+    std::string stored;
+    online::Services::Get().documents->Get(
+        "UserData", cloud.userId, {&Game(), [&](const online::Snapshot& copy) { stored = copy.json.value_or(""); }});
+    bot.Step(2);
+    EXPECT_THAT(stored, testing::HasSubstr(R"("level":77)"));
+}
+
+TEST_F(Progress, TheFinishPanelTakesGemsOnlyForAPadStillForSale) {
+    for (const bool paidMeanwhile : {false, true}) {
+        SCOPED_TRACE(paidMeanwhile ? "paid meanwhile" : "still for sale");
+        Enter([](Record& record) {
+            record.cashAmount = 0;
+            record.gemAmount = 12;
+            record.zones[0].rooms[1] = {.id = 1, .purchareAmount = 60};
+        });
+        StandOn(*Room(1).buyPoint);
+        playtest::WaitUntilShown(bot, "Finish");
+        if (paidMeanwhile) Room(1).buyPoint->Complete();
+        const int exp = Game().collectedExp;
+        playtest::TapButton(bot, "Finish/Gems");
+
+        EXPECT_EQ(Game().Gems(), paidMeanwhile ? 12 : 7);
+        EXPECT_TRUE(Room(1).IsOpened());
+        EXPECT_EQ(Game().collectedExp, exp + (paidMeanwhile ? 0 : Room(1).Profile().exp));
+        EXPECT_FALSE(playtest::IsShown("Finish"));
+        bot.Kill();
+    }
 }
 
 TEST_F(Progress, WhatIsBuiltAroundThePlayerLeavesAWayOut) {
@@ -108,7 +181,8 @@ TEST_F(Progress, EachGainRaisesOneLevelAndEachLevelPaysOnce) {
 
     bot.Wait(2.5f);
     const auto panel = bot.See<UILevelUp>();
-    for (int claim = 0; claim < 3; ++claim) panel->buttonNoThank->clicked.Emit();
+    const auto claim = bot.See<ButtonNoThankLevelUp>();
+    for (int times = 0; times < 3; ++times) claim->button->clicked.Emit();
     EXPECT_FALSE(panel->isOpen);
     EXPECT_EQ(Game().Cash(), 100 + ExpSO::Load().Row(5).cashRW + ExpSO::Load().Row(6).cashRW);
 }
@@ -134,6 +208,24 @@ TEST_F(Progress, AnUpgradePadSellsOneLevelAtATime) {
     EXPECT_EQ(cleaner.cleanerJsonProfile->level, 2);
     EXPECT_FALSE(pad->Self().ActiveSelf());
     EXPECT_TRUE(IsCameraOnPlayer());
+}
+
+TEST_F(Progress, AnUpgradeTurnThatReachesARoomWithNoLevelLeftStaysStopped) {
+    Enter([](Record& record) {
+        OpenZone(record.zones[0]);
+        HireCleaner(record.zones[0]);
+        auto& rooms = record.zones[0].rooms;
+        rooms.front() = {.id = rooms.front().id, .level = Room(0).Table().TopLevel(), .isOpened = 1};
+        rooms.back().isUpgraded = 1;
+    });
+    const RoomCtrl& last = *Zone(0).rooms.back();
+    ASSERT_TRUE(last.upgradeRoom->IsOnSale());
+    last.upgradeRoom->Complete();
+    bot.Wait(1);
+    for (int launch = 0; launch < 2; ++launch) {
+        for (const auto& room : Zone(0).rooms) EXPECT_FALSE(room->upgradeRoom->IsOnSale()) << room->Self().Path();
+        Crash();
+    }
 }
 
 TEST_F(Progress, QuittingOverAPanelKeepsWhatItWouldHaveGiven) {

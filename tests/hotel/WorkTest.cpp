@@ -39,6 +39,49 @@ TEST_F(Work, APileStopsAtItsLimitAndLeavesNoBillBehind) {
     EXPECT_THAT(engine::FindAll<Money>(engine::Search::IncludeInactive), testing::IsEmpty());
 }
 
+TEST_F(Work, EachBonusToTheMagnetAndTheAuraReplacesTheLast) {
+    Enter();
+    const auto& magnet = *FindPart<PlayerMagnet>(Player());
+    const auto& aura = *FindPart<PlayerClean>(Player());
+    const auto radius = [](const Component& reach) { return reach.Self().Require<engine::Collider>().Radius(); };
+    struct Ability {
+        std::function<void(int)> send;
+        std::function<float()> value;
+    };
+    const Ability abilities[] = {
+        {[](int bonus) { bus::Send(keys::Ab_Increases_the_cash_collection_radius, bonus); },
+         [&] { return radius(magnet); }},
+        {[](int bonus) { bus::Send(keys::Ab_Increase_the_cleaning_radius, bonus); }, [&] { return radius(aura); }},
+        {[](int bonus) { bus::Send(keys::Ab_Increase_the_cleaning_speed, bonus); }, [&] { return aura.timerClean; }},
+    };
+    for (const auto& [send, value] : abilities) {
+        const float before = value();
+        send(50);
+        EXPECT_FLOAT_EQ(value(), 1.5f * before);
+        send(20);
+        EXPECT_FLOAT_EQ(value(), 1.2f * before);
+    }
+}
+
+TEST_F(Work, ABillAboveAPilesHeightStartsItsStackAgainAtTheFoot) {
+    Enter();
+    MoneyCollector& pile = *Hotel().deskManager->moneyCollector;
+    const Vec3 foot = pile.moneyTargets.front();
+    const auto newest = [&] { return FindParts<Money>(pile).back(); };
+    int bills = 0;
+    do {
+        pile.AddMoney(pile.Position(), pile.dividend);
+        ++bills;
+        bot.Wait(1);
+    } while (bills < 200 && (bills == 1 || engine::Distance(pile.Self().ToLocal(newest()->Position()), foot) > 0.01f));
+
+    EXPECT_LT(bills, 200);
+    EXPECT_EQ(pile.SumMoney(), bills * pile.dividend);
+    for (const auto& bill : FindParts<Money>(pile)) {
+        EXPECT_LT(pile.Self().ToLocal(bill->Position()).y - foot.y, pile.height);
+    }
+}
+
 TEST_F(Work, TheDeskLowersTheBarrierOfARoomThatItPassesOver) {
     Enter([](Record& record) {
         OpenZone(record.zones[0]);

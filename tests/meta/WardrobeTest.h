@@ -49,10 +49,10 @@ protected:
     WardrobeTest() { Launch(); }
 
     /// Also after a crash: only what was written is there.
-    void Launch() {
+    void Launch(int steps = 5) {
         Restart({{0, "Game", "", [this] { BuildMode(); }}});
         Game().Start("Game");
-        Step(5);
+        Step(steps);
     }
 
     template <class T>

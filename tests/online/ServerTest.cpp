@@ -114,7 +114,7 @@ TEST_F(ServerTest, MangledRequestsNeverFaultTheServerOrReachAnotherDevice) {
         Post(kGetDocument, R"({"collection":"c","id":"d"})"),
     };
     {
-        const HttpServer server(store, {});
+        const HttpServer server(store, {.limits = {.requestsPerSecond = 1e6, .requestBurst = 10'000}});
         constexpr std::string_view kTelling = "{}[]\":,\\-0189e %/\r\n\xff\xc3";
         // Another seed with --gtest_shuffle --gtest_random_seed=N, for a longer search with --gtest_repeat.
         std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
@@ -134,12 +134,58 @@ TEST_F(ServerTest, MangledRequestsNeverFaultTheServerOrReachAnotherDevice) {
     EXPECT_EQ(store.Document("other", "c", "d"), R"({"cash":5})");
 }
 
-TEST_F(ServerTest, AClientThatTricklesIsCutOff) {
-    const HttpServer server(store, {.timeout = 100ms});
-    const RawSocket socket = RawSocket::ConnectTo(server.Address().port);
-    int sent = 0;
-    for (; sent < 1000 && socket.Send("P"); ++sent) std::this_thread::sleep_for(10ms);
-    EXPECT_LT(sent, 1000);
+TEST_F(ServerTest, AClientThatTricklesItsHeadOrItsBodyIsCutOff) {
+    const HttpServer server(store, {.limits = {.headTime = 100ms, .bodyTime = 100ms}});
+    for (const std::string& start : {std::string(), Post(kPutEntry, std::string(1000, ' ')).substr(0, 200)}) {
+        const RawSocket socket = RawSocket::ConnectTo(server.Address().port);
+        int sent = 0;
+        for (socket.Send(start); sent < 1000 && socket.Send("P"); ++sent) std::this_thread::sleep_for(10ms);
+        EXPECT_LT(sent, 1000) << start;
+    }
+}
+
+/// Holds connections from `addresses` loopback addresses, 127.0.0.2 and on, `each` from every one.
+std::vector<RawSocket> Connect(int port, int addresses, int each) {
+    std::vector<RawSocket> sockets;
+    for (int address = 0; address < addresses; ++address) {
+        for (int i = 0; i < each; ++i)
+            sockets.push_back(RawSocket::ConnectTo(port, fmt::format("127.0.0.{}", 2 + address)));
+    }
+    return sockets;
+}
+
+TEST_F(ServerTest, HundredsOfSilentConnectionsLeaveTheServerFreeToAnswer) {
+    const HttpServer server(store, {.limits = {.headTime = 60s}});
+    const std::vector<RawSocket> silent = Connect(server.Address().port, 30, 10);
+    // Far less time than the silent ones are given, so that only a server that waits for them all at once answers.
+    HttpTransport transport({server.Address(), {}, 2s}, PathOf("token"));
+    EXPECT_THAT(transport.Send({kPing}).body, HasSubstr(kServiceName));
+    EXPECT_TRUE(std::ranges::all_of(silent, &RawSocket::IsOpen));
+}
+
+TEST_F(ServerTest, AnAddressThatHoldsOrAsksTooMuchIsRefusedAndNoOtherIs) {
+    const ServerLimits limits{
+        .connectionsPerAddress = 3, .requestsPerSecond = 0.01, .requestBurst = 2, .headTime = 60s};
+    const HttpServer server(store, {.limits = limits});
+    const int port = server.Address().port;
+    const auto ping = [&](const char* from) {
+        const RawSocket socket = RawSocket::ConnectTo(port, from);
+        socket.Send(Post(kPing, "{}"));
+        return socket.ReceiveAll();
+    };
+    const std::vector<RawSocket> held = Connect(port, 1, 4);
+    // Answered after the server has taken the connections before it.
+    EXPECT_THAT(ping("127.0.0.3"), StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(held[0].IsOpen() && held[1].IsOpen() && held[2].IsOpen());
+    EXPECT_FALSE(held[3].IsOpen());
+
+    EXPECT_THAT(ping("127.0.0.3"), StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(ping("127.0.0.3"), AllOf(StartsWith("HTTP/1.1 429"), HasSubstr(R"({"error":")")));
+    EXPECT_THAT(ping("127.0.0.4"), StartsWith("HTTP/1.1 200"));
+
+    const HttpServer full(store, {.limits = {.queuedCalls = 0}});
+    EXPECT_THAT(Exchange(full.Address().port, Post(kPing, "{}")),
+                AllOf(StartsWith("HTTP/1.1 503"), HasSubstr(R"({"error":")")));
 }
 
 TEST_F(ServerTest, APortThatIsTakenOrAKeyThatDoesNotFitStopsTheStart) {

@@ -58,6 +58,33 @@ TEST_F(StoreTest, TheBoardRanksOneEntryForEachDeviceAndAddsTheOwnFromFurtherDown
     EXPECT_THAT(Board("c", 9), ElementsAre("1 '); DROP TABLE entries; -- 99", "2 Bob 50", "3 Ann 50*", "4  50"));
 }
 
+TEST_F(StoreTest, AnOwnRankFromFarDownCountsEveryEntryBeforeItHoweverTheBoardChanged) {
+    // Enough entries, and enough changes, that the ranking splits and merges its blocks many times over.
+    constexpr int kDevices = 6000;
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    std::vector<int> scores(kDevices, -1);
+    std::vector<std::int64_t> firstPut(kDevices);
+    Store other(folder.Path() + "/store.db", Store::Durability::Process);
+    for (int put = 0; put < 4 * kDevices; ++put) {
+        const int device = static_cast<int>(random() % kDevices);
+        // Few scores, for many ties; later all higher, which drains the lower part of the board. Once a write by
+        // another connection to the same file.
+        const int score = static_cast<int>(random() % 300) + (put < 2 * kDevices ? 0 : 300);
+        if (scores[device] < 0) firstPut[device] = put;
+        scores[device] = score;
+        (put == kDevices ? other : store).PutEntry(std::to_string(device), "", score, put);
+        if (put % 97 != 0 && put != kDevices) continue;
+
+        const int asking = static_cast<int>(random() % kDevices);
+        if (scores[asking] < 0) continue;
+        int before = 0;
+        for (int i = 0; i < kDevices; ++i) {
+            before += scores[i] > scores[asking] || (scores[i] == scores[asking] && firstPut[i] <= firstPut[asking]);
+        }
+        ASSERT_EQ(store.Board(std::to_string(asking), 0).at(0).rank, before) << "after " << put << " writes";
+    }
+}
+
 TEST_F(StoreTest, ADeviceHasOnlyItsOwnDocumentsAndOnlyAFew) {
     for (int id = 0; id < kMaxDocumentsPerDevice; ++id)
         EXPECT_TRUE(store.PutDocument("a", "c", std::to_string(id), "{}"));

@@ -21,7 +21,7 @@ constexpr auto kStones = HoldObjectEnum::Sauna;
 TEST_F(PoolTest, ACheckInKeepsItsProgressAndNeedsAnOpenPool) {
     Enter();
     const CoupleQueue& queue = GuestSpawner::Instance()->guestCouples;
-    bot.WaitUntil("a couple waits", [&] { return !queue.empty() && queue.front()->BothArrived(); });
+    bot.WaitUntil("a couple waits", [&] { return !queue.empty() && queue.front()->CheckArrivedDeskWaitPoint(); });
     const auto head = queue.front();
     const auto serve = [&](float seconds) {
         Player().Self().SetPosition(TutorialPool::Instance()->deskPlace->Position());

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "restaurant/RestaurantTest.h"
 #include "restaurant/carry/CircleTrash.h"
+#include "restaurant/display/UIMap.h"
 #include "restaurant/state/AudioManager.h"
 #include "restaurant/toilets/ToiletPaper.h"
 
@@ -44,6 +45,45 @@ TEST_F(RulesTest, AFingerPausesThePadAndHelpIsOfferedOnceAVisit) {
     playtest::TapButton(bot, "NotEnough/Close");
     bot.Wait(1);
     EXPECT_FALSE(IsShown("NotEnough"));
+}
+
+TEST_F(RulesTest, FiveGemsFinishAPadOnWhichTheCashRanOut) {
+    Enter([](RestaurantJson& record) { record.cashAmount = 0; }, 5);
+    SpendPoint& pad = *Toilets().buyPoint;
+    StandAt(pad.Self());
+    bot.Wait(0.5f);
+    playtest::TapButton(bot, "NotEnough/Gems");
+    EXPECT_TRUE(pad.IsPaid());
+    EXPECT_EQ(Game().Gems(), 0);
+}
+
+TEST_F(RulesTest, PadsBuzzAsTheVibrationSwitchLastSaid) {
+    Enter([](RestaurantJson& record) { record.cashAmount = 5000; });
+    const auto buzzesOnAPad = [&] {
+        const int before = bot.Buzzes();
+        StandAt(Toilets().buyPoint->Self());
+        bot.Wait(0.2f);
+        StandAt(Lobby().deskManager->Self());
+        return bot.Buzzes() - before;
+    };
+    EXPECT_GT(buzzesOnAPad(), 0);
+    playtest::TapButton(bot, "Settings");
+    playtest::TapButton(bot, "SettingsPopup/Vibration");
+    bot.Wait(0.5f);
+    playtest::TapButton(bot, "SettingsPopup/Close");
+    EXPECT_EQ(buzzesOnAPad(), 0);
+    bus::Send(keys::OpenVibrate);
+    EXPECT_GT(buzzesOnAPad(), 0) << "a pad goes by what it hears";
+}
+
+TEST_F(RulesTest, TheMapTakesThePlayerToTheHotelButNotToWhereThePlayerIs) {
+    Enter();
+    const auto map = bot.See<UIMap>();
+    map->GoToRestaurant();
+    bot.Step(2);
+    EXPECT_EQ(bot.See<UIMap>().Get(), map.Get()) << "the restaurant is not loaded again";
+    map->GoToHotel();
+    bot.WaitForScene("Game");
 }
 
 TEST_F(RulesTest, APileShowsABillForEveryTenAndKeepsGemsUntilCashJoinsThem) {
@@ -101,6 +141,28 @@ TEST_F(RulesTest, HandsHoldFourOfEachKindOrOneTowerOrPaper) {
     EXPECT_EQ(Hands().ItemsHoldCount(), 0) << "paper keeps the hands busy";
     stay(bot.See<StorePaper>()->Self(), 1.1f);
     EXPECT_EQ(Player().holdToiletPaper->PaperAmount(), 0);
+}
+
+TEST_F(RulesTest, HandsGiveBeersBeforeDishesFromTheFirstPlaceOfEachPlate) {
+    playtest::PrepareBuiltRestaurant(bot);
+    Launch();
+    for (const char* item : {"Beer", "Amber", "Beer", "Beef", "Pizza"}) ASSERT_TRUE(Hands().Spawn(item, false));
+    // What the first three places of a plate hold, by the first letter of each item.
+    const auto held = [](const HoldCtrl::Plate& plate) {
+        std::string letters;
+        for (int place = 0; place < 3; ++place) {
+            const auto items = plate.seats.at(place)->Children();
+            letters += items.empty() ? '-' : items.front()->name.front();
+        }
+        return letters;
+    };
+    for (const auto& [name, beers, dishes] : {std::tuple("Beer", "-AB", "BP-"), std::tuple("", "--B", "BP-"),
+                                              std::tuple("", "---", "BP-"), std::tuple("", "---", "-P-")}) {
+        Hands().DeductItemByName(name);
+        bot.Step();
+        EXPECT_EQ(held(Hands().plateBeer), beers) << "after taking '" << name << "'";
+        EXPECT_EQ(held(Hands().plateFood), dishes) << "after taking '" << name << "'";
+    }
 }
 
 TEST_F(RulesTest, AnOrderBillsRepeatsRefusesTheUnwantedAndLeavesNothingBehind) {

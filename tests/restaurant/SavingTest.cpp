@@ -3,6 +3,8 @@
 #include "engine/storage/Prefs.h"
 #include "foundation/save/SharedSave.h"
 #include "restaurant/RestaurantTest.h"
+#include "restaurant/staff/BarmanCtrl.h"
+#include "restaurant/staff/CleanerCtrl.h"
 #include "restaurant/staff/WaiterCtrl.h"
 #include "restaurant/tutorial/Tutorial.h"
 
@@ -78,6 +80,30 @@ TEST_F(SavingTest, ARecordIsRestoredAsItIsAndCompletedWhereItFallsShort) {
     EXPECT_EQ(AreaOf(saved).eatTimeJsons.at(0).cashAmount, 0);
     EXPECT_EQ(AreaOf(saved).eatTimeJsons.at(0).idSkinChair, 4);
     EXPECT_EQ(AreaOf(saved).waiterJsons.size(), 2u);
+}
+
+TEST_F(SavingTest, EachPurchaseIsWrittenAsItIsMade) {
+    const std::vector<std::pair<const char*, std::function<Unlockable&()>>> things{
+        {"a table", []() -> Unlockable& { return Table(1); }},
+        {"the toilets", []() -> Unlockable& { return Toilets(); }},
+        {"the pole", []() -> Unlockable& { return Pole(); }},
+        {"a receptionist", []() -> Unlockable& { return *Lobby().receptionistCtrls.at(0); }},
+        {"a waiter", []() -> Unlockable& { return *Dining().waiterCtrls.at(1); }},
+        {"a cleaner", []() -> Unlockable& { return *Dining().cleanerCtrls.at(0); }},
+        {"a barman", []() -> Unlockable& { return *Bar().barmanCtrls.at(0); }},
+    };
+    Enter();
+    for (const auto& [name, thing] : things) thing().buyPoint->Unlock();
+    const auto dish = std::ranges::find(Menu().listAllFood, false, &Food::isUnlock);
+    ASSERT_NE(dish, Menu().listAllFood.end());
+    const std::string dishName(dish->Name());
+    bus::Send(keys::UnlockFood, dishName);
+    bot.Step();
+    bot.Kill();
+
+    Launch();
+    for (const auto& [name, thing] : things) EXPECT_TRUE(thing().IsUnlock()) << name;
+    EXPECT_TRUE(Menu().Find(dishName)->isUnlock);
 }
 
 TEST_F(SavingTest, RewardsGoByNameSpaceAndWhatIsSharedIsWrittenAtOnce) {

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -36,8 +37,16 @@ int Listen(int descriptor, int port) {
 
 }  // namespace
 
-RawSocket RawSocket::ConnectTo(int port) {
+RawSocket RawSocket::ConnectTo(int port, const std::string& from) {
     RawSocket socket(NewSocket());
+    sockaddr_in source = Local(0);
+    if (inet_pton(AF_INET, from.c_str(), &source.sin_addr) != 1 || (ntohl(source.sin_addr.s_addr) >> 24) != 127) {
+        throw std::invalid_argument(fmt::format("{} is no loopback address", from));
+    }
+    // Leaves the port to be chosen at the connection, when it need only differ from those to the same peer.
+    const int on = 1;
+    setsockopt(socket.descriptor, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
+    Checked(bind(socket.descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source), "bind");
     const sockaddr_in address = Local(port);
     Checked(connect(socket.descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), "connect");
     return socket;
@@ -57,6 +66,12 @@ RawSocket::~RawSocket() {
 
 bool RawSocket::Send(std::string_view bytes) const {
     return send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+}
+
+bool RawSocket::IsOpen() const {
+    char byte = 0;
+    const ssize_t count = recv(descriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return count > 0 || (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
 }
 
 void RawSocket::EndSending() const { shutdown(descriptor, SHUT_WR); }

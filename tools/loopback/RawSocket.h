@@ -8,13 +8,14 @@
 
 #include "online/http/WebAddress.h"
 
-/// Peers for tests and playtests. They speak only on 127.0.0.1, and every wait is bounded.
+/// Peers for tests and playtests. They speak only on the loopback addresses, and every wait is bounded.
 namespace loopback {
 
 /// One end of a TCP connection.
 class RawSocket {
 public:
-    static RawSocket ConnectTo(int port);
+    /// From 127.0.0.1, or from another loopback address such as "127.0.0.2", to 127.0.0.1.
+    static RawSocket ConnectTo(int port, const std::string& from = "127.0.0.1");
 
     explicit RawSocket(int descriptor);
     RawSocket(RawSocket&& other) noexcept;
@@ -22,6 +23,8 @@ public:
 
     /// False once the other end has hung up.
     bool Send(std::string_view bytes) const;
+    /// Without waiting or reading: false once the other end has hung up.
+    bool IsOpen() const;
     /// Tells the other end that no more will come.
     void EndSending() const;
     /// All that comes until the other end has no more.

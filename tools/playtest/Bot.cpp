@@ -46,7 +46,8 @@ void Bot::Launch() {
                                       .scenes = content::SceneCatalogue(),
                                       .seed = options.seed * 1000 + launches++,
                                       .clockStart = Calendar(),
-                                      .screenSize = options.screenSize});
+                                      .screenSize = options.screenSize,
+                                      .device = &phone});
     game->Start(content::kFirstScene);
     FailOnErrors();
 }
@@ -179,6 +180,7 @@ void Bot::ExpectNear(double actual, double expected, double tolerance, std::stri
 
 void Bot::Hear(engine::log::Level level, std::string_view message) {
     if (options.verbose) Say(fmt::format("  {}", message));
+    for (auto& [text, count] : lineCounts) count += message.find(text) != message.npos;
     if (level != engine::log::Level::Error) return;
     const auto allowed =
         std::ranges::find_if(allowedErrors, [&](const auto& text) { return message.find(text) != message.npos; });

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/TempDir.h"
 #include "engine/scene/Find.h"
 
@@ -64,6 +66,8 @@ public:
     /// How many files of the data folder the game has found unreadable and set aside, to be kept but not read again.
     int FilesSetAside() const;
     uint64_t Seed() const { return options.seed; }
+    /// How often the game has made the phone buzz, over all launches.
+    int Buzzes() const { return phone.buzzes; }
 
     void Step(int steps = 1);
     void Wait(float seconds);
@@ -92,6 +96,10 @@ public:
     void ExpectNear(double actual, double expected, double tolerance, std::string_view what) const;
     /// The next logged error that contains `text` is no failure.
     void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
+    /// From now on, counts the lines of the game's log that contain `text`.
+    void CountLines(std::string text) { lineCounts.try_emplace(std::move(text), 0); }
+    /// How many there have been since CountLines.
+    int LinesCounted(const std::string& text) const { return lineCounts.at(text); }
 
     /// The scene's first `T`, active or not. Look once and keep it: this walks the scene.
     template <class T>
@@ -109,6 +117,14 @@ public:
     Viewer& View();
 
 private:
+    /// Counts what a real phone would do.
+    struct Phone : engine::Device {
+        void Vibrate(int) override { ++buzzes; }
+        void OpenUrl(const std::string&) override {}
+        void KeepScreenAwake(bool) override {}
+        int buzzes = 0;
+    };
+
     void Hear(engine::log::Level level, std::string_view message);
     void FailOnErrors();
     engine::DateTime Calendar() const;
@@ -117,7 +133,9 @@ private:
     std::optional<engine::TempDir> temporaryData;
     std::vector<std::string> errors;
     std::vector<std::string> allowedErrors;
+    std::map<std::string, int> lineCounts;
     engine::log::Redirect redirect;
+    Phone phone;
     std::optional<engine::Engine> game;
     std::unique_ptr<Viewer> viewer;
     uint64_t steps = 0;

@@ -78,8 +78,14 @@ void CheckIn(Bot& bot) {
 
 void Clean(Bot& bot, RoomCtrl& room) {
     while (const auto spot = room.FirstDirtySpot()) {
-        GoTo(bot, spot->Self());
-        WaitFor(bot, "the spot is clean", [&] { return !spot || !spot->IsDirty(); });
+        // A cleaner may get there first, also while the player is held up on the way.
+        const auto isClean = [&] { return !spot || !spot->IsDirty(); };
+        do {
+            ClearTheScreen(bot);
+            if (isClean()) break;
+            WalkTo(bot, spot->Self(), {.until = [&] { return IsInterrupted() || IsShown("LevelUp") || isClean(); }});
+        } while (IsInterrupted());
+        WaitFor(bot, "the spot is clean", isClean);
     }
 }
 

@@ -23,9 +23,10 @@ struct Stage {
     void (*tour)(Bot&) = nullptr;
 };
 
-/// A measurement that isn't about a scene: `bellhop-playtest bench NAME`. It returns its line of JSON.
+/// A measurement that isn't about a scene: `bellhop-playtest bench NAME [--size N]`. It returns its line of JSON.
 struct Benchmark {
-    std::string (*measure)(Bot&);
+    /// `size`, when it isn't 0, says how large to make what is measured.
+    std::string (*measure)(Bot&, int size);
 };
 
 template <class Entry>

@@ -166,7 +166,10 @@ void Restaurateur::Fetch(const Food& food, int many) {
 
 void Restaurateur::Refill(BoomgBeerCtrl& tower) {
     GoTo(*tower.posTakeBoomgBeer);
-    WaitUntil("the player holds a tower", [] { return Hands().IsBoomg(); });
+    // A barman may have refilled it meanwhile, and the player then takes beers rather than a tower on the way.
+    WaitUntil("the player holds a tower, or the tower is full again",
+              [&] { return Hands().IsBoomg() || tower.IsFill(); });
+    if (!Hands().IsBoomg()) return;
     GoTo(*tower.posFillBoomgBeerOrTakeBeer);
     WaitUntil("the tower is full", [&] { return tower.IsFill(); });
     if (Hands().IsBoomg()) ThrowLeftovers();

@@ -16,6 +16,13 @@ public:
         samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
+    /// Takes in the samples of another.
+    Timings& operator+=(const Timings& other) {
+        samples.insert(samples.end(), other.samples.begin(), other.samples.end());
+        return *this;
+    }
+    std::size_t Count() const { return samples.size(); }
+
     double Percentile(int percent) {
         std::ranges::sort(samples);
         return samples.at((samples.size() - 1) * percent / 100);

@@ -67,6 +67,8 @@ public:
     bool IsDoomed() const { return doomed; }
     /// Lets this object's top-level ancestor survive scene loads.
     void KeepAcrossScenes();
+    /// Set on a top-level object that survives scene loads.
+    bool IsKeptAcrossScenes() const { return kept; }
 
     Vec3 LocalPosition() const { return localPosition; }
     Quat LocalRotation() const { return localRotation; }

@@ -71,6 +71,8 @@ void SaveFiles::Recover(const std::string& path, std::string_view key, RecordSlo
         // Under a mistaken secret both are sound, and the new record must not overwrite either.
         if (!isCopyGood && files::Exists(copy)) files::SetAside(copy, false);
         const std::string aside = files::SetAside(path, isCopyGood);
+        report.keptAs = aside;
+        if (!isCopyGood) lost.push_back(aside);
         log::Warning("{} is unreadable ({}) and was kept as {}; going on from {}", path, report.readError, aside,
                      isCopyGood ? "the last good copy" : "a fresh record");
         if (isCopyGood) Store(path, bytes);
@@ -79,8 +81,28 @@ void SaveFiles::Recover(const std::string& path, std::string_view key, RecordSlo
 }
 
 bool SaveFiles::Write(std::string_view name, std::string_view key, RecordView record) {
-    const std::string bytes = cipher.Seal(json::Write(record, key));
-    return TrySaving([&] { Store(PathOf(name), bytes); });
+    const std::string path = PathOf(name);
+    std::string bytes = cipher.Seal(json::Write(record, key));
+    if (!TrySaving([&] { Store(path, bytes); })) {
+        unsaved[path] = std::move(bytes);
+        return false;
+    }
+    unsaved.erase(path);
+    // The disk works again, so what it refused before may go in now.
+    WriteAgain();
+    return true;
+}
+
+void SaveFiles::WriteAgain() {
+    for (auto pending = unsaved.begin(); pending != unsaved.end();) {
+        // Each failure was logged when it happened; the same one again every few seconds would say nothing new.
+        if (!FailureOf([&] { Store(pending->first, pending->second); }).empty()) {
+            ++pending;
+            continue;
+        }
+        log::Info("{} is saved after all", pending->first);
+        pending = unsaved.erase(pending);
+    }
 }
 
 void SaveFiles::Store(const std::string& path, std::string_view bytes) {
@@ -90,6 +112,7 @@ void SaveFiles::Store(const std::string& path, std::string_view bytes) {
 }
 
 void SaveFiles::Sync() {
+    WriteAgain();
     if (unsynced.empty()) return;
     for (const std::string& path : std::exchange(unsynced, {})) {
         if (files::Exists(path)) TrySaving([&] { files::Sync(path); });

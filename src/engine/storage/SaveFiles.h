@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/Service.h"
 #include "engine/storage/Cipher.h"
@@ -26,6 +29,8 @@ struct ReadReport {
     std::string readError;
     /// Whether a record that came from elsewhere is now in its encrypted file.
     bool wasSavedAgain = false;
+    /// Where the unreadable file was put.
+    std::string keptAs;
 
     bool HasRecord() const { return source != Source::Absent && source != Source::Lost; }
 };
@@ -40,10 +45,20 @@ public:
     /// under another name.
     ReadReport Read(std::string_view name, std::string_view key, RecordSlot record);
 
-    /// On a failure of the disk, logs it, keeps the old file and returns false.
+    /// On a failure of the disk, logs it, keeps the old file and returns false. The record is then written again at
+    /// every later chance, until that works: at the next write, at `Sync` and at `WriteAgain`.
     bool Write(std::string_view name, std::string_view key, RecordView record);
 
-    /// Waits until everything written is on the disk.
+    /// Whether a record that failed to be written still waits to be.
+    bool HasUnsaved() const { return !unsaved.empty(); }
+    /// Tries the records that failed once more. Only what now works is logged.
+    void WriteAgain();
+
+    /// Where each file went that could neither be read nor stood in for by its last good copy, since this was last
+    /// asked; so that the player may hear of it once.
+    std::vector<std::string> TakeLostFiles() { return std::exchange(lost, {}); }
+
+    /// Writes again what failed, then waits until everything written is on the disk.
     void Sync();
     /// Refreshes the last good copy of every file written in this run.
     void KeepGoodCopies();
@@ -63,6 +78,9 @@ private:
     Cipher cipher;
     std::set<std::string> written;
     std::set<std::string> unsynced;
+    /// The bytes of each file whose last write failed.
+    std::map<std::string, std::string> unsaved;
+    std::vector<std::string> lost;
 };
 
 }  // namespace engine

@@ -6,10 +6,10 @@
 namespace foundation {
 
 void AudioManager::OnEnable() {
-    bus::ListenWhileEnabled(keys::MuteMusic, this, [] { SetSwitch(SettingState::Music, false); });
-    bus::ListenWhileEnabled(keys::OpenMusic, this, [] { SetSwitch(SettingState::Music, true); });
-    bus::ListenWhileEnabled(keys::MuteSound, this, [] { SetSwitch(SettingState::Sound, false); });
-    bus::ListenWhileEnabled(keys::OpenSound, this, [] { SetSwitch(SettingState::Sound, true); });
+    bus::ListenWhileEnabled(keys::MuteMusic, this, &MuteMusic);
+    bus::ListenWhileEnabled(keys::OpenMusic, this, &OpenMusic);
+    bus::ListenWhileEnabled(keys::MuteSound, this, &MuteSound);
+    bus::ListenWhileEnabled(keys::OpenSound, this, &OpenSound);
 }
 
 }  // namespace foundation

@@ -12,4 +12,10 @@ bool IsSwitchedOn(SettingState setting);
 /// Stores the choice, and applies it to the AudioMainManager and to the avatar's running sound.
 void SetSwitch(SettingState setting, bool on);
 
+// The throws that the bus asks for by name.
+inline void MuteMusic() { SetSwitch(SettingState::Music, false); }
+inline void OpenMusic() { SetSwitch(SettingState::Music, true); }
+inline void MuteSound() { SetSwitch(SettingState::Sound, false); }
+inline void OpenSound() { SetSwitch(SettingState::Sound, true); }
+
 }  // namespace foundation

@@ -1,5 +1,6 @@
 #include "foundation/core/Bus.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -81,6 +82,14 @@ bool detail::Send(const void* key, const void* values) {
         engine::Guarded(*listener->owner, [&] { listener->handler(values); });
     }
     return known;
+}
+
+bool detail::IsHeard(const void* key) {
+    const engine::Ref<Observer> observer = Observer::Existing();
+    if (!observer) return false;
+    const auto channel = observer->channels.find(key);
+    return channel != observer->channels.end() &&
+           std::ranges::any_of(channel->second.listeners, [](const auto& listener) { return listener->Hears(); });
 }
 
 void detail::ReportUnknown(std::string_view key) { engine::log::Warning("listener {{0}} not exist{}", key); }

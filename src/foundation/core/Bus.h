@@ -33,6 +33,7 @@ std::shared_ptr<Listener> Listen(const void* key, engine::Component& owner, Hand
 void ListenWhileEnabled(const void* key, engine::Component& owner, Handler handler, std::source_location site);
 /// Returns whether anything has listened to the key in this scene.
 bool Send(const void* key, const void* values);
+bool IsHeard(const void* key);
 void ReportUnknown(std::string_view key);
 
 template <class... Values, class Owner, class Action>
@@ -77,6 +78,12 @@ template <class... Values, class Owner, class Action>
 void ListenWhileEnabled(const Key<Values...>& key, Owner* owner, Action action,
                         std::source_location site = std::source_location::current()) {
     detail::ListenWhileEnabled(&key, *owner, detail::Bind(key, owner, action), site);
+}
+
+/// Whether anything listens to the key right now.
+template <class... Values>
+bool IsHeard(const Key<Values...>& key) {
+    return detail::IsHeard(&key);
 }
 
 /// Values that nothing has ever listened for are worth a warning; a bare key is not.

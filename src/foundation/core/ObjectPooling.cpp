@@ -3,7 +3,7 @@
 namespace foundation {
 
 engine::Object& ObjectPooling::GetGameObject(const engine::Template& recipe) {
-    auto& instances = listObject[recipe];
+    auto& instances = _listObject[recipe];
     // An instance goes with whatever its user has parented it to.
     std::erase_if(instances, [](const auto& instance) { return !instance || instance->IsDoomed(); });
     for (const auto& instance : instances) {
@@ -23,7 +23,7 @@ engine::Object& ObjectPooling::GetGameObject(const engine::Template& recipe, eng
 
 void ObjectPooling::HideAll(const engine::Template& recipe) {
     // A copy: an instance that is hidden may ask for another.
-    for (const auto& instance : std::vector(listObject[recipe])) {
+    for (const auto& instance : std::vector(_listObject[recipe])) {
         if (instance) instance->SetActive(false);
     }
 }

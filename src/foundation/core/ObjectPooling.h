@@ -20,7 +20,7 @@ public:
     void HideAll(const engine::Template& recipe);
 
 private:
-    std::map<engine::Template, std::vector<engine::Ref<engine::Object>>> listObject;
+    std::map<engine::Template, std::vector<engine::Ref<engine::Object>>> _listObject;
 };
 
 }  // namespace foundation

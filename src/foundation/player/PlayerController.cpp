@@ -12,12 +12,12 @@ void PlayerController::OnEnable() {
 }
 
 void PlayerController::SetAbMovementSpeed(int percent) {
-    abMovementSpeed += percent;
+    ab_Movement_speed += percent;
     SetSpeed();
 }
 
 void PlayerController::SetSpeed() {
-    speed = currentSpeed = initialValueSpeed + initialValueSpeed * static_cast<float>(abMovementSpeed) / 100;
+    speed = currentSpeed = initialValueSpeed + initialValueSpeed * static_cast<float>(ab_Movement_speed) / 100;
 }
 
 void PlayerController::OnUpdate() {

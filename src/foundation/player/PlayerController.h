@@ -30,7 +30,7 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
 
-    int abMovementSpeed = 0;
+    int ab_Movement_speed = 0;
 };
 
 }  // namespace foundation

@@ -39,14 +39,20 @@ void SharedSave::LoadJson(const std::function<UserJson()>& firstUser) {
         userJson = firstUser();
         userFile.Create(userJson);
     }
-    if (!dailyQuestFile.Load(dailyQuestManagerJson)) {
-        dailyQuestManagerJson = {.dateTimeLogin = {ToDayTimeValue(engine::Clock::Today().AddDays(1))}};
-        dailyQuestFile.Create(dailyQuestManagerJson);
-    }
-    if (!gachaFile.Load(gachaJson)) {
-        gachaJson = {};
-        gachaFile.Create(gachaJson);
-    }
+    LoadDateTimeDailyTask();
+    LoadDataGacha();
+}
+
+void SharedSave::LoadDateTimeDailyTask() {
+    if (dailyQuestFile.Load(dailyQuestManagerJson)) return;
+    dailyQuestManagerJson = {.dateTimeLogin = {ToDayTimeValue(engine::Clock::Today().AddDays(1))}};
+    dailyQuestFile.Create(dailyQuestManagerJson);
+}
+
+void SharedSave::LoadDataGacha() {
+    if (gachaFile.Load(gachaJson)) return;
+    gachaJson = {};
+    gachaFile.Create(gachaJson);
 }
 
 void SharedSave::Announce() {

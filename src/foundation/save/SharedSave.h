@@ -86,6 +86,9 @@ protected:
     bool reportsSuccess = false;
 
 private:
+    // Each reads its file, or creates it for a new player.
+    void LoadDateTimeDailyTask();
+    void LoadDataGacha();
     void Write(const RecordFile& file, engine::RecordView record) const;
 
     int openBatches = 0;

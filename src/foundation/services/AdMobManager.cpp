@@ -7,6 +7,7 @@
 #include "engine/scene/Guarded.h"
 #include "foundation/core/GameSettings.h"
 #include "foundation/core/Keys.h"
+#include "foundation/save/DailyTasks.h"
 #include "online/Services.h"
 
 namespace foundation {
@@ -119,7 +120,11 @@ bool AdMobManager::ShowRewardedAd(engine::Component& asker, std::function<void()
         if (asker && grant) engine::Guarded(*asker, grant);
     };
     Show(AdKind::Rewarded, [this, pay, delay] {
-        bus::Send(keys::NameDailyTask, keys::task::kWatchAds, 1);
+        if (bus::IsHeard(keys::NameDailyTask)) {
+            bus::Send(keys::NameDailyTask, keys::task::kWatchAds, 1);
+        } else {
+            CountWatchedAdForHotel();
+        }
         Invoke("Grant", delay, pay);
     });
     return true;

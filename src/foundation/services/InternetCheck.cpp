@@ -14,22 +14,35 @@ constexpr float kSecondsBeforeRetry = 3;
 void InternetCheck::CheckIntenetConnection() {
     // A server that hangs takes seconds to fail, and the press must not look lost meanwhile.
     if (IsOverlayShown()) ShowWaiting(true);
-    online::Services::Get().probe->Check({this, &InternetCheck::OnProbed});
+    const int asked = ++probes;
+    online::Services::Get().probe->Check({this, [this, asked](const online::Outcome& outcome) {
+                                              if (asked == probes) OnProbed(outcome);
+                                          }});
+}
+
+void InternetCheck::PlayOffline() {
+    ++probes;
+    ShowOverlay(false);
+    dismissed.Emit();
 }
 
 void InternetCheck::OnProbed(const online::Outcome& outcome) {
     // A panel may check the connection as it opens; good news must not undo what that panel has set.
     if (outcome.ok && !IsOverlayShown()) return;
 
-    StopAllRoutines();
-    internetUI->SetActive(!outcome.ok);
-    engine::Time::SetScale(outcome.ok ? 1.0f : 0.0f);
-    UIInterManager::SetIsActiveOtherUI(!outcome.ok);
+    ShowOverlay(!outcome.ok);
     if (outcome.ok) {
         recovered.Emit();
     } else {
         Start(OfferRetryLater());
     }
+}
+
+void InternetCheck::ShowOverlay(bool shown) {
+    StopAllRoutines();
+    internetUI->SetActive(shown);
+    engine::Time::SetScale(shown ? 0.0f : 1.0f);
+    UIInterManager::SetIsActiveOtherUI(shown);
 }
 
 bool InternetCheck::IsOverlayShown() const { return internetUI && internetUI->ActiveSelf(); }
@@ -48,11 +61,15 @@ engine::Routine InternetCheck::OfferRetryLater() {
 void NeedsConnection::OnEnable() {
     InternetCheck& check = *InternetCheck::Instance();
     check.recovered.Connect(*this, [this] { panel->Open(); });
+    check.dismissed.Connect(*this, [this] { panel->Close(); });
     check.CheckIntenetConnection();
 }
 
 void NeedsConnection::OnDisable() {
-    if (const auto check = InternetCheck::Existing()) check->recovered.Disconnect(*this);
+    if (const auto check = InternetCheck::Existing()) {
+        check->recovered.Disconnect(*this);
+        check->dismissed.Disconnect(*this);
+    }
 }
 
 }  // namespace foundation

@@ -1,5 +1,7 @@
 #include "foundation/services/UIInterManager.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/RunningMode.h"
@@ -9,8 +11,12 @@
 
 namespace foundation {
 
+bool HoldsCountdown::AnyHolds() {
+    return std::ranges::any_of(holders, [](const HoldsCountdown* holder) { return holder->IsHoldingCountdown(); });
+}
+
 void UIInterManager::SetIsActiveOtherUI(bool open) {
-    if (const auto countdown = Existing()) countdown->isActiveOtherUI = open;
+    if (const auto countdown = Existing()) countdown->isActiveOtherUI = open || HoldsCountdown::AnyHolds();
 }
 
 void UIInterManager::OnFirstFrame() {
@@ -21,13 +27,13 @@ void UIInterManager::OnFirstFrame() {
 void UIInterManager::OnUpdate() {
     if (!uiInter || !IsUseAds()) return;
     if (const auto mode = RunningMode::Current(); mode && !mode->AllowsInterstitials()) return;
-    if (isCallInter) return CountDown();
+    if (_isCallInter) return CountDown();
     if (isActiveOtherUI) return;
 
     timerActive -= engine::Time::Delta();
     if (timerActive > 0) return;
     timerActive = timeToActivePopup;
-    isCallInter = true;
+    _isCallInter = true;
     uiInter->SetActive(true);
     // As after a step, or the first picture would flash a number that is gone at once.
     ShowTimeLeft(timerCallInter - engine::Time::kStep);
@@ -38,7 +44,7 @@ void UIInterManager::CountDown() {
     ShowTimeLeft(timerCallInter);
     if (timerCallInter > 0) return;
 
-    isCallInter = false;
+    _isCallInter = false;
     timerCallInter = timeToCallInter;
     uiInter->SetActive(false);
     AdMobManager::Instance()->ShowInterstitialAd();

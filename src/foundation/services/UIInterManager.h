@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/core/Singleton.h"
 
 namespace engine {
@@ -9,12 +11,30 @@ class Text;
 
 namespace foundation {
 
+/// A panel or popup, or anything else that covers the game: while one is open, no interstitial comes nearer.
+class HoldsCountdown {
+public:
+    HoldsCountdown(const HoldsCountdown&) = delete;
+    HoldsCountdown& operator=(const HoldsCountdown&) = delete;
+
+    virtual bool IsHoldingCountdown() const = 0;
+    /// Whether anything in the scene is holding the countdown.
+    static bool AnyHolds();
+
+protected:
+    HoldsCountdown() { holders.push_back(this); }
+    virtual ~HoldsCountdown() { std::erase(holders, this); }
+
+private:
+    static inline std::vector<HoldsCountdown*> holders;
+};
+
 /// After a stretch of play with no panel open, counts down in plain sight and then shows an interstitial.
 class UIInterManager : public Singleton<UIInterManager> {
 public:
     float timeToActivePopup = 180;
     float timeToCallInter = 3;
-    /// Whether a panel is open. It is one flag, not a count: the last panel to open or close decides.
+    /// Whether a panel or a popup is open.
     bool isActiveOtherUI = false;
 
     /// The overlay. Without one there is only the flag.
@@ -22,7 +42,8 @@ public:
     engine::Ref<engine::Image> imageTimer;
     engine::Ref<engine::Text> timerText;
 
-    /// Sets the flag of the scene's countdown, if it has one.
+    /// Sets the flag of the scene's countdown, if it has one. Something that closes says false only once it no longer
+    /// holds the countdown, and the flag stays up while anything else does.
     static void SetIsActiveOtherUI(bool open);
 
 private:
@@ -33,7 +54,7 @@ private:
 
     float timerActive = 0;
     float timerCallInter = 0;
-    bool isCallInter = false;
+    bool _isCallInter = false;
 };
 
 /// Holds the avatar still while the countdown's overlay, which carries it, is shown.

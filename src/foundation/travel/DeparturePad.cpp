@@ -22,9 +22,10 @@ bool IsRestingPlayer(const engine::Collider& other) {
 void DeparturePad::OnTriggerStay(engine::Collider& other) {
     if (!isUnlocked || !IsRestingPlayer(other) || std::exchange(isFilling, true)) return;
     moving.Kill();
-    const auto depart = [this] { engine::Scenes::Load(scene); };
-    moving = Play(engine::tween::LocalMove(fillAmount, point2, seconds).OnComplete(depart));
+    moving = Play(engine::tween::LocalMove(fillAmount, point2, seconds).OnComplete([this] { ActionToDo(); }));
 }
+
+void DeparturePad::ActionToDo() { engine::Scenes::Load(scene); }
 
 void DeparturePad::OnTriggerExit(engine::Collider& other) {
     if (!other.HasTag(tags::kPlayer)) return;

@@ -25,6 +25,8 @@ protected:
 private:
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+    /// Leaves, once the player has waited long enough.
+    void ActionToDo();
 
     std::string scene;
     float seconds;

@@ -46,6 +46,6 @@ void UIMapManager::Slide(float distance) {
     btnRight->SetInteractable(position.x > -kPageWidth);
 }
 
-void MapUI::OnClick() { Scenes::Load("Island"); }
+void MapUI::LoadSceneMap() { Scenes::Load("Island"); }
 
 }  // namespace foundation

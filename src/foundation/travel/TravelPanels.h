@@ -51,7 +51,11 @@ private:
 
 /// A button that leads to the world map.
 class MapUI : public BaseButton {
-    void OnClick() override;
+public:
+    static void LoadSceneMap();
+
+private:
+    void OnClick() override { LoadSceneMap(); }
 };
 
 }  // namespace foundation

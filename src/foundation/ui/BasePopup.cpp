@@ -46,9 +46,7 @@ void BasePopup::AfterHidden() {
     HoldTheGame(false);
     // An offer may have come up over a panel, which still needs the avatar held.
     const auto* registry = Self().GetInParents<PanelRegistry>();
-    if (!registry || !registry->CheckHasUIOpen()) return;
-    StopAvatar();
-    UIInterManager::SetIsActiveOtherUI(true);
+    if (registry && registry->CheckHasUIOpen()) StopAvatar();
 }
 
 void BasePopup::OnLateUpdate() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Component.h"
+#include "foundation/services/UIInterManager.h"
 
 namespace foundation {
 
@@ -11,7 +12,7 @@ enum class PopupType { Center, Top, Bottom, Left, Right };
 
 /// The shell of a popup: `container` is shown and hidden, and `background`, inside it, moves in and out. Unless the
 /// hooks are overridden, an open popup hides the display's side buttons, stops the avatar and holds interstitials off.
-class BasePopup : public engine::Component {
+class BasePopup : public engine::Component, public HoldsCountdown {
 public:
     PopupType popupType = PopupType::Center;
     engine::Ref<engine::Object> container;
@@ -23,6 +24,8 @@ public:
     void Hide();
     /// From Show until Hide.
     bool IsShown() const { return container->ActiveSelf() && !leaving; }
+
+    bool IsHoldingCountdown() const override { return holds && IsShown(); }
 
 protected:
     virtual void BeforeShow() {}

@@ -25,8 +25,13 @@ void ButtonCloseUISkins::OnClick() {
     ShowTopBar(true);
 }
 
+void ButtonNoThank::OnFindReferences() {
+    BaseButton::OnFindReferences();
+    uICtrl = Self().GetInParents<UICtrl>();
+}
+
 void ButtonNoThank::OnClick() {
-    ClosePanelAround(Self());
+    uICtrl->Close();
     DoSomething();
 }
 

@@ -8,6 +8,10 @@ namespace engine {
 class Image;
 }
 
+namespace foundation {
+class UICtrl;
+}
+
 /// The buttons that open and close panels.
 namespace foundation {
 
@@ -27,8 +31,13 @@ class ButtonCloseUISkins : public ButtonCloseUI {
 
 /// Declines an offer: closes the UICtrl that it sits in, and then calls `DoSomething`.
 class ButtonNoThank : public BaseButton {
+public:
+    /// The panel, found among its parents.
+    engine::Ref<UICtrl> uICtrl;
+
 protected:
     virtual void DoSomething() {}
+    void OnFindReferences() override;
     void OnClick() override;
 };
 

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/services/UIInterManager.h"
 
 namespace foundation {
 
 /// A panel of the pool, or one for travel. Its whole object is shown and hidden. While it is shown the avatar stands
 /// still and no interstitial comes nearer.
-class UIBase : public engine::Component {
+class UIBase : public engine::Component, public HoldsCountdown {
 public:
     void ActiveUI();
     void DeActiveUI();
+
+    bool IsHoldingCountdown() const override { return holds; }
 
 protected:
     /// Keeps the avatar held while the panel shows, though a camera tour that ends beneath it frees it.

@@ -16,9 +16,9 @@ void UICtrl::Open() {
 }
 
 void UICtrl::Close() {
-    UIInterManager::SetIsActiveOtherUI(false);
     backGround->SetActive(false);
     isOpen = false;
+    UIInterManager::SetIsActiveOtherUI(false);
     const auto* registry = Self().GetInParents<PanelRegistry>();
     if (!registry || !registry->CheckHasUIOpen(this)) FreeAvatar();
 }

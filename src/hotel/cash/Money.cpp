@@ -1,7 +1,5 @@
 #include "hotel/cash/Money.h"
 
-#include <algorithm>
-
 #include "engine/physics/Collider.h"
 #include "engine/timing/Random.h"
 #include "foundation/core/Keys.h"
@@ -24,11 +22,6 @@ Routine Money::FlyTo(Vec3 place) {
         Self().SetPosition(at);
         co_await engine::NextFrame();
     }
-}
-
-Routine Money::FlyAndVanish(Vec3 place) {
-    co_await FlyTo(place);
-    Self().Destroy();
 }
 
 void Money::GotoPlayer(Object& player) {
@@ -58,9 +51,7 @@ void PlayerMagnet::OnEnable() {
 }
 
 void PlayerMagnet::UpgradeAbilitySizeBox(int sizeBonus) {
-    // Two ladders sell it, and the larger bonus holds.
-    radiusBonus = std::max(radiusBonus, sizeBonus);
-    Self().Require<Collider>().SetRadius(WithBonus(initialValueRadius, radiusBonus));
+    Self().Require<Collider>().SetRadius(WithBonus(initialValueRadius, sizeBonus));
 }
 
 }  // namespace hotel

@@ -11,13 +11,10 @@ public:
 
     /// Flies to its place on a stack.
     void GotoMoneyCollecter(Vec3 stackPlace) { Start(FlyTo(stackPlace)); }
-    /// Flies into a pile whose stacks are full, and is gone.
-    void VanishInto(Vec3 pile) { Start(FlyAndVanish(pile)); }
     void GotoPlayer(Object& player);
 
 private:
     Routine FlyTo(Vec3 place);
-    Routine FlyAndVanish(Vec3 place);
     Routine FlyToPlayer(Ref<Object> player);
 };
 
@@ -28,10 +25,10 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
+    /// Each bonus replaces the last.
     void UpgradeAbilitySizeBox(int sizeBonus);
 
     float initialValueRadius = 0;
-    int radiusBonus = 0;
 };
 
 }  // namespace hotel

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <utility>
 
@@ -18,6 +19,8 @@ namespace hotel {
 namespace {
 
 constexpr float kBillThickness = 0.15f;
+/// So that a height of exactly so many bills holds that many.
+constexpr float kHeightTolerance = 1e-3f;
 constexpr int kMostBillsInFlight = 16;
 
 }  // namespace
@@ -28,17 +31,19 @@ void MoneyCollector::AddMoney(Vec3 position, int moneyEarn) {
     sumMoney += accepted;
 
     const int stacks = static_cast<int>(moneyTargets.size());
+    const int layers = std::max(1, static_cast<int>(std::ceil(height / kBillThickness - kHeightTolerance)));
     for (int left = accepted; left > 0; left -= dividend) {
-        const int lying = static_cast<int>(spawnedMoney.size());
-        const int layer = lying / stacks;
-        const float level = kBillThickness * static_cast<float>(layer);
-        if (level >= height) return SpawnMoney(position).VanishInto(Position());
+        if (std::ssize(spawnedMoney) == stacks * layers) {
+            spawnedMoney.front()->Self().Destroy();
+            spawnedMoney.erase(spawnedMoney.begin());
+        }
+        const int place = index++ % (stacks * layers);
+        const int layer = place / stacks;
+        const Vec3 stackPlace = moneyTargets[place % stacks] + kBillThickness * static_cast<float>(layer) * engine::kUp;
 
         Money& bill = SpawnMoney(position);
         spawnedMoney.emplace_back(bill);
-        if (!checkPlayerIsTrigger) {
-            bill.GotoMoneyCollecter(Self().ToWorld(moneyTargets[lying % stacks] + level * engine::kUp));
-        }
+        if (!checkPlayerIsTrigger) bill.GotoMoneyCollecter(Self().ToWorld(stackPlace));
     }
 }
 
@@ -65,6 +70,7 @@ void MoneyCollector::OnTriggerExit(Collider& other) {
 
 void MoneyCollector::GiveTo(Object& player) {
     GameManager::Instance()->AddMoney(std::exchange(sumMoney, 0));
+    index = 0;
     const Refs<Money> bills = std::exchange(spawnedMoney, {});
     for (int i = 0; i < std::ssize(bills); ++i) {
         if (i < std::ssize(bills) - kMostBillsInFlight) {

@@ -16,7 +16,7 @@ public:
     engine::Template moneyPrefab;
     /// The feet of its stacks, in the pile's own space.
     std::vector<Vec3> moneyTargets{Vec3{}};
-    /// How high a stack grows. Bills that come later vanish into it.
+    /// How high a stack grows before it starts again at its foot.
     float height = 1.0f;
     /// What one bill is worth.
     int dividend = 10;
@@ -41,8 +41,11 @@ private:
     Money& SpawnMoney(Vec3 position);
     void GiveTo(Object& player);
 
-    /// Oldest first.
+    /// Oldest first. A bill that lands where an older one lies takes its place, so there are never more than the
+    /// stacks hold.
     Refs<Money> spawnedMoney;
+    /// The place of the next bill, counted through the stacks and up, and round again.
+    int index = 0;
     int sumMoney = 0;
     bool checkPlayerIsTrigger = false;
 };

@@ -1,7 +1,5 @@
 #include "hotel/cleaning/CleanIndicator.h"
 
-#include <algorithm>
-
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "foundation/audio/AudioTypeHash.h"
@@ -22,15 +20,9 @@ void PlayerClean::OnEnable() {
     bus::ListenWhileEnabled(keys::Ab_Increase_the_cleaning_radius, this, &PlayerClean::AbRadiusClean);
 }
 
-void PlayerClean::ABTimerClean(int bonus) {
-    speedBonus = std::max(speedBonus, bonus);
-    timerClean = WithBonus(timerCurrent, speedBonus);
-}
+void PlayerClean::ABTimerClean(int bonus) { timerClean = WithBonus(timerCurrent, bonus); }
 
-void PlayerClean::AbRadiusClean(int bonus) {
-    radiusBonus = std::max(radiusBonus, bonus);
-    Self().Require<Collider>().SetRadius(WithBonus(currentRadius, radiusBonus));
-}
+void PlayerClean::AbRadiusClean(int bonus) { Self().Require<Collider>().SetRadius(WithBonus(currentRadius, bonus)); }
 
 void CleanIndicator::OnFindReferences() { cleanTimerAnim->Listen("CleanDone", this, &CleanIndicator::CleanDone); }
 

@@ -22,12 +22,9 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
-    // Two ladders sell these, and the larger bonus holds.
+    // Each bonus replaces the last: the ladders announce the whole bonus of the step that they have reached.
     void ABTimerClean(int bonus);
     void AbRadiusClean(int bonus);
-
-    int speedBonus = 0;
-    int radiusBonus = 0;
 };
 
 /// The spot where one dirty thing in a room is cleaned, by standing there until its timer ends. Its object is shown

@@ -34,9 +34,7 @@ void DeskManager::OnCreate() {
     keyFill->Listen("KeyFillComplete", this, &DeskManager::FillKeyComplete);
 }
 
-void DeskManager::OnEnable() {
-    bus::ListenWhileEnabled(keys::Ab_Hotel_income, this, [this](int bonus) { hotelIncome += bonus; });
-}
+void DeskManager::OnEnable() { bus::ListenWhileEnabled(keys::Ab_Hotel_income, this, &DeskManager::SetHotelIncome); }
 
 void DeskManager::SetValue(const foundation::DeskJson& deskJson) {
     for (const auto& each : receptionistCtrlList) each->SetValue(deskJson.receptionist);

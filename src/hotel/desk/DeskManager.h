@@ -46,6 +46,8 @@ private:
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    /// Each one adds to the last.
+    void SetHotelIncome(int bonus) { hotelIncome += bonus; }
     void SendCustomerToRoom(RoomCtrl& chosen);
     void FillKeyComplete();
 

@@ -73,7 +73,10 @@ void CanvasUiManager::SetMoneyText(int amount) const { Show(collectedMoney, amou
 
 void CanvasUiManager::SetGemText(int amount) const { Show(collectedGem, amount); }
 
-void CanvasUiManager::SetGachaAmount(int amount) const { Show(gachaTicketAmount, amount); }
+void CanvasUiManager::SetGachaAmount(int amount) const {
+    Show(gachaTicketAmount, amount);
+    if (uiManager) uiManager->SetAmountGacha(amount);
+}
 
 void CanvasUiManager::SetAmountCarrot(int amount) const { Show(amountCarrot, amount); }
 

@@ -23,7 +23,10 @@ void ExpUI::OnUpdate() {
     if (expLevel == game.levelExp && expAmount == game.collectedExp) return;
     expLevel = game.levelExp;
     expAmount = game.collectedExp;
+    SetTextExp(game);
+}
 
+void ExpUI::SetTextExp(const GameManager& game) {
     const int threshold = game.CurrentExpProfile().expNeedToUp;
     imageExp->fillAmount = engine::Clamp01(1 - static_cast<float>(threshold - expAmount) / kBarPoints);
     textAmountExp->Set(game.isMaxLevel ? "Professional" : fmt::format("{}/{}", expAmount, threshold));

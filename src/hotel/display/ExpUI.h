@@ -4,6 +4,8 @@
 
 namespace hotel {
 
+class GameManager;
+
 /// The experience bar, which spans the last ten points of the level.
 class ExpUI : public Component {
 public:
@@ -13,6 +15,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void SetTextExp(const GameManager& game);
 
     int expLevel = -1;
     int expAmount = -1;

@@ -8,8 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/services/RewardedAd.h"
-#include "hotel/display/GemButton.h"
+#include "hotel/display/ButtonSpendGemNotEnough.h"
 #include "hotel/display/OnlyOne.h"
+#include "hotel/display/UIManager.h"
 #include "hotel/lobby/ItemPicker.h"
 #include "hotel/lobby/ItemsManager.h"
 #include "hotel/pads/Pad.h"
@@ -17,8 +18,8 @@
 namespace hotel {
 
 void UIRewardDoneSpendPoint::OnCreate() {
-    buttonClose->clicked.Connect(this, &UICtrl::Close);
-    buttonGem->paid.Connect(this, &UIRewardDoneSpendPoint::DoneSpendPoint);
+    buttonClose->clicked.Connect(*this, [] { UIManager::Current()->CloseUIRewardDoneSpendPoint(); });
+    buttonGem->spend = [this] { return DoneSpendPoint(); };
     buttonAds->clicked.Connect(*this, [this] { foundation::ShowRewardedAd(*this, [this] { DoneSpendPoint(); }); });
 }
 
@@ -29,16 +30,18 @@ void UIRewardDoneSpendPoint::Offer(Pad& pad) {
     Open();
 }
 
-void UIRewardDoneSpendPoint::DoneSpendPoint() {
+bool UIRewardDoneSpendPoint::DoneSpendPoint() {
     // First, because the pad may open the design picker.
-    Close();
+    UIManager::Current()->CloseUIRewardDoneSpendPoint();
     const Ref<Pad> pad = std::exchange(objSpend, nullptr);
-    if (pad && pad->IsOnSale()) pad->Complete();
+    // It may have been paid off, or hidden, since the offer opened.
+    if (!pad || !pad->IsOnSale()) return false;
+    pad->Complete();
+    return true;
 }
 
 void UIRewardPopupItem::OnCreate() {
     WarnUnlessFirst(*this, "Only One UILoading allow to exist");
-    buttonNoThank->clicked.Connect(this, &UIRewardPopupItem::TakeItemAway);
     buttonAds->clicked.Connect(*this, [this] { foundation::ShowRewardedAd(*this, [this] { Grant(); }); });
 }
 
@@ -60,6 +63,10 @@ void UIRewardPopupItem::Grant() {
 void UIRewardPopupItem::TakeItemAway() {
     item->Self().SetActive(false);
     Close();
+}
+
+void ButtonNoThankAds::DoSomething() {
+    Ref<UIRewardPopupItem>(Self().GetInParents<UIRewardPopupItem>())->TakeItemAway();
 }
 
 }  // namespace hotel

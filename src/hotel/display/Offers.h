@@ -1,17 +1,18 @@
 #pragma once
 
+#include "foundation/ui/PanelButtons.h"
 #include "foundation/ui/UICtrl.h"
 #include "hotel/Forward.h"
 
 namespace hotel {
 
-class GemButton;
+class ButtonSpendGemNotEnough;
 
 /// Offers to finish a nearly paid pad for an ad or for gems.
 class UIRewardDoneSpendPoint : public foundation::UICtrl {
 public:
     Ref<engine::Button> buttonAds;
-    Ref<GemButton> buttonGem;
+    Ref<ButtonSpendGemNotEnough> buttonGem;
     Ref<engine::Button> buttonClose;
     /// Optional: shows what is left to pay.
     Ref<engine::Text> textPriceLeft;
@@ -21,7 +22,8 @@ public:
 private:
     void OnCreate() override;
 
-    void DoneSpendPoint();
+    /// Whether there was still a pad to finish.
+    bool DoneSpendPoint();
 
     Ref<Pad> objSpend;
 };
@@ -33,19 +35,24 @@ public:
     Ref<engine::Text> textBenefit;
     Ref<engine::Image> imageItem;
     Ref<engine::Button> buttonAds;
-    Ref<engine::Button> buttonNoThank;
 
     /// Opens it on that item.
     void SetItem(ItemPicker& pickup);
+    /// The player said no: the item goes.
+    void TakeItemAway();
 
 private:
     void OnCreate() override;
 
     void Grant();
-    void TakeItemAway();
 
     /// The item that was touched.
     Ref<ItemPicker> item;
+};
+
+/// The item offer's "No, thanks".
+class ButtonNoThankAds : public foundation::ButtonNoThank {
+    void DoSomething() override;
 };
 
 }  // namespace hotel

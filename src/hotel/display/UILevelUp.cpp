@@ -19,8 +19,9 @@
 namespace hotel {
 namespace {
 
-/// From this level on, only every second new carpet is worth a picture.
+/// From this level on only every fourth level shows its carpet; the even levels between leave the picture as it was.
 constexpr int kFirstJadedLevel = 16;
+constexpr int kJadedStride = 4;
 
 void ShowPicture(const Ref<engine::Image>& image, const engine::Sprite& sprite) {
     if (!image) return;
@@ -40,7 +41,6 @@ void PayRewards(int level, int times) {
 }  // namespace
 
 void UILevelUp::OnCreate() {
-    buttonNoThank->clicked.Connect(*this, [this] { Claim(false); });
     buttonGet->clicked.Connect(*this, [this] { foundation::ShowRewardedAd(*this, [this] { Claim(true); }); });
 }
 
@@ -61,9 +61,12 @@ void UILevelUp::SetImage(int level) {
     textGem->Set(fmt::format("+{}", row.gemRW));
     textCarrot->Set(fmt::format("+{}", row.coinUpgradeAbilityRW));
 
-    const bool hasCarpet =
-        row.carpetSprite && !carpetSprites.empty() && level % (level < kFirstJadedLevel ? 2 : 4) == 0;
-    ShowPicture(imageCarpet, hasCarpet ? carpetSprites[*row.carpetSprite % carpetSprites.size()] : engine::Sprite());
+    if (!row.carpetSprite || carpetSprites.empty() || level % 2 != 0) {
+        ShowPicture(imageCarpet, engine::Sprite());
+    } else if (imageCarpet) {
+        imageCarpet->sprite = carpetSprites[*row.carpetSprite % carpetSprites.size()];
+        if (level < kFirstJadedLevel || level % kJadedStride == 0) imageCarpet->Self().Parent()->SetActive(true);
+    }
     ShowPicture(imageItem, row.itemImage ? engine::Sprite::Emoji(*row.itemImage) : engine::Sprite());
     buttonGet->Self().SetActive(foundation::IsUseAds());
 
@@ -98,5 +101,7 @@ void UILevelUp::Introduce(int level, bool doubled) const {
         display.uiManager->OpenUILuckyWheel();
     }
 }
+
+void ButtonNoThankLevelUp::DoSomething() { Ref<UILevelUp>(Self().GetInParents<UILevelUp>())->Claim(false); }
 
 }  // namespace hotel

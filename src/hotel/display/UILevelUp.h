@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Sprite.h"
+#include "foundation/ui/PanelButtons.h"
 #include "foundation/ui/UICtrl.h"
 #include "hotel/Forward.h"
 
@@ -20,23 +21,28 @@ public:
     Ref<engine::Image> imageItem;
     /// A picture of each of `HotelDecor::looks`.
     std::vector<engine::Sprite> carpetSprites;
-    /// For the doubled rewards, and for the plain ones.
+    /// For the doubled rewards; the plain ones have a ButtonNoThankLevelUp.
     Ref<engine::Button> buttonGet;
-    Ref<engine::Button> buttonNoThank;
 
     /// Opens it for that level, or after the level that it is showing now.
     void Announce(int level);
+    /// Pays the showing level's rewards and introduces what the level has opened.
+    void Claim(bool doubled);
 
 private:
     void OnCreate() override;
     void OnQuit() override;
 
     void SetImage(int level);
-    void Claim(bool doubled);
     void Introduce(int level, bool doubled) const;
 
     /// The levels not yet claimed; the first is showing.
     std::vector<int> levels;
+};
+
+/// The level-up panel's plain button: it takes the rewards once.
+class ButtonNoThankLevelUp : public foundation::ButtonNoThank {
+    void DoSomething() override;
 };
 
 }  // namespace hotel

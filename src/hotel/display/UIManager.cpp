@@ -6,6 +6,8 @@
 #include "hotel/display/UILevelUp.h"
 #include "hotel/display/UIMessager.h"
 #include "hotel/display/UIUpgradeRoom.h"
+#include "hotel/rooms/RoomCtrl.h"
+#include "hotel/tables/ZoneProfile.h"
 
 namespace hotel {
 
@@ -27,8 +29,25 @@ void UIManager::Open(const Ref<foundation::UICtrl>& panel) {
     if (panel) panel->Open();
 }
 
+void UIManager::SetAmountGacha(int amountGacha) const {
+    if (uiGachaSkin) uiGachaSkin->SetTextGachaAmount(amountGacha);
+}
+
 void UIManager::SetValueUILevelUp(int level) const {
     if (uiLevelUp) uiLevelUp->Announce(level);
+}
+
+bool UIManager::SetValueUIUpgradeRoom(RoomCtrl& room) const {
+    if (room.Profile().listRoom.size() == 1 || !uiUpgradeRoom) {
+        TakeDesign(room, 0);
+        return false;
+    }
+    uiUpgradeRoom->SetRoomProfile(room);
+    return true;
+}
+
+void UIManager::CloseUIRewardDoneSpendPoint() const {
+    if (uiRewardDoneSpendPoint) uiRewardDoneSpendPoint->Close();
 }
 
 void UIManager::SetValueUIRewardDoneSpendPoint(Pad& pad) const {

@@ -18,7 +18,7 @@ public:
     Ref<foundation::UICtrl> uiShop;
     Ref<foundation::UICtrl> uiSkin;
     Ref<foundation::UICtrl> uiPiggyBank;
-    Ref<foundation::UICtrl> uiGachaSkin;
+    Ref<foundation::GachaPanel> uiGachaSkin;
 
     // Found, anywhere in the scene.
     Ref<UILevelUp> uiLevelUp;
@@ -36,8 +36,13 @@ public:
     void OpenUIPiggyBank() { Open(uiPiggyBank); }
     void OpenUIGacha() { Open(uiGachaSkin); }
 
+    void SetAmountGacha(int amountGacha) const;
     void SetValueUILevelUp(int level) const;
+    /// Lets the player pick a design for the room's new level, or applies the only one that it has. Says whether the
+    /// picker opened.
+    bool SetValueUIUpgradeRoom(RoomCtrl& room) const;
     void SetValueUIRewardDoneSpendPoint(Pad& pad) const;
+    void CloseUIRewardDoneSpendPoint() const;
 
 private:
     void OnFindReferences() override;

@@ -10,7 +10,7 @@
 #include "foundation/core/ModeDisplay.h"
 #include "foundation/player/CameraFollow.h"
 #include "foundation/services/RewardedAd.h"
-#include "hotel/display/GemButton.h"
+#include "hotel/display/ButtonSpendGemNotEnough.h"
 #include "hotel/display/OnlyOne.h"
 #include "hotel/pads/Pad.h"
 #include "hotel/rooms/RoomCtrl.h"
@@ -34,7 +34,9 @@ void UIRoomUpgradeCtrl::SetId(UIUpgradeRoom& picker, int index) {
     id = index;
     const auto take = [owner = Ref<UIUpgradeRoom>(picker), index] { owner->Take(index); };
     if (buttonGet) buttonGet->clicked.Connect(picker, take);
-    if (buttonGem) buttonGem->paid.Connect(picker, take);
+    if (buttonGem) {
+        buttonGem->spend = [owner = Ref<UIUpgradeRoom>(picker), index] { return owner && owner->Take(index); };
+    }
     if (buttonAds) buttonAds->clicked.Connect(picker, [this, take] { foundation::ShowRewardedAd(*this, take); });
     if (buttonTry) buttonTry->clicked.Connect(picker, [&picker, index] { picker.Try(index); });
 }
@@ -74,10 +76,11 @@ void UIUpgradeRoom::Try(int design) {
     if (room) room->SetInteriorSets(design);
 }
 
-void UIUpgradeRoom::Take(int design) {
-    if (!room) return;
+bool UIUpgradeRoom::Take(int design) {
+    if (!room) return false;
     Close();
     TakeDesign(*std::exchange(room, nullptr), design);
+    return true;
 }
 
 void UIUpgradeRoom::Open() {

@@ -2,10 +2,10 @@
 
 #include "foundation/ui/UICtrl.h"
 #include "hotel/Forward.h"
+#include "hotel/display/ButtonSpendGemNotEnough.h"
 
 namespace hotel {
 
-class GemButton;
 class UIUpgradeRoom;
 
 /// One design's card in the picker.
@@ -19,7 +19,7 @@ public:
     /// One of these three shows, by how the design is paid. A card needs only those that its designs use: card 0 is
     /// always free, card 1 costs gems and card 2 an ad.
     Ref<engine::Button> buttonGet;
-    Ref<GemButton> buttonGem;
+    Ref<ButtonUpgradeRoomByGem> buttonGem;
     Ref<engine::Button> buttonAds;
     /// Optional: shows the design in the room without choosing it.
     Ref<engine::Button> buttonTry;
@@ -42,7 +42,8 @@ public:
     /// Opens it on the designs of the room's level.
     void SetRoomProfile(RoomCtrl& upgraded);
     void Try(int design);
-    void Take(int design);
+    /// Whether there was a room to take it.
+    bool Take(int design);
 
     void Open() override;
     void Close() override;

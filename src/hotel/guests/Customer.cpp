@@ -47,7 +47,7 @@ void Customer::GotoRoom(RoomCtrl& room, Object& bedPoint, bool usesToilet) {
 
 Routine Customer::Stay(Ref<Object> bedPoint) {
     co_await WalkTo(bedPoint);
-    co_await Sleep();
+    co_await BedTime();
 
     const Ref<ToiletController> toilet = roomManager->zoneCtrl->toiletController;
     if (!isAngry && toilet && toilet->IsOpened() && toilet->GetWaitingPoint()) {
@@ -61,7 +61,7 @@ Routine Customer::Stay(Ref<Object> bedPoint) {
     co_await WalkTo(multiple->exitPoint);
 }
 
-Routine Customer::Sleep() {
+Routine Customer::BedTime() {
     roomManager->EnterRoom();
     anim->SetBool("ToBed", true);
     ChangeFace(Face::Sleep);

@@ -31,7 +31,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     Routine Stay(Ref<Object> bedPoint);
-    Routine Sleep();
+    Routine BedTime();
     Routine VisitToilet();
     Routine FetchPartner();
     Routine WaitForPartner();

@@ -24,7 +24,7 @@ void ItemsManager::OnFirstFrame() {
     timerToDeactive = static_cast<float>(engine::Prefs::GetInt("timerToDeactive"));
     for (const auto& item : itemControllers) {
         item->Self().SetActive(false);
-        if (item->id == idGot) SetItem(*item);
+        if (item->id == idGot) UserGotItem(*item);
     }
 }
 
@@ -36,7 +36,7 @@ const ItemController& ItemsManager::Item(int id) const {
 }
 
 void ItemsManager::ActiveItem(int id) {
-    SetItem(Item(id));
+    UserGotItem(Item(id));
     timerToDeactive = itemGot->timeToUse;
 }
 
@@ -46,10 +46,10 @@ void ItemsManager::OnUpdate() {
     // At every step, because an ability that is bought meanwhile sets the speed anew.
     PlayerController& player = *PlayerController::Instance();
     player.speed = player.currentSpeed + (timerToDeactive > 0 ? player.initialValueSpeed / 2 : 0);
-    if (timerToDeactive <= 0) SetItem(nullptr);
+    if (timerToDeactive <= 0) UserGotItem(nullptr);
 }
 
-void ItemsManager::SetItem(Ref<const ItemController> item) {
+void ItemsManager::UserGotItem(Ref<const ItemController> item) {
     if (itemGot) itemGot->Self().SetActive(false);
     itemGot = item;
     if (item) item->Self().SetActive(true);

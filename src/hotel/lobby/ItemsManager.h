@@ -35,7 +35,7 @@ private:
     void OnUpdate() override;
 
     /// Empty for none.
-    void SetItem(Ref<const ItemController> item);
+    void UserGotItem(Ref<const ItemController> item);
 
     Refs<ItemController> itemControllers;
     Ref<ReceiveToiletPaper> receiveToiletPaper;

@@ -43,7 +43,10 @@ void LobbyManager::OnUpdate() {
     if (game.collectedMoney > kShortOfCash || game.levelExp < GameManager::kStaffLevel) return;
 
     timer = timeToSpawn;
-    const auto place = GetSpawnPointNearest();
+    SpawnGiftPerTime(GetSpawnPointNearest());
+}
+
+void LobbyManager::SpawnGiftPerTime(Ref<foundation::WaitingPoint> place) {
     place->isFill = true;
     bag = foundation::ObjectPooling::Instance()->GetGameObject(adsGiftMoneyBag, place->Position());
     bag->Require<ItemPicker>().spawnPoint = place;

@@ -32,6 +32,7 @@ private:
     void OnUpdate() override;
 
     Ref<foundation::WaitingPoint> GetSpawnPointNearest() const;
+    void SpawnGiftPerTime(Ref<foundation::WaitingPoint> place);
 
     Ref<Object> bag;
     float timer = 20.0f;

@@ -41,9 +41,8 @@ void UpgradeRoom::UnlockObject() {
     zone.SetIsUpgradedRoom(*room);
 
     const auto panels = UIManager::Current();
-    if (room->Profile().listRoom.size() == 1 || !panels || !panels->uiUpgradeRoom) return TakeDesign(*room, 0);
-    foundation::CameraFollow::Instance()->SetCamPosition(room->viewPoint);
-    panels->uiUpgradeRoom->SetRoomProfile(*room);
+    if (!panels) return TakeDesign(*room, 0);
+    if (panels->SetValueUIUpgradeRoom(*room)) foundation::CameraFollow::Instance()->SetCamPosition(room->viewPoint);
 }
 
 }  // namespace hotel

@@ -50,7 +50,7 @@ void RoomCtrl::OnFindReferences() {
     upgradeRoom = FindPart<UpgradeRoom>(*this);
     upgradeRoom->room = this;
 
-    tipBonus = bus::Listen(keys::Ab_Increases_the_tip_income, this, [this](int bonus) { bonusTip = bonus; });
+    tipBonus = bus::Listen(keys::Ab_Increases_the_tip_income, this, &RoomCtrl::BonusTip);
     openRoom = bus::Listen(keys::OpenRoom, this, [this](int idZone, int idRoom) {
         if (idZone == zoneCtrl->id && idRoom == id) buyPoint->Reveal();
     });

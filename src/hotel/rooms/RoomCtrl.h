@@ -99,6 +99,8 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    /// Each one replaces the last.
+    void BonusTip(int bonus) { bonusTip = bonus; }
     void PayTip();
     void HideHearts();
     void TellCleanerPad() const;

@@ -52,10 +52,9 @@ void ZoneCtrl::SetValue(const foundation::ZoneJson& saved) {
     zoneJson.Bind(saved);
     UnlockZone();
     for (const auto& room : rooms) room->SetValue(saved);
-    // In a new zone the turn starts at the first room; in a damaged record, at the first that is furthest behind.
-    if (!rooms.empty() && std::ranges::none_of(rooms, HasTurn)) {
-        GiveTurn(*std::ranges::min(rooms, {}, [](const auto& room) { return room->Level(); }));
-    }
+    // The turn starts at the first room when the hotel is first set up. Where it stopped, at a room that had no level
+    // left, it stays stopped.
+    if (!rooms.empty() && HotelCtrl::Instance()->hotelJson->isSetValue == 0) GiveTurn(*rooms.front());
     if (cleanerCtrl) cleanerCtrl->SetValue(saved.cleaners);
     if (toiletController) toiletController->SetValue(saved.toiletJson);
     CheckRoomBuyPoint();

@@ -62,14 +62,8 @@ void GameManager::OnEnable() {
     bus::ListenWhileEnabled(keys::SaveLevelExp, this, &GameManager::CheatExp);
     bus::ListenWhileEnabled(keys::AddCoinAmount, this, &GameManager::AddCoinUpgradeAbility);
     bus::ListenWhileEnabled(keys::AddOrDeducGachaAmount, this, &GameManager::AddGachaTickets);
-    bus::ListenWhileEnabled(keys::SetCoinAmount, this, [this](int coins) {
-        coinUpgradeAbilityAmount = coins;
-        ShowBalances();
-    });
-    bus::ListenWhileEnabled(keys::SetManyGachaCoin, this, [this](int tickets) {
-        gachaAmount = tickets;
-        ShowBalances();
-    });
+    bus::ListenWhileEnabled(keys::SetCoinAmount, this, &GameManager::SetCoinUpgradeAbility);
+    bus::ListenWhileEnabled(keys::SetManyGachaCoin, this, &GameManager::SetAmountGachaCoin);
     ListenForRewards(*this);
 }
 
@@ -115,6 +109,9 @@ void GameManager::SetValue(int cash, int level, int exp) {
     if (levelExp >= kStaffLevel) OfferFirstStaff();
     if (levelExp >= kRestaurantLevel) PutOnMap(foundation::MapPlace::Restaurant);
     ShowBalances();
+
+    if (const int held = std::exchange(heldMoney, 0)) AddMoney(held);
+    if (const int held = std::exchange(heldGem, 0)) AddGem(held);
 }
 
 void GameManager::ShowBalances() const {
@@ -127,7 +124,11 @@ void GameManager::ShowBalances() const {
 }
 
 void GameManager::AddMoney(int amount) {
-    if (!isSet) return;
+    // Saving now would write over the balance that is yet to be read.
+    if (!isSet) {
+        heldMoney += amount;
+        return;
+    }
     const SaveBatch batch(Writer());
     foundation::ChangeBalance(collectedMoney, amount);
     foundation::ChangeBalance(totalCollectedMoney, amount);
@@ -146,18 +147,35 @@ void GameManager::LessMoney(int amount) {
 }
 
 void GameManager::AddGem(int amount) {
-    if (!isSet) return;
+    if (!isSet) {
+        heldGem += amount;
+        return;
+    }
     foundation::ChangeBalance(collectedGem, amount);
     Writer().SaveGem(HotelId(), collectedGem);
     ShowBalances();
 }
 
-void GameManager::LessGem(int amount) { AddGem(-amount); }
+void GameManager::LessGem(int amount) {
+    // Before the restore too: a spending that is lost would be a gift.
+    AddGem(-amount);
+    DataManager::Instance()->SaveData();
+}
 
 void GameManager::AddCoinUpgradeAbility(int amount) {
     foundation::ChangeBalance(coinUpgradeAbilityAmount, amount);
     Writer().SaveCoinUpgradeAbility(coinUpgradeAbilityAmount);
     bus::Send(keys::SetValueAbility, Writer().userJson.levelAbility, coinUpgradeAbilityAmount);
+    ShowBalances();
+}
+
+void GameManager::SetCoinUpgradeAbility(int coins) {
+    coinUpgradeAbilityAmount = coins;
+    ShowBalances();
+}
+
+void GameManager::SetAmountGachaCoin(int tickets) {
+    gachaAmount = tickets;
     ShowBalances();
 }
 

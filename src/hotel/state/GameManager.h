@@ -49,7 +49,7 @@ public:
     /// Takes cash, level and experience from the cloud copy instead.
     void SetValue(int cash, int level, int exp);
 
-    // Until one of those two has run, additions are dropped.
+    // Until one of those two has run, cash and gems are held back, and then added to what was saved.
     void AddMoney(int amount) override;
     void LessMoney(int amount);
     void AddGem(int amount) override;
@@ -81,12 +81,17 @@ private:
     void OnUpdate() override;
 
     void ShowBalances() const;
+    // What the loader announces: shown, but not saved again.
+    void SetCoinUpgradeAbility(int coins);
+    void SetAmountGachaCoin(int tickets);
     void CheckExpNeedToUp();
     void AddLevelExp();
     Routine LevelUpActive(int level);
 
     bool isSet = false;
     bool checkChangeMaterial = true;
+    int heldMoney = 0;
+    int heldGem = 0;
 };
 
 }  // namespace hotel

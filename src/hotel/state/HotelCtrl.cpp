@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/Find.h"
-#include "engine/storage/Prefs.h"
 #include "hotel/cleaning/CleanerCtrl.h"
 #include "hotel/desk/DeskManager.h"
 #include "hotel/desk/ReceptionistCtrl.h"
@@ -31,8 +30,9 @@ void HotelCtrl::OnFindReferences() {
 void HotelCtrl::OnFirstFrame() {
     const SaveBatch batch(Writer());
     hotelJson.Bind(Writer().userJson.hotelList.at(id));
-    // A player who is signed in gets the balances from the cloud copy instead.
-    if (engine::Prefs::GetInt("IsLoginGooglePlay") == 0) GameManager::Instance()->SetValueJson(*hotelJson);
+    // Whatever "IsLoginGooglePlay" says: there is no sign-in service to bring the balances from the cloud copy
+    // instead, and the run state keeps nothing until it has them.
+    GameManager::Instance()->SetValueJson(*hotelJson);
 
     const foundation::LobbyJson& lobby = hotelJson->lobbyJson;
     if (deskManager) deskManager->SetValue(lobby.deskJson);

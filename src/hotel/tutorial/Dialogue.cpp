@@ -34,7 +34,7 @@ void Dialogue::OnUpdate() {
     if (!engine::Input::PointerPressed()) return;
     if (text->Value() == lines[index]) return NextLine();
     typing.Stop();
-    CompleteLine();
+    DoSomething();
 }
 
 void Dialogue::StartLine(std::size_t line) {
@@ -50,16 +50,20 @@ Routine Dialogue::Type() {
         text->Set(std::string_view(line).substr(0, typed));
         if (typed < line.size()) co_await engine::Seconds(speed);
     }
-    CompleteLine();
+    DoSomething();
 }
 
-void Dialogue::CompleteLine() {
+void Dialogue::DoSomething() {
     text->Set(lines[index]);
     SetShown(image, true);
 }
 
 void Dialogue::NextLine() {
     if (index + 1 < lines.size()) return StartLine(index + 1);
+    DoSomeVai();
+}
+
+void Dialogue::DoSomeVai() {
     if (kind == DialogueKind::Welcome1 || kind == DialogueKind::NotEnoughCash1) Self().SetActive(false);
 }
 

@@ -48,8 +48,11 @@ private:
 
     void StartLine(std::size_t line);
     Routine Type();
-    void CompleteLine();
+    /// The line is complete.
+    void DoSomething();
     void NextLine();
+    /// The last line has been passed.
+    void DoSomeVai();
 
     std::size_t index = 0;
     engine::RoutineHandle typing;

@@ -28,7 +28,7 @@ DeskManager& Desk() { return *HotelCtrl::Instance()->deskManager; }
 }  // namespace
 
 void TutorialSteps::OnEnable() {
-    bus::ListenWhileEnabled(keys::DoingTutorialGamemanager, this, [this](int step) { Start(DoToutorial(step)); });
+    bus::ListenWhileEnabled(keys::DoingTutorialGamemanager, this, [this](int step) { Start(DoingTutorial(step)); });
     bus::ListenWhileEnabled(keys::DoneClean, this, &TutorialSteps::TutorialGotoReceptionDesk);
     bus::ListenWhileEnabled(keys::OutOfCash, this, &TutorialSteps::OnOutOfCash);
 }
@@ -51,7 +51,7 @@ void TutorialSteps::Toutorial() {
     const auto tour = TutZone1::Instance();
     switch (static_cast<Step>(next->id)) {
         case kWelcome:
-            Start(DoToutorial(kWelcome));
+            Start(DoingTutorial(kWelcome));
             if (tour) tour->TutFirstGuests();
             return;
         case kClean:
@@ -66,7 +66,7 @@ void TutorialSteps::Toutorial() {
     }
 }
 
-Routine TutorialSteps::DoToutorial(int step) {
+Routine TutorialSteps::DoingTutorial(int step) {
     const Ref<Object> target = Target(step);
     if (!target) co_return;
     foundation::StopAvatar();

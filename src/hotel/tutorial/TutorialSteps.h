@@ -35,7 +35,7 @@ private:
     void OnFirstFrame() override;
 
     Ref<Object> Target(int step) const;
-    Routine DoToutorial(int step);
+    Routine DoingTutorial(int step);
     void TutorialGotoReceptionDesk();
     void TutorialGotoBuyPoint();
     void TutorialGotoBuyPointRoom3();

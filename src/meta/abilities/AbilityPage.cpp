@@ -36,7 +36,9 @@ void AbilityPage::SetValueAbilities(int level, int coins) {
 
 void AbilityPage::SetTextAbility() {
     const bool isAtTop = levelAbility > std::ssize(Steps());
-    textLevel->Set(isAtTop ? "Max Level" : fmt::format("Level {}", levelAbility));
+    const std::string level = isAtTop ? "Max Level" : fmt::format("Level {}", levelAbility);
+    textLevel->Set(level);
+    textLevel3d->Set(level);
     ladder->Show(levelAbility - 1, coinUpgrade, isAtTop ? 0 : Steps()[levelAbility - 1].amountToUpgrade);
 }
 

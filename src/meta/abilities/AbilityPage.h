@@ -12,6 +12,8 @@ class AbilityPage : public Component {
 public:
     Ref<LadderView> ladder;
     Ref<engine::Text> textLevel;
+    /// The same level, worn by the figure of the preview.
+    Ref<engine::Text> textLevel3d;
 
     /// Short of coins, the panel gives way to the package offer where there is one.
     void UpgradeAbility();

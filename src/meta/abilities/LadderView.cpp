@@ -37,7 +37,7 @@ void LadderView::Show(int bought, int coins, int cost) {
     coinText->Set(fmt::format("{}/{}", coins, cost));
     for (const auto& dot : dots) dot->SetActive(!isAtTop && coins >= cost);
 
-    if (std::exchange(shownBought, bought) != bought && IsRunning()) SnapToNext();
+    if (std::exchange(shownBought, bought) != bought && IsRunning()) SnapTo();
 }
 
 void LadderView::OnEnable() {
@@ -51,7 +51,7 @@ float LadderView::OffsetOfNext() const {
     return scrollRect->OffsetOf(next.root->Require<engine::Rect>());
 }
 
-void LadderView::SnapToNext() {
+void LadderView::SnapTo() {
     snap.Kill();
     snap = Play(tween::Value(scrollRect->Offset(), OffsetOfNext(), kSnapSeconds,
                              [this](float offset) { scrollRect->SetOffset(offset); }));

@@ -40,7 +40,7 @@ private:
     void OnEnable() override;
 
     float OffsetOfNext() const;
-    void SnapToNext();
+    void SnapTo();
 
     int shownBought = 0;
     engine::TweenHandle snap;

@@ -36,8 +36,16 @@ int GachaProfileInUI::AmountToGetSpecialSkin() const {
 }
 
 void GachaProfileInUI::Refresh() {
+    CheckEnoughtTicket();
+    SetTextInsurance();
+}
+
+void GachaProfileInUI::CheckEnoughtTicket() {
     buttonGem->Area().greyed = RunningMode::Current()->Gems() < gachaSo.gemTodraw;
     buttonTicket->Area().greyed = RunningMode::Current()->GachaTickets() < gachaSo.gachaAmount;
+}
+
+void GachaProfileInUI::SetTextInsurance() {
     const int left = AmountToGetSpecialSkin();
     textInsurance->Set(fmt::format("{} times to receive a special outfit", left));
     fillInsurance->fillAmount = 1 - static_cast<float>(left) / static_cast<float>(gachaSo.amountInsurance);

@@ -34,6 +34,10 @@ private:
 
     friend class UIGachaSkin;
     void Refresh();
+    /// Greys the prices that the player can't pay.
+    void CheckEnoughtTicket();
+    /// The draws left before the special one, in words and in the fill.
+    void SetTextInsurance();
     void Draw();
 
     Ref<UIGachaSkin> uiGachaSkin;

@@ -10,6 +10,7 @@
 #include "foundation/core/GameSettings.h"
 #include "foundation/core/Keys.h"
 #include "foundation/save/GachaJson.h"
+#include "foundation/save/SharedSave.h"
 #include "meta/gacha/GachaProfileInUI.h"
 #include "meta/gacha/GachaSO.h"
 #include "meta/skins/SkinProfile.h"
@@ -23,13 +24,16 @@ void UIGachaSkin::OnEnable() {
     bus::ListenWhileEnabled(keys::SetGachaJson, this, [this](foundation::GachaJson& record) { gachaJson = &record; });
 }
 
+void UIGachaSkin::SetTextGachaAmount(int gachaAmount) { gachaTicketAmountInUiGacha->Set(gachaAmount); }
+
 void UIGachaSkin::Close() {
     DismissReveal();
     UICtrl::Close();
 }
 
 const GachaProfileJson& UIGachaSkin::GetGachaProfileJsonById(int id) {
-    if (!gachaJson) throw std::logic_error("The gacha's record has not been announced");
+    // A machine may be shown before the writer has announced the record; it is the writer's own all the same.
+    if (!gachaJson) gachaJson = &foundation::SharedSave::Current()->gachaJson;
     auto& records = gachaJson->listGachaProfileJsons;
     if (const auto found = std::ranges::find(records, id, &GachaProfileJson::id); found != records.end()) return *found;
     records.push_back({.id = id});

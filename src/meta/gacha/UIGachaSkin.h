@@ -13,7 +13,7 @@ namespace meta {
 struct ProbabilitySkin;
 
 /// The gacha panel: the machines beneath it, and the reveal of what they give.
-class UIGachaSkin : public foundation::UICtrl {
+class UIGachaSkin : public foundation::GachaPanel {
 public:
     /// Covers the machines from a draw until it is dismissed. It holds `unlockBox` and then `bgSkinUnBox`.
     Ref<Object> bgUnlockBox;
@@ -26,8 +26,10 @@ public:
     Ref<Object> markSpecial;
     /// Says what became of the shared picture.
     Ref<engine::Text> textShared;
+    Ref<engine::Text> gachaTicketAmountInUiGacha;
 
     void Close() override;
+    void SetTextGachaAmount(int gachaAmount) override;
 
     /// A machine without a record gets one.
     const foundation::GachaProfileJson& GetGachaProfileJsonById(int id);

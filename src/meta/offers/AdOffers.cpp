@@ -15,8 +15,6 @@ namespace {
 using foundation::PopupManager;
 using hotel::GameManager;
 
-const RewardProfile& Amounts() { return OfferTables::Load().RewardProfileAt(HotelLevel()); }
-
 void PayForAd(UIRewardByAds& panel, const Reward& reward) {
     foundation::ShowRewardedAd(panel, [&panel, reward] {
         constexpr int kPlenty = 100;
@@ -33,15 +31,23 @@ void UIRewardByAds::Open() {
 
 void UIRewardByAds::OnLateUpdate() {
     UICtrl::OnLateUpdate();
+    if (const int level = HotelLevel(); level != levelSave) {
+        levelSave = level;
+        // Below the first row the amounts stay as they are.
+        if (const RewardProfile* row = OfferTables::Load().RewardProfileAt(level)) {
+            amountCashRW = row->amountCash;
+            amountGenRW = row->amountGem;
+        }
+    }
     if (!isOpen) return;
-    textCash->Set(Amounts().amountCash);
-    textGem->Set(Amounts().amountGem);
+    textCash->Set(amountCashRW);
+    textGem->Set(amountGenRW);
     textCarrot->Set(OfferTables::Load().amountCarrotRW);
 }
 
-void UIRewardByAds::ClickedCash() { PayForAd(*this, {.cash = Amounts().amountCash}); }
+void UIRewardByAds::ClickedCash() { PayForAd(*this, {.cash = amountCashRW}); }
 
-void UIRewardByAds::ClickedGems() { PayForAd(*this, {.gems = Amounts().amountGem}); }
+void UIRewardByAds::ClickedGems() { PayForAd(*this, {.gems = amountGenRW}); }
 
 void UIRewardByAds::ClickedCarrot() { PayForAd(*this, {.coins = OfferTables::Load().amountCarrotRW}); }
 
@@ -74,6 +80,8 @@ void UIBonusCashManager::ClaimByGems() {
         PopupManager::Show(&PopupManager::uiGemOfferManager);
         return;
     }
+    // A bag that is paid for goes, as it does for an ad: left lying, it would sell its cash again.
+    hotel::LobbyManager::Instance()->NoThanks();
     Present({.cash = moneyAmount, .gems = -kGemPrice});
 }
 

@@ -24,6 +24,11 @@ public:
 
 private:
     void OnLateUpdate() override;
+
+    /// The hotel's level that the amounts were taken for.
+    int levelSave = 0;
+    int amountCashRW = 500;
+    int amountGenRW = 5;
 };
 
 /// A list of packages, for a player who has run short.
@@ -40,7 +45,7 @@ public:
     Ref<engine::Text> amountText;
 
     void ClaimByAds();
-    /// With too few it leads to the gem offer. The bag stays.
+    /// With too few it leads to the gem offer, and the bag stays.
     void ClaimByGems();
     /// Takes the bag away. The popup's close button calls it too.
     void NoThanks();

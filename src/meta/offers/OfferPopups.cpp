@@ -1,13 +1,10 @@
 #include "meta/offers/OfferPopups.h"
 
-#include <utility>
-
 #include "engine/storage/Prefs.h"
 #include "engine/timing/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/UICtrl.h"
-#include "meta/ForTheRun.h"
 #include "meta/LevelGate.h"
 
 namespace meta {
@@ -19,12 +16,6 @@ using engine::Prefs;
 constexpr std::string_view kFirstLoginGame = "FirstLoginGame";
 /// The day on which the daily offer was last taken.
 constexpr std::string_view kLastShowKey = "LastShowKey";
-
-/// Keeps a declined offer from coming up again at every return to the hotel.
-class Greeting : public ForTheRun<Greeting> {
-public:
-    engine::DateTime day;
-};
 
 std::string Today() { return Clock::Now().Format(kDayPattern); }
 
@@ -48,8 +39,8 @@ void UIDailyOfferManager::OnFirstFrame() {
         Prefs::SetString(kFirstLoginGame, Today());
         Prefs::SaveString(kLastShowKey, Today());
     }
-    if (!CanShowDailyOffer() || HotelLevel() <= 1) return;
-    if (std::exchange(Greeting::Instance()->day, Clock::Today()) != Clock::Today()) Start(ShowWhenClear());
+    // A declined offer comes again at every start of the hotel, until it has been taken that day.
+    if (CanShowDailyOffer() && HotelLevel() > 1) Start(ShowWhenClear());
 }
 
 void UIDailyOfferManager::OnUpdate() {

@@ -16,8 +16,13 @@ public:
     virtual void Take();
 };
 
-/// An offer that can be taken once a day. Until it is, it greets a hotel above level 1 once in each run, and waits
-/// behind its opener.
+/// Gems and cash, for a player who is short of gems.
+using UIGemOfferManager = OfferPopup;
+/// Ability coins and cash, for a player who is short of coins.
+using UICoinOfferManager = OfferPopup;
+
+/// An offer that can be taken once a day. Until it is, it greets every start of a hotel above level 1, and waits behind
+/// its opener.
 class UIDailyOfferManager : public OfferPopup {
 public:
     /// The mark on its opener.

@@ -37,9 +37,9 @@ void OfferTables::Check(engine::FieldVisitor& check) const {
                "must cost gems");
 }
 
-const RewardProfile& OfferTables::RewardProfileAt(int level) const {
+const RewardProfile* OfferTables::RewardProfileAt(int level) const {
     const auto above = std::ranges::upper_bound(rewardProfiles, level, {}, &RewardProfile::level);
-    return above == rewardProfiles.begin() ? *above : *std::prev(above);
+    return above == rewardProfiles.begin() ? nullptr : &*std::prev(above);
 }
 
 }  // namespace meta

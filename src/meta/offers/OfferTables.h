@@ -75,8 +75,8 @@ struct OfferTables {
     static const OfferTables& Load();
     void Check(engine::FieldVisitor& check) const;
 
-    /// The highest row that the level has reached.
-    const RewardProfile& RewardProfileAt(int level) const;
+    /// The highest row that the level has reached; none below the first.
+    const RewardProfile* RewardProfileAt(int level) const;
 };
 
 }  // namespace meta

@@ -1,10 +1,21 @@
 #include "meta/offers/Shop.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/core/RunningMode.h"
 
 namespace meta {
+
+void UIRewardPopup::SetText(int amount) const { textAddCashAmount->Set(fmt::format("+{}", amount)); }
+
+void UiShop::GiveRW(const IAPAmountRW& pack) const {
+    Present({.cash = pack.cash, .gems = pack.gem});
+    uiRewardPopup->SetText(pack.cash);
+    uiRewardPopup->Open();
+}
 
 bool ButtonChangeGemToCash::IsAffordable() const {
     return foundation::RunningMode::Current()->Gems() >= rate.gemAmount;

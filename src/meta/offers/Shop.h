@@ -8,10 +8,22 @@
 
 namespace meta {
 
+/// Says how much cash was just added.
+class UIRewardPopup : public foundation::UICtrl {
+public:
+    Ref<engine::Text> textAddCashAmount;
+
+    /// Like "+2500".
+    void SetText(int amount) const;
+};
+
 /// The hotel's shop of packs.
 class UiShop : public foundation::UICtrl {
 public:
-    void GiveRW(const IAPAmountRW& pack) const { Present({.cash = pack.cash, .gems = pack.gem}); }
+    /// Opened over the shop on each pack that is taken.
+    Ref<UIRewardPopup> uiRewardPopup;
+
+    void GiveRW(const IAPAmountRW& pack) const;
 };
 
 /// Trades gems for cash. With too few it is grey.

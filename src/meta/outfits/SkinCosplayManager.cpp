@@ -5,7 +5,6 @@
 #include "engine/storage/Prefs.h"
 #include "foundation/core/Keys.h"
 #include "meta/skins/SkinProfile.h"
-#include "meta/skins/SkinRecords.h"
 
 namespace meta {
 namespace {
@@ -26,8 +25,10 @@ int StoredId(std::string_view key, int count) {
 
 int ChosenCharacter() { return StoredId(kCharacterKey, Outfit::kCharacters); }
 
+/// The avatar shows the character in its outfit. The skin saved as worn stays as it is: a character and its clothes
+/// are kept apart from the skins, in the preferences.
 void ShowOutfit() {
-    WearSkin(SkinProfile::kOwnClothes);
+    bus::Send(keys::SetSkin, SkinProfile::kOwnClothes);
     bus::Send(keys::ChangeImageSkin, SkinProfile::kOwnClothes);
 }
 

@@ -13,15 +13,15 @@ constexpr float kWalkingSpeed = 0.1f;
 }  // namespace
 
 void PetManager::OnCreateInstance() {
-    agent = Self().Require<engine::NavAgent>();
+    navMeshAgent = Self().Require<engine::NavAgent>();
     const int stored = engine::Prefs::GetInt(kPetKey);
     ShowPet(stored >= 0 && stored < std::ssize(pets) ? stored : 0);
 }
 
 void PetManager::OnUpdate() {
-    pets[currentPetIndex]->SetBool("isWalking", glm::length(agent->Velocity()) > kWalkingSpeed);
+    pets[currentPetIndex]->SetBool("isWalking", glm::length(navMeshAgent->Velocity()) > kWalkingSpeed);
     const engine::Vec3 target = followTarget->Position();
-    if (engine::Distance(Position(), target) > kFollowDistance) agent->SetDestination(target);
+    if (engine::Distance(Position(), target) > kFollowDistance) navMeshAgent->SetDestination(target);
 }
 
 void PetManager::ChangePet(int index) {

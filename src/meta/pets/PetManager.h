@@ -12,7 +12,7 @@ class NavAgent;
 
 namespace meta {
 
-/// Shows the chosen pet, and trots after the avatar with the agent on its object.
+/// Shows the chosen pet, and trots after the avatar with the navigation agent on its object.
 class PetManager : public foundation::QuietSingleton<PetManager> {
 public:
     /// Nearer than this, the pet only finishes the way that it is on.
@@ -31,7 +31,7 @@ private:
 
     void ShowPet(int index);
 
-    Ref<engine::NavAgent> agent;
+    Ref<engine::NavAgent> navMeshAgent;
     int currentPetIndex = 0;
 };
 

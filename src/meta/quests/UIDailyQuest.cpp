@@ -10,6 +10,7 @@
 #include "foundation/audio/AudioTypeHash.h"
 #include "foundation/core/Keys.h"
 #include "foundation/core/RunningMode.h"
+#include "foundation/save/DailyTasks.h"
 #include "foundation/save/SharedSave.h"
 #include "hotel/state/GameManager.h"
 #include "meta/Dates.h"
@@ -34,6 +35,7 @@ constexpr std::array<std::string_view, 7> kTypeNames{
     keys::task::kOpenSkin,
     keys::task::kWatchAds,
 };
+static_assert(kTypeNames[foundation::kWatchAdsQuest] == keys::task::kWatchAds);
 
 foundation::DailyQuestManagerJson& Record() { return foundation::SharedSave::Current()->dailyQuestManagerJson; }
 
@@ -144,6 +146,8 @@ void UIDailyQuest::CheckNameDailyTask(const std::string& name, int amount) {
     const auto quest = std::ranges::find(quests, type - kTypeNames.begin(), &DailyQuestJson::idQuest);
     if (quest == quests.end() || IsReached(*quest)) return;
     foundation::ChangeBalance(quest->manyDid, amount);
+    // Progress is saved as soon as it shows, like everything else the player earns.
+    SaveData();
     Refresh();
 }
 
@@ -178,6 +182,11 @@ void UIDailyQuest::Refresh() const {
         dailyTasks[i].SetValue(quest);
     }
     dailyTaskProset.SetValue(day);
+    CheckDailyTaskCanClaim();
+}
+
+void UIDailyQuest::CheckDailyTaskCanClaim() const {
+    const SpaceDailyQuestJson& day = Today();
     tickCanClaim->SetActive(CanClaimBar(day) || std::ranges::any_of(day.dailyQuestJsons, CanClaim));
 }
 

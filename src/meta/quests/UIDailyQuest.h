@@ -73,6 +73,8 @@ private:
     void AddCash(size_t index);
     void AddReward();
     void Refresh() const;
+    /// Shows `tickCanClaim` while a row or the bar can be claimed.
+    void CheckDailyTaskCanClaim() const;
     void SaveData() const;
 
     const QuestTable& table;

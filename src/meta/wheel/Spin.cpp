@@ -24,6 +24,10 @@ Reward RewardOf(const hotel::ItemDropRate& item) {
 
 void Spin::OnEnable() {
     objReward->SetActive(false);
+    SetItems();
+}
+
+void Spin::SetItems() {
     items = hotel::GameManager::Instance()->CurrentExpProfile().itemDropRates;
     for (size_t i = 0; i < items.size(); ++i) {
         segments.at(i).image->sprite = icons.at(static_cast<size_t>(items[i].itemCode));

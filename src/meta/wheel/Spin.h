@@ -38,6 +38,8 @@ private:
     void OnEnable() override;
     /// A spin that has been paid for is not lost with the window.
     void OnQuit() override { Grant(); }
+    /// The prizes of the hotel's level, on their segments.
+    void SetItems();
     void Turn(float angle);
     void Grant();
 

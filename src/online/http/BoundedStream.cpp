@@ -11,8 +11,6 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
-constexpr milliseconds kLinger{200};
-
 }  // namespace
 
 BoundedStream::BoundedStream(int socket, SSL* tls, Deadline deadline, std::size_t maxBodyBytes)
@@ -43,10 +41,6 @@ ssize_t BoundedStream::Persist(short plainEvent, const Attempt& attempt) {
     return -1;
 }
 
-bool BoundedStream::AcceptTls() {
-    return SSL_set_fd(tls, descriptor) == 1 && Persist(POLLIN, [this] { return SSL_accept(tls); }) > 0;
-}
-
 ssize_t BoundedStream::Receive() {
     return Persist(POLLIN, [this] {
         return tls ? SSL_read(tls, buffer.data(), static_cast<int>(buffer.size()))
@@ -70,20 +64,9 @@ ssize_t BoundedStream::read(char* into, size_t size) {
 }
 
 ssize_t BoundedStream::write(const char* bytes, size_t size) {
-    const ssize_t written = Persist(POLLOUT, [&] {
+    return Persist(POLLOUT, [&] {
         return tls ? SSL_write(tls, bytes, static_cast<int>(size)) : send(descriptor, bytes, size, MSG_NOSIGNAL);
     });
-    hasWritten = hasWritten || written > 0;
-    return written;
-}
-
-void BoundedStream::Finish() {
-    if (tls) SSL_shutdown(tls);
-    tls = nullptr;
-    shutdown(descriptor, SHUT_WR);
-    deadline = steady_clock::now() + kLinger;
-    while (Receive() > 0) {
-    }
 }
 
 }  // namespace online

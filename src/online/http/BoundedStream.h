@@ -19,16 +19,6 @@ public:
     /// Owns neither the socket nor `tls`, which is null for a plain connection.
     BoundedStream(int socket, SSL* tls, Deadline deadline, std::size_t maxBodyBytes);
 
-    /// The server's side of the handshake.
-    bool AcceptTls();
-    /// Says that all has been written, and waits a moment for the peer to hang up: closing a socket with unread bytes
-    /// resets it, and the peer might lose the answer.
-    void Finish();
-
-    /// The head has used up its budget, so the library stopped reading it.
-    bool IsHeadSpent() const { return headBytesLeft == 0; }
-    bool HasWritten() const { return hasWritten; }
-
     ssize_t read(char* into, size_t size) override;
     ssize_t write(const char* bytes, size_t size) override;
     bool is_readable() const override { return !IsLate(); }
@@ -49,7 +39,6 @@ private:
     Deadline deadline;
     std::size_t headBytesLeft = kMaxHeadBytes;
     std::size_t bodyBytesLeft;
-    bool hasWritten = false;
     std::array<char, 4096> buffer;
     std::string_view unread;
 };

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "online/http/ServerLimits.h"
 #include "online/http/WebAddress.h"
 
 namespace online {
 
 class Store;
 
-/// Serves a store over HTTP, on threads of its own, for as long as it lives.
+/// Serves a store over HTTP, for as long as it lives. One thread waits for every connection's next event, and
+/// another calls the store.
 class HttpServer {
 public:
     struct Options {
@@ -21,13 +22,12 @@ public:
         /// PEM files. With them only TLS is spoken.
         std::string certificate = {};
         std::string privateKey = {};
-        /// How long a connection may take over its one request.
-        std::chrono::milliseconds timeout{5000};
+        ServerLimits limits = {};
     };
 
     /// Throws when it can't listen, or can't use the certificate. Nobody else may use the store meanwhile.
     HttpServer(Store& store, const Options& options);
-    /// Waits for the requests that are under way.
+    /// Finishes the calls that have reached the store.
     ~HttpServer();
 
     const WebAddress& Address() const { return address; }

@@ -1,6 +1,7 @@
 #include "online/store/Store.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "online/store/Protocol.h"
 
@@ -24,6 +25,11 @@ constexpr char kSchema[] = R"(
     COMMIT;
 )";
 
+std::optional<Ranking::Place> PlaceOf(Database& database, std::string_view device) {
+    Rows row = database.Query("SELECT score, id FROM entries WHERE device = ?", device);
+    return row.Next() ? std::optional(Ranking::Place{row.Number(0), row.Number(1)}) : std::nullopt;
+}
+
 /// From a row that begins with the name, the score and the time.
 LeaderboardEntry ReadEntry(const Rows& row, std::int64_t rank, bool isMine) {
     return {row.Text(0), static_cast<int>(row.Number(1)), static_cast<std::uint64_t>(row.Number(2)),
@@ -35,6 +41,18 @@ LeaderboardEntry ReadEntry(const Rows& row, std::int64_t rank, bool isMine) {
 Store::Store(const std::string& path, Durability durability) : database(path) {
     database.Execute(durability == Durability::Disk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     database.Execute(kSchema);
+    Rank();
+}
+
+void Store::Rank() {
+    std::int64_t version = 0;
+    for (Rows row = database.Query("PRAGMA data_version"); row.Next();) version = row.Number(0);
+    if (version == seenVersion) return;
+    ranking.Clear();
+    for (Rows row = database.Query("SELECT score, id FROM entries ORDER BY score DESC, id"); row.Next();) {
+        ranking.Insert({row.Number(0), row.Number(1)});
+    }
+    seenVersion = version;
 }
 
 std::map<std::string, bool> Store::Flags() {
@@ -56,22 +74,22 @@ Leaderboard::Entries Store::Board(std::string_view device, int rows) {
     while (top.Next()) entries.push_back(ReadEntry(top, std::ssize(entries) + 1, top.Number(3) != 0));
     if (std::ranges::any_of(entries, &LeaderboardEntry::isMine)) return entries;
 
-    // Two counts rather than one with an OR, so that each is a plain walk along the index.
-    Rows own = database.Query(R"(
-        SELECT name, score, time,
-               (SELECT count(*) FROM entries WHERE score > own.score) +
-               (SELECT count(*) FROM entries WHERE score = own.score AND id <= own.id)
-        FROM entries AS own WHERE device = ?)",
-                              device);
-    if (own.Next()) entries.push_back(ReadEntry(own, own.Number(3), true));
+    Rank();
+    Rows own = database.Query("SELECT name, score, time, id FROM entries WHERE device = ?", device);
+    if (own.Next()) entries.push_back(ReadEntry(own, ranking.RankOf({own.Number(1), own.Number(3)}), true));
     return entries;
 }
 
 void Store::PutEntry(std::string_view device, std::string_view name, int score, std::int64_t time) {
+    Rank();
+    const std::optional<Ranking::Place> old = PlaceOf(database, device);
     database.Change(R"(
         INSERT INTO entries (device, name, score, time) VALUES (?1, ?2, ?3, ?4)
         ON CONFLICT (device) DO UPDATE SET name = ?2, score = ?3, time = ?4)",
                     device, name, score, time);
+    // Only once the write has held.
+    if (old) ranking.Erase(*old);
+    if (const auto place = PlaceOf(database, device)) ranking.Insert(*place);
 }
 
 std::vector<std::string> Store::Rooms() {

@@ -9,6 +9,7 @@
 
 #include "online/Leaderboard.h"
 #include "online/store/Database.h"
+#include "online/store/Ranking.h"
 
 namespace online {
 
@@ -44,7 +45,13 @@ public:
     bool PutDocument(std::string_view device, std::string_view collection, std::string_view id, std::string_view json);
 
 private:
+    /// Reads the ranking anew if another connection has changed the file since it was read.
+    void Rank();
+
     Database database;
+    /// Of the board, in step with the file for as long as `seenVersion` is the file's.
+    Ranking ranking;
+    std::int64_t seenVersion = -1;
 };
 
 }  // namespace online

@@ -36,9 +36,14 @@ void CameraTutorial::MoveBack() {
     foundation::FreeAvatar();
 }
 
-Routine CameraTutorial::Tour(Ref<Object> target) {
-    MoveCloser(*target);
-    co_await engine::Seconds(1);
+Routine CameraTutorial::Tour(Refs<Object> targets) {
+    Zoom(1);
+    foundation::StopAvatar();
+    for (const auto& target : targets) {
+        if (!target) continue;
+        Self().Require<CameraFollow>().SetCamTarget(*target);
+        co_await engine::Seconds(1);
+    }
     MoveBack();
 }
 

@@ -11,8 +11,8 @@ public:
     /// Follows the target from lower down, until MoveBack.
     void MoveCloser(Object& target);
     void MoveBack();
-    /// The same for a second.
-    Routine Tour(Ref<Object> target);
+    /// The same for a second at each, in turn.
+    Routine Tour(Refs<Object> targets);
     /// Glides there, stays for a second, and returns to the avatar.
     void Pan(Vec3 place);
 

@@ -30,25 +30,26 @@ void UpgradeBaseRoom::OnFindReferences() {
 }
 
 void UpgradeBaseRoom::Restore() {
+    upgrade->SetKey(Key("PurchaseAmountLevel1"));
     upgrade->levelIndex = std::max(Prefs::GetInt(Key("Level"), 1), 1);
     upgrade->Self().SetActive(false);
     Offer();
     // A pad that was saved while hidden, between an upgrade and its choice, has the old level's price stored.
     if (Prefs::GetInt(Key("IsOpened")) != 1 || !upgrade->Self().ActiveSelf()) return;
     const int full = upgrade->PurchaseAmount();
-    upgrade->SetPrice(full, Prefs::GetInt(Key("PurchaseAmountLevel1"), full));
+    upgrade->SetPurchaseAmount(full, Prefs::GetInt(Key("PurchaseAmountLevel1"), full));
 }
 
 void UpgradeBaseRoom::SaveData() const {
     Prefs::SetInt(Key("Level"), upgrade->levelIndex);
     Prefs::SetInt(Key("IsOpened"), upgrade->Self().ActiveSelf() ? 1 : 0);
-    Prefs::SetInt(Key("PurchaseAmountLevel1"), upgrade->PurchaseAmount());
+    upgrade->SavePurchaseAmount(upgrade->PurchaseAmount());
 }
 
 void UpgradeBaseRoom::Offer() {
     if (upgrade->levelIndex > RoomData::kTopLevel) return;
     const int price = room->Data().moneyToUpgrade.at(upgrade->levelIndex - 1);
-    upgrade->SetPrice(price, price);
+    upgrade->SetPurchaseAmount(price, price);
     if (upgrade->nameText) upgrade->nameText->Set(fmt::format("Level {}", upgrade->levelIndex));
     upgrade->Self().SetActive(true);
 }
@@ -64,7 +65,9 @@ Routine UpgradeBaseRoom::Upgrade() {
         room->ActivateRoom("1", true);
         GameManager::Instance()->AddStar(kFirstUpgradeStars);
         panel->Announce(level);
-        co_await camera->Tour(room->Self());
+        Refs<Object> stops = NextPads();
+        stops.emplace(stops.begin(), room->Self());
+        co_await camera->Tour(stops);
         panel->Deactivate();
     } else {
         room->ActivateRoom(fmt::format("{}0", level), true);
@@ -76,8 +79,18 @@ Routine UpgradeBaseRoom::Upgrade() {
         GameManager::Instance()->SaveData();
         co_await engine::Seconds(0.3f);
         camera->MoveBack();
+        if (const Refs<Object> next = NextPads(); !next.empty()) co_await camera->Tour(next);
     }
     Offer();
+}
+
+Refs<Object> UpgradeBaseRoom::NextPads() const {
+    Refs<Object> pads;
+    for (const auto& pad : upgrade->objectsToMoveCam) {
+        if (pad && pad->Self().ActiveInHierarchy() && pad->levelIndex <= RoomData::kTopLevel)
+            pads.emplace_back(pad->Self());
+    }
+    return pads;
 }
 
 }  // namespace pool

@@ -13,6 +13,8 @@ public:
 
     /// Shows "Level 2".
     Ref<engine::Text> nameText;
+    /// Optional: the pads of other rooms, which the camera visits after an upgrade while they still sell a level.
+    Refs<UpgradePoint> objectsToMoveCam;
 
     /// The level that it sells.
     int levelIndex = 1;
@@ -35,6 +37,8 @@ private:
     Routine Upgrade();
     /// Shows the pad, unless there is no level left to sell.
     void Offer();
+    /// Those of `objectsToMoveCam` that are on sale.
+    Refs<Object> NextPads() const;
     std::string Key(const char* word) const;
 };
 

@@ -21,6 +21,7 @@ std::string ZoneController::Id() const { return fmt::format("Zone{}", zoneData.z
 
 void ZoneController::Restore() {
     if (levelText) levelText->Set(zoneData.levelIndex);
+    buyPoint->SetKey(Id() + "BuyPoint");
     buyPoint->RestorePrice(zoneData.moneyAmountToUnlock, Prefs::GetInt(Id() + "BuyPoint"));
     buyPoint->Self().SetActive(false);
     RestoreUnlock(Id());
@@ -30,7 +31,7 @@ void ZoneController::Restore() {
 void ZoneController::SaveData() const {
     SaveUnlock(Id());
     const int left = buyPoint->PurchaseAmount();
-    Prefs::SetInt(Id() + "BuyPoint", left > 0 ? left : -1);
+    buyPoint->SavePurchaseAmount(left > 0 ? left : -1);
 }
 
 void ZoneController::OnEnable() { bus::ListenWhileEnabled(keys::UnlockZone, this, &ZoneController::DeactivateLock); }
@@ -42,6 +43,7 @@ void ZoneController::DeactivateLock(int level) {
 }
 
 void ZonePart::Restore() {
+    buyPoint->SetKey(StringId() + "PurchaseAmount");
     buyPoint->RestorePrice(Price(), Prefs::GetInt(StringId() + "PurchaseAmount"));
     buyPoint->Self().SetActive(Prefs::GetInt(StringId() + "IsOpened") == 1);
     RestoreUnlock(StringId());
@@ -50,7 +52,7 @@ void ZonePart::Restore() {
 void ZonePart::SaveData() const {
     SaveUnlock(StringId());
     Prefs::SetInt(StringId() + "IsOpened", buyPoint->Self().ActiveSelf() ? 1 : 0);
-    Prefs::SetInt(StringId() + "PurchaseAmount", buyPoint->PurchaseAmount());
+    buyPoint->SavePurchaseAmount(buyPoint->PurchaseAmount());
 }
 
 void SodaShelf::Restore() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,7 +11,7 @@
 #include "foundation/services/RewardedAd.h"
 #include "foundation/ui/ShortAmount.h"
 #include "online/Analytics.h"
-#include "pool/display/ChoiceCards.h"
+#include "pool/display/ButtonUpgrade.h"
 #include "pool/facilities/SeaSeat.h"
 #include "pool/items/Items.h"
 #include "pool/pads/UpgradePoolBed.h"
@@ -58,7 +59,7 @@ void UIItem::OpenUIItem(ItemDetector& pickup) {
     nameItem->Set(item.nameItem);
     const float gain = item.speed / PlayerController::Instance()->currentSpeed - 1;
     benefit->Set(fmt::format("{:.0f}% faster for {:.0f} seconds", gain * 100, item.timeUsing));
-    picture->sprite = pickup.picture;
+    meshRenderer->model = pickup.meshItem;
     ActiveUI();
 }
 
@@ -71,8 +72,11 @@ void UIItem::CloseUIItem() {
 
 void UIUpgradeController::OnCreate() {
     closeButton->clicked.Connect(this, &UIUpgradeController::Close);
-    cards->picked.Connect(
-        *this, [this](int card) { targetUpgrade->ChangeComponentWithId(targetUpgrade->offer.idLevels.at(card)); });
+    // Each pick takes effect at once, so it is kept at once.
+    buttonUpgrade->picked.Connect(*this, [this](int card) {
+        targetUpgrade->ChangeComponentWithId(targetUpgrade->offer.idLevels.at(card));
+        GameManager::Instance()->SaveData();
+    });
 }
 
 void UIUpgradeController::Open(UpgradePoolBed& upgrade) {
@@ -80,7 +84,7 @@ void UIUpgradeController::Open(UpgradePoolBed& upgrade) {
     std::vector<engine::Sprite> pictures;
     pictures.reserve(upgrade.offer.idLevels.size());
     for (const int idModel : upgrade.offer.idLevels) pictures.push_back(upgrade.seat->Model(idModel).upgradeImage);
-    cards->Show(pictures);
+    buttonUpgrade->Show(pictures);
     CameraFollow::Instance()->SetCamTarget(upgrade.seat->Self());
     ActiveUI();
 }

@@ -6,7 +6,7 @@
 
 namespace pool {
 
-class ChoiceCards;
+class ButtonUpgrade;
 
 /// Offers a player who stands on a pad without cash its price, and a bit more, for an ad.
 class UINotEnoughManager : public foundation::MoskSingleton<UINotEnoughManager> {
@@ -30,7 +30,8 @@ class UIItem : public foundation::UIBase {
 public:
     Ref<engine::Text> nameItem;
     Ref<engine::Text> benefit;
-    Ref<engine::Image> picture;
+    /// Shows the item's own model, in a live picture.
+    Ref<engine::ModelRenderer> meshRenderer;
     Ref<engine::Button> adsButton;
     Ref<engine::Button> closeButton;
 
@@ -46,7 +47,7 @@ private:
 /// Lets the player choose the model of a sunbed whose upgrade has just been paid. Each tap takes effect at once.
 class UIUpgradeController : public foundation::UIBase {
 public:
-    Ref<ChoiceCards> cards;
+    Ref<ButtonUpgrade> buttonUpgrade;
     Ref<engine::Button> closeButton;
 
     void Open(UpgradePoolBed& upgrade);

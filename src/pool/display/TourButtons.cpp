@@ -37,7 +37,8 @@ void BrokenPipeButton::OnFindReferences() {
     pipes = engine::FindAll<PipelineController>(engine::Search::IncludeInactive);
 }
 
-bool BrokenPipeButton::IsDue() const { return static_cast<bool>(LongestDirty(pipes)); }
+// The tutorial leads the player to its two leaks itself.
+bool BrokenPipeButton::IsDue() const { return !TutorialPool::IsPending() && LongestDirty(pipes); }
 
 Refs<Object> BrokenPipeButton::Stops() const { return ObjectsOf(DirtyOnes(pipes)); }
 

@@ -26,7 +26,7 @@ class CompassController : public TourButton {
     Refs<Object> Stops() const override;
 };
 
-/// Tours the pipes that leak.
+/// Tours the pipes that leak, once the tutorial is over.
 class BrokenPipeButton : public TourButton {
     void OnFindReferences() override;
     bool IsDue() const override;

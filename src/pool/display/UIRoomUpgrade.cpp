@@ -7,12 +7,12 @@
 #include "engine/ui/Text.h"
 #include "foundation/services/UIInterManager.h"
 #include "pool/annex/RoomController.h"
-#include "pool/display/ChoiceCards.h"
+#include "pool/display/ButtonUpgrade.h"
 
 namespace pool {
 
 void UIRoomUpgrade::OnCreateInstance() {
-    cards->picked.Connect(*this, [this](int card) { room->ActivateRoom(Option(card), false); });
+    buttonUpgrade->picked.Connect(*this, [this](int card) { room->ActivateRoom(Option(card), false); });
     getButton->clicked.Connect(this, &UIRoomUpgrade::GetLevel);
 }
 
@@ -28,11 +28,11 @@ void UIRoomUpgrade::Activate(RoomController& upgraded, int newLevel) {
     room = upgraded;
     Announce(newLevel);
     std::vector<engine::Sprite> pictures;
-    for (int card = 0; card < std::ssize(cards->cards); ++card) {
+    for (int card = 0; card < std::ssize(buttonUpgrade->componentUIs); ++card) {
         const auto option = std::ranges::find(room->options, Option(card), &RoomController::Option::id);
         pictures.push_back(option == room->options.end() ? engine::Sprite() : option->picture);
     }
-    cards->Show(pictures);
+    buttonUpgrade->Show(pictures);
     pickRoom->SetActive(true);
     foundation::UIInterManager::SetIsActiveOtherUI(true);
 }
@@ -40,7 +40,7 @@ void UIRoomUpgrade::Activate(RoomController& upgraded, int newLevel) {
 void UIRoomUpgrade::Deactivate() { SetShown({notify, pickRoom}, false); }
 
 void UIRoomUpgrade::GetLevel() {
-    room->ActivateRoom(Option(cards->Chosen()), true);
+    room->ActivateRoom(Option(buttonUpgrade->Chosen()), true);
     Deactivate();
     foundation::UIInterManager::SetIsActiveOtherUI(false);
 }

@@ -15,7 +15,7 @@ Ref<PointController> RCCManager::GetAvailableWaitPoint() const {
 }
 
 void RCCManager::OnUpdate() {
-    if (waitCouples.empty() || !waitCouples.front()->BothArrived()) return;
+    if (waitCouples.empty() || !waitCouples.front()->CheckArrivedRCCWaitPoint()) return;
     const auto room = GetAvailableRoom();
     if (!room) return;
     PopHead(waitCouples).GoToRCCRoom(*room);

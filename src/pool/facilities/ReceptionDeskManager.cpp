@@ -16,7 +16,7 @@ void ReceptionDeskManager::OnTriggerStay(Collider& other) {
     if (!isPlayer && !other.HasTag(tags::kReceptionist)) return;
     const CoupleQueue& queue = GuestSpawner::Instance()->guestCouples;
     const auto next = RCCManager::Instance()->GetAvailableWaitPoint();
-    if (queue.empty() || !queue.front()->BothArrived() || !next) return;
+    if (queue.empty() || !queue.front()->CheckArrivedDeskWaitPoint() || !next) return;
 
     timer += engine::Time::Delta();
     if (engine::Time::Reached(timer, kReceptionTime)) {
@@ -32,7 +32,7 @@ void ReceptionDeskManager::CheckIn(PointController& next) {
     CoupleQueue& queue = GuestSpawner::Instance()->guestCouples;
     GuestCouple& couple = PopHead(queue);
     couple.Pay(*moneyManager);
-    couple.QueueAt(next);
+    couple.GoToRCCWaitPoint(next);
     RCCManager::Instance()->waitCouples.emplace_back(couple);
     MoveUp(queue, deskWaitingPoints);
     served.Emit(couple);

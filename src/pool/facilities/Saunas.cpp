@@ -47,7 +47,7 @@ void SaunaRoomController::OnTriggerExit(Collider& other) {
 }
 
 void SaunaMananger::OnUpdate() {
-    if (waitCouples.empty() || isTut) return;
+    if (waitCouples.empty() || !waitCouples.front()->CheckArrivedSaunaWaitPoint() || isTut) return;
     if (const auto room = GetAvailableRoom()) PopHead(waitCouples).GoToSaunaRoom(*room);
 }
 

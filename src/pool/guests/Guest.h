@@ -7,6 +7,22 @@
 
 namespace pool {
 
+/// Where a couple last sent one of its guests. An arrival counts at that stop only, so that a guest who still stands
+/// where it was is not taken for one who has reached the next place.
+enum class Stop {
+    DeskWaitPoint,
+    RCCWaitPoint,
+    RCCRoom,
+    PoolWaitPoint,
+    TowelPoint,
+    Sunbed,
+    Swim,
+    MudBathWaitPoint,
+    MudBath,
+    SaunaWaitPoint,
+    SaunaRoom,
+};
+
 /// One of a couple. Its object is tagged "Customer" and carries a trigger too; its animator also has the trigger
 /// "JumpToSwim". It takes every pose where its agent has stopped, turned like the object that it was sent to.
 class Guest : public GuestBase {
@@ -25,6 +41,10 @@ public:
     std::function<void()> changeClothes;
     /// Where it holds a towel, in its own space.
     Vec3 towelPlace{0, 1, 0.5f};
+    /// Set by its couple whenever it sends it somewhere.
+    Stop heading = Stop::DeskWaitPoint;
+
+    bool HasArrivedAt(Stop stop) const { return heading == stop && ReachedDestination(); }
 
     void SetPose(float idle, float gait = Gait::kWalking);
     void TakeTowel(const Object& givePoint, const engine::Template& towel);

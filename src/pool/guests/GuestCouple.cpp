@@ -35,16 +35,22 @@ void GuestCouple::QueueAt(PointController& point) {
     bather->TakePlace(point.Self().Child(1));
 }
 
-void GuestCouple::LeaveQueue() { Vacate(waitPoint); }
-
-bool GuestCouple::BothArrived() const { return swimmer->ReachedDestination() && bather->ReachedDestination(); }
-
-Routine GuestCouple::Arrival() {
-    co_await engine::Until([this] { return BothArrived(); });
+void GuestCouple::GoToDesk(PointController& point) {
+    Head(Stop::DeskWaitPoint);
+    QueueAt(point);
 }
 
-Routine GuestCouple::Arrival(Ref<Guest> guest) {
-    co_await engine::Until([guest] { return guest->ReachedDestination(); });
+void GuestCouple::GoToRCCWaitPoint(PointController& point) {
+    Head(Stop::RCCWaitPoint);
+    QueueAt(point);
+}
+
+void GuestCouple::LeaveQueue() { Vacate(waitPoint); }
+
+void GuestCouple::Head(Stop stop) { swimmer->heading = bather->heading = stop; }
+
+Routine GuestCouple::Arrival(bool (GuestCouple::*test)() const) {
+    co_await engine::Until([this, test] { return (this->*test)(); });
 }
 
 void GuestCouple::SetPose(float idle, float gait) {
@@ -65,9 +71,10 @@ void GuestCouple::ExitHotel() {
 Routine GuestCouple::Change(Ref<RCCRoomController> room) {
     LeaveQueue();
     room->isFilled = true;
+    Head(Stop::RCCRoom);
     swimmer->TakePlace(*room->points[0]);
     bather->TakePlace(*room->points[1]);
-    co_await Arrival();
+    co_await Arrival(&GuestCouple::CheckArrivedRCCRoom);
 
     room->isChanging = true;
     room->moneyManagers[0]->Collect(swimmer->Position());
@@ -83,8 +90,9 @@ Routine GuestCouple::Change(Ref<RCCRoomController> room) {
     const auto pool = PoolManager::Instance();
     const auto point = pool->GetAvailableWaitPoint(pool->waitPoints);
     if (!point) co_return ExitHotel();
+    Head(Stop::PoolWaitPoint);
     QueueAt(*point);
-    co_await Arrival();
+    co_await Arrival(&GuestCouple::CheckArrivedPoolWaitPoint);
 
     pool->waitCouples.emplace_back(this);
     reachedPool.Emit();
@@ -95,9 +103,10 @@ Routine GuestCouple::Sunbathe(Ref<SeaSeat> seat) {
     hasSeaSeat = seat->isFilled = true;
     const auto pool = PoolManager::Instance();
     const auto shelf = pool->towelShelf;
+    Head(Stop::TowelPoint);
     swimmer->GoTo(*shelf->receivePoint, -kElbowRoom);
     bather->GoTo(*shelf->receivePoint, kElbowRoom);
-    co_await Arrival();
+    co_await Arrival(&GuestCouple::CheckArrivedTowelPoint);
 
     // One towel of the stock does for both.
     --shelf->towelAmountRemaining;
@@ -105,9 +114,10 @@ Routine GuestCouple::Sunbathe(Ref<SeaSeat> seat) {
     swimmer->TakeTowel(*shelf->givePoint, shelf->towelPrefab);
     bather->TakeTowel(*shelf->givePoint, shelf->towelPrefab);
     SetPose(Idle::kStanding, Gait::kCarrying);
+    Head(Stop::Sunbed);
     swimmer->TakePlace(*seat->seaSeatPoints[0]);
     bather->TakePlace(*seat->seaSeatPoints[1]);
-    co_await Arrival();
+    co_await Arrival(&GuestCouple::CheckArrivedSunbed);
 
     seat->SunbedTime();
     swimmer->DropTowel();
@@ -118,43 +128,46 @@ Routine GuestCouple::Sunbathe(Ref<SeaSeat> seat) {
     seat->Dirty();
     SetPose(Idle::kStanding, Gait::kWalking);
     leftSunbed.Emit();
-    Start(Swim());
-    Start(QueueForMud());
+    Start(GoToSwim());
+    Start(GoToMudBathWaitPoint());
 }
 
-Routine GuestCouple::Swim() {
+Routine GuestCouple::GoToSwim() {
     const auto pool = PoolManager::Instance();
     const auto lane = pool->GetAvailableWaitPoint(pool->swimPoints);
     if (!lane) co_return swimmer->ExitHotel();
     lane->isFill = true;
+    swimmer->heading = Stop::Swim;
     swimmer->GoTo(lane->Self().Child(0));
-    co_await Arrival(swimmer);
+    co_await Arrival(&GuestCouple::CheckArrivedSwim);
 
     swimmer->Swim(lane->Self().Child(1));
     co_await Seconds(PoolTimings::Load().swimmingTime);
 
     // Back the way it came, so that it doesn't walk on the water.
     swimmer->GoTo(lane->Self().Child(0));
-    co_await Arrival(swimmer);
+    co_await Arrival(&GuestCouple::CheckArrivedSwim);
     swimmer->ExitSwim();
     lane->isFill = false;
-    co_await MeetForSauna(swimmer);
+    co_await GoToSaunaWaitPoint(swimmer);
 }
 
-Routine GuestCouple::QueueForMud() {
+Routine GuestCouple::GoToMudBathWaitPoint() {
     const auto baths = MudBathManager::Instance();
     Claim(waitPoint, baths->GetAvailableWaitPoint());
     if (!waitPoint) co_return bather->ExitHotel();
+    bather->heading = Stop::MudBathWaitPoint;
     bather->TakePlace(waitPoint->Self());
-    co_await Arrival(bather);
+    co_await Arrival(&GuestCouple::CheckArrivedMudBathWaitPoint);
     baths->waitCouples.emplace_back(this);
 }
 
 Routine GuestCouple::Bathe(Ref<MudBath> bath) {
     LeaveQueue();
     bath->isFilled = true;
+    bather->heading = Stop::MudBath;
     bather->TakePlace(*bath->mudPoint);
-    co_await Arrival(bather);
+    co_await Arrival(&GuestCouple::CheckArrivedMudBath);
 
     bath->MudBathTime();
     bather->SetPose(Idle::kBathing);
@@ -163,15 +176,16 @@ Routine GuestCouple::Bathe(Ref<MudBath> bath) {
     bath->Dirty();
     leftMudBath.Emit();
     bather->SetPose(Idle::kStanding);
-    co_await MeetForSauna(bather);
+    co_await GoToSaunaWaitPoint(bather);
 }
 
-Routine GuestCouple::MeetForSauna(Ref<Guest> guest) {
+Routine GuestCouple::GoToSaunaWaitPoint(Ref<Guest> guest) {
     const auto saunas = SaunaMananger::Instance();
     if (!saunaWaitPoint) Claim(saunaWaitPoint, PoolManager::Instance()->GetAvailableWaitPoint(saunas->waitPoints));
     if (!saunaWaitPoint) co_return guest->ExitHotel();
+    guest->heading = Stop::SaunaWaitPoint;
     guest->TakePlace(saunaWaitPoint->Self().Child(guest == swimmer ? 0 : 1));
-    co_await Arrival(guest);
+    co_await engine::Until([guest] { return guest->HasArrivedAt(Stop::SaunaWaitPoint); });
 
     if (guest->IsLeaving()) co_return;
     guest->SetPose(Idle::kWaiting);
@@ -182,9 +196,10 @@ Routine GuestCouple::Sweat(Ref<SaunaRoomController> room) {
     Vacate(saunaWaitPoint);
     room->Reserve();
     SetPose(Idle::kStanding, Gait::kWalking);
+    Head(Stop::SaunaRoom);
     swimmer->TakePlace(*room->points[0]);
     bather->TakePlace(*room->points[1]);
-    co_await Arrival();
+    co_await Arrival(&GuestCouple::CheckArrivedSaunaRoom);
 
     room->SaunaTime();
     SetPose(Idle::kSweating, Gait::kWalking);

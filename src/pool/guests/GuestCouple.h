@@ -2,6 +2,7 @@
 
 #include "engine/scene/Signal.h"
 #include "pool/Forward.h"
+#include "pool/guests/Guest.h"
 #include "pool/tables/PoolTables.h"
 
 namespace pool {
@@ -23,10 +24,16 @@ public:
     engine::Signal<> leftSunbed;
     engine::Signal<> leftMudBath;
 
-    /// Gives up its place in a queue, if it has one, and takes this one.
+    void GoToDesk(PointController& point);
+    void GoToRCCWaitPoint(PointController& point);
+    /// Gives up its place in a queue, if it has one, and takes this one, in the same queue.
     void QueueAt(PointController& point);
     void LeaveQueue();
-    bool BothArrived() const;
+
+    // Whether both stand at the place that a facility waits for.
+    bool CheckArrivedDeskWaitPoint() const { return BothArrivedAt(Stop::DeskWaitPoint); }
+    bool CheckArrivedRCCWaitPoint() const { return BothArrivedAt(Stop::RCCWaitPoint); }
+    bool CheckArrivedSaunaWaitPoint() const { return BothArrivedAt(Stop::SaunaWaitPoint); }
     /// Each guest drops one bill on the pile.
     void Pay(MoneyManager& pile) const;
 
@@ -45,14 +52,25 @@ private:
 
     Routine Change(Ref<RCCRoomController> room);
     Routine Sunbathe(Ref<SeaSeat> seat);
-    Routine Swim();
-    Routine QueueForMud();
+    Routine GoToSwim();
+    Routine GoToMudBathWaitPoint();
     Routine Bathe(Ref<MudBath> bath);
-    Routine MeetForSauna(Ref<Guest> guest);
+    Routine GoToSaunaWaitPoint(Ref<Guest> guest);
     Routine Sweat(Ref<SaunaRoomController> room);
-    Routine Arrival(Ref<Guest> guest);
-    Routine Arrival();
+    /// Waits for one of the tests below.
+    Routine Arrival(bool (GuestCouple::*test)() const);
     void SetPose(float idle, float gait);
+    void Head(Stop stop);
+    bool BothArrivedAt(Stop stop) const { return swimmer->HasArrivedAt(stop) && bather->HasArrivedAt(stop); }
+
+    bool CheckArrivedRCCRoom() const { return BothArrivedAt(Stop::RCCRoom); }
+    bool CheckArrivedPoolWaitPoint() const { return BothArrivedAt(Stop::PoolWaitPoint); }
+    bool CheckArrivedTowelPoint() const { return BothArrivedAt(Stop::TowelPoint); }
+    bool CheckArrivedSunbed() const { return BothArrivedAt(Stop::Sunbed); }
+    bool CheckArrivedSwim() const { return swimmer->HasArrivedAt(Stop::Swim); }
+    bool CheckArrivedMudBathWaitPoint() const { return bather->HasArrivedAt(Stop::MudBathWaitPoint); }
+    bool CheckArrivedMudBath() const { return bather->HasArrivedAt(Stop::MudBath); }
+    bool CheckArrivedSaunaRoom() const { return BothArrivedAt(Stop::SaunaRoom); }
 
     /// Its place in whichever queue it is in. The sauna's is apart: the swimmer may be there while the other still
     /// waits for the mud.

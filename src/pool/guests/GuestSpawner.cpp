@@ -35,7 +35,7 @@ void GuestSpawner::SpawnCouple() {
     couple.swimmer = MakeNext(maleList, maleIndex, object, -GuestCouple::kElbowRoom);
     couple.bather = MakeNext(femaleList, femaleIndex, object, GuestCouple::kElbowRoom);
     couple.swimmer->exitPosition = couple.bather->exitPosition = exitPoint;
-    couple.QueueAt(*point);
+    couple.GoToDesk(*point);
     guestCouples.emplace_back(couple);
 }
 

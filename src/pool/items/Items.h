@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/Model.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/Sprite.h"
 #include "foundation/core/Singleton.h"
 #include "pool/Forward.h"
 #include "pool/tables/PoolTables.h"
@@ -14,8 +14,8 @@ public:
     explicit ItemDetector(int idItem) : itemAdsSo(ItemAdsSO::Load(idItem)) {}
 
     const ItemAdsSO& itemAdsSo;
-    /// For the offer.
-    engine::Sprite picture;
+    /// The ride itself, which the offer shows.
+    engine::Model meshItem;
 
 private:
     void OnTriggerStay(Collider& other) override;

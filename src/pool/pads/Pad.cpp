@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/ElementTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,7 @@
 
 namespace pool {
 
-void Pad::SetPrice(int full, int left) {
+void Pad::SetPurchaseAmount(int full, int left) {
     fullPrice = full;
     purchaseAmount = left;
     if (purchaseAmountText)
@@ -23,11 +24,13 @@ void Pad::SetPrice(int full, int left) {
     if (fill) fill->fillAmount = engine::Clamp01(1 - static_cast<float>(left) / static_cast<float>(full));
 }
 
-void Pad::RestorePrice(int full, int stored) { SetPrice(full, stored == 0 ? full : stored); }
+void Pad::RestorePrice(int full, int stored) { SetPurchaseAmount(full, stored == 0 ? full : stored); }
+
+void Pad::SavePurchaseAmount(int amount) const { engine::Prefs::SetInt(dataKey, amount); }
 
 void Pad::ReduceMoney(int amount) {
     const bool isLast = purchaseAmount <= lastTickAt;
-    SetPrice(fullPrice, purchaseAmount - amount);
+    SetPurchaseAmount(fullPrice, purchaseAmount - amount);
     if (isLast) Complete();
 }
 

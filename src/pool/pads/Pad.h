@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/scene/Signal.h"
 #include "pool/Forward.h"
 
@@ -16,9 +19,13 @@ public:
     engine::Signal<> paid;
 
     int PurchaseAmount() const { return purchaseAmount; }
-    void SetPrice(int full, int left);
+    void SetPurchaseAmount(int full, int left);
     /// A stored price of 0 is the full one.
     void RestorePrice(int full, int stored);
+    /// The preference that keeps the price left.
+    void SetKey(std::string key) { dataKey = std::move(key); }
+    /// Only sets the key: the run state writes the file, together with the cash that paid it.
+    void SavePurchaseAmount(int amount) const;
     /// One tick of payment.
     void ReduceMoney(int amount);
     /// Grants what it sells, whatever is left to pay, and saves the pool.
@@ -33,6 +40,7 @@ protected:
 private:
     int purchaseAmount = 0;
     int fullPrice = 0;
+    std::string dataKey;
 };
 
 /// A pad that opens something. The `opened` object of its owner is shown too, and need not be listed.

@@ -18,11 +18,11 @@ protected:
         : prefix(std::move(prefix)), id(std::move(id)), price(price) {}
     PadOwner(std::string prefix, int id, int price) : PadOwner(std::move(prefix), std::to_string(id), price) {}
 
+    std::string Key(const char* word) const { return prefix + word + id; }
+
     bool isAlwaysShown = false;
 
 private:
-    std::string Key(const char* word) const { return prefix + word + id; }
-
     const std::string prefix;
     const std::string id;
     const int price;
@@ -33,6 +33,16 @@ struct BuyPointReceptionPool : PadOwner {
     BuyPointReceptionPool() : PadOwner("ReceptionPool", "", PriceOf(PoolPrices::Load().reception, 0)) {
         isAlwaysShown = true;
     }
+};
+
+/// The pool and the mud garden, whose `opened` their managers wait for. They are on show, closed, in a new game, and
+/// the tutorial opens them for the player. A game whose tutorial was over before they were sold has them open.
+struct BuyPointArea : PadOwner {
+    BuyPointArea(std::string prefix, int row)
+        : PadOwner(std::move(prefix), "", PriceOf(PoolPrices::Load().areas, row)) {
+        isAlwaysShown = true;
+    }
+    void Restore() override;
 };
 
 /// The second receptionist, on show from the start. Give it no next pads.

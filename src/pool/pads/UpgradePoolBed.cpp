@@ -23,6 +23,7 @@ void UpgradePoolBed::OnFindReferences() {
 
 void UpgradePoolBed::Restore() {
     isUnlocked = Prefs::GetInt(Key("Unlock")) == 1;
+    upgradePoint->SetKey(Key("Amount"));
     upgradePoint->RestorePrice(offer.moneyAmountToUnlock, Prefs::GetInt(Key("Amount")));
     upgradePoint->Self().SetActive(!isUnlocked);
     Self().SetActive(isUnlocked || Prefs::GetInt(Key("UpgradePoint")) != 0);
@@ -32,7 +33,7 @@ void UpgradePoolBed::SaveData() const {
     if (isUnlocked) Prefs::SetInt(Key("Unlock"), 1);
     if (!Self().ActiveSelf()) return;
     Prefs::SetInt(Key("UpgradePoint"), 1);
-    Prefs::SetInt(Key("Amount"), upgradePoint->PurchaseAmount());
+    upgradePoint->SavePurchaseAmount(upgradePoint->PurchaseAmount());
 }
 
 void UpgradePoolBed::OnFirstFrame() {

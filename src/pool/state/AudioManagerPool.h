@@ -9,7 +9,7 @@
 namespace pool {
 
 /// The effects that the pool plays.
-enum class Sound { AttendCustomer, CollectMoney, PickGem, Fill, SeatClean, MudBathClean, Cleaned, Open };
+enum class Sound { AttendCustomer, CollectMoney, PickGem, Fill, SeatClean, MudBathClean, Cleaned, Open, UIClick };
 
 /// The pool's music and effects. It follows the player's switches, and makes its three sources itself.
 class AudioManagerPool : public foundation::Singleton<AudioManagerPool> {

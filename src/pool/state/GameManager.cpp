@@ -75,18 +75,18 @@ void GameManager::SaveData() const {
     LoadData::Instance()->SaveGemAmount(collectedGem);
 }
 
-void GameManager::AddMoney(int amount) {
-    CollectMoney(amount);
+void GameManager::CollectMoney(int amount) {
+    ChangeMoney(amount);
     SaveData();
 }
 
-void GameManager::CollectMoney(int amount) {
-    foundation::ChangeBalance(collectedMoney, amount);
-    UpdateMoney();
+void GameManager::ReduceMoney(int amount) {
+    if (collectedMoney >= amount) ChangeMoney(-amount);
 }
 
-void GameManager::ReduceMoney(int amount) {
-    if (collectedMoney >= amount) CollectMoney(-amount);
+void GameManager::ChangeMoney(int amount) {
+    foundation::ChangeBalance(collectedMoney, amount);
+    UpdateMoney();
 }
 
 void GameManager::AddGem(int amount) {
@@ -100,6 +100,7 @@ void GameManager::AddStar(int amount) {
     if (const auto effect = CollectStarEffect::Instance()) effect->CollectStars(amount);
     CheckUpLevel();
     bus::Send(keys::UpdateStar, collectedStar, maxStar);
+    SaveData();
 }
 
 void GameManager::CheckUpLevel() {

@@ -24,7 +24,9 @@ private:
 };
 
 /// The pool's run state: its own cash, stars and level, and the gems that all modes share. The scene needs a LoadData
-/// too. It saves the whole pool at a pause, a quit and a scene change, and whenever the player is done with a pad.
+/// too. It saves the whole pool whenever the player sees something change that should last (cash or gems collected, a
+/// star, a gift, a pad that is paid or left), and at a pause, a quit and a scene change. A save writes only what has
+/// changed: the preferences, and the shared record when the gems have moved.
 class GameManager : public foundation::MoskSingleton<GameManager>, public foundation::RunningMode {
 public:
     /// The time scale to start with.
@@ -37,11 +39,12 @@ public:
     int collectedMoney = 0;
     int collectedGem = 0;
 
-    /// A gift or an ad's reward, which is saved at once: it cannot be claimed again after a crash.
-    void AddMoney(int amount) override;
-    /// Bills from a pile, which wait for the next save.
+    /// A gift or an ad's reward: it cannot be claimed again after a crash.
+    void AddMoney(int amount) override { CollectMoney(amount); }
+    /// Bills from a pile, saved at once.
     void CollectMoney(int amount);
-    /// Takes all of it or, when there isn't that much, nothing.
+    /// Takes all of it or, when there isn't that much, nothing. A pad's ticks are saved when the player leaves it, with
+    /// the price left, so that a crash in between neither loses nor gains what was paid.
     void ReduceMoney(int amount);
     /// Saved at once.
     void AddGem(int amount) override;
@@ -62,6 +65,7 @@ private:
     void OnQuit() override { SaveData(); }
     void OnSceneChange(const engine::SceneChange&) override { SaveData(); }
 
+    void ChangeMoney(int amount);
     void UpdateMoney() const;
     void UpdateGem() const;
     void CheckUpLevel();

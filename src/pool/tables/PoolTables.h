@@ -36,7 +36,9 @@ struct PoolPrices {
     std::vector<CostTable> loaders;
     std::vector<CostTable> cleaners;
     std::vector<SeaSeatLevel> seaSeatLevels;
-    ENGINE_FIELDS(reception, changingRooms, seaSeats, mudBaths, saunaRooms, loaders, cleaners, seaSeatLevels)
+    /// 0 is the pool's, 1 the mud garden's.
+    std::vector<CostTable> areas;
+    ENGINE_FIELDS(reception, changingRooms, seaSeats, mudBaths, saunaRooms, loaders, cleaners, seaSeatLevels, areas)
 
     static const PoolPrices& Load();
 };

@@ -19,6 +19,8 @@
 #include "pool/facilities/SeaSeat.h"
 #include "pool/guests/Guest.h"
 #include "pool/guests/GuestSpawner.h"
+#include "pool/pads/Pad.h"
+#include "pool/pads/PadOwners.h"
 #include "pool/state/GameManager.h"
 #include "pool/thieves/ThiefSpawners.h"
 #include "pool/thieves/Thieves.h"
@@ -75,6 +77,7 @@ Routine TutorialPool::Next(engine::Signal<>* signal) {
 
 Routine TutorialPool::Round() {
     co_await Until(foundation::UILoadingPool::IsOver);
+    co_await OpenTheSpa();
     co_await ServeDesk("Welcome to the spa! Stand at the desk to greet our first guests.");
     FollowCouple();
 
@@ -111,6 +114,24 @@ Routine TutorialPool::Round() {
     co_await Supply(saunaGive, saunas->roomControllers.front()->receiveEndingPointController,
                     "Every sauna visit uses up the hot stones. Fetch new ones!", "Bring them to the sauna.");
     co_await Close();
+}
+
+Routine TutorialPool::OpenTheSpa() {
+    constexpr std::string_view kWords[] = {"The spa opens today, and the pool is on the house!",
+                                           "So is the mud garden. Enjoy!"};
+    // After the first visit's look at the desk, which holds the camera meanwhile.
+    co_await engine::NextFrame();
+    co_await Until([] { return CameraFollow::Instance()->IsEnabled(); });
+    foundation::StopAvatar();
+    int opened = 0;
+    for (const auto& area : engine::FindAll<BuyPointArea>()) {
+        if (area->IsUnlocked()) continue;
+        Say(kWords[std::min(opened++, 1)]);
+        CameraFollow::Instance()->Glance(area->buyPoint->Self(), 2 * kBeat);
+        co_await Seconds(kBeat);
+        area->buyPoint->Complete();
+        co_await Seconds(1.5f * kBeat);
+    }
 }
 
 Routine TutorialPool::ServeDesk(std::string_view words) {

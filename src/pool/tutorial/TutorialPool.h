@@ -35,6 +35,8 @@ private:
     void OnFirstFrame() override;
 
     Routine Round();
+    /// Opens the pool and the mud garden, which the first guests need, for nothing.
+    Routine OpenTheSpa();
     Routine ServeDesk(std::string_view words);
     void FollowCouple();
     Routine Clean(Ref<Soilable> facility, std::string_view words);

@@ -7,6 +7,7 @@
 #include "restaurant/guests/Customer.h"
 #include "restaurant/kitchen/MenuCtrl.h"
 #include "restaurant/kitchen/MenuOrderCtrl.h"
+#include "restaurant/save/SaveGameManager.h"
 #include "restaurant/staff/BarmanCtrl.h"
 #include "restaurant/state/RestaurantCtrl.h"
 
@@ -18,7 +19,7 @@ void SeatInDeskBar::OnFindReferences() {
 }
 
 void SeatInDeskBar::OpenOrder() {
-    menuInBar->SetFood(Restaurant().menuCtrls.at(barAreaCtrl->id)->GetBeer());
+    menuInBar->SetFood(Restaurant().kitchenZoneCtrl.menuCtrls.at(barAreaCtrl->id)->GetBeer());
     menuInBar->Open();
 }
 
@@ -35,6 +36,8 @@ void BarAreaCtrl::OnFindReferences() {
     moneyCollector = FindPart<MoneyCollector>(*this);
     barmanCtrls = FindParts<BarmanCtrl>(*this);
 }
+
+void BarAreaCtrl::SaveState() const { Writer().SaveStateBar(id, IsUnlock(), PriceLeft()); }
 
 int BarAreaCtrl::FullPrice() const { return RestaurantProfile::Load().barAreaSOs.at(id).price; }
 

@@ -43,6 +43,7 @@ public:
     Ref<BoomgBeerCtrl> GetBoomgBeerByName(std::string_view nameBeer) const;
 
 private:
+    void SaveState() const override;
     void OnFindReferences() override;
 };
 

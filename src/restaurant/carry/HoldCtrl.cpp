@@ -44,17 +44,22 @@ bool HoldCtrl::Spawn(std::string_view name, bool isBoomg) {
     return true;
 }
 
-void HoldCtrl::DeductItemByName(std::string_view name) {
-    // The newest goes first, so that a stack is taken from the top.
-    const auto matches = [name](const Item& item) {
-        return name.empty() ? item.kind == FoodType::Beer : item.object->name == name;
-    };
-    auto found = std::find_if(items.rbegin(), items.rend(), matches);
-    if (found == items.rend() && name.empty()) found = items.rbegin();
+std::vector<HoldCtrl::Item>::iterator HoldCtrl::FirstOn(FoodType kind, std::string_view name) {
+    for (const auto& seat : PlateOf(kind).seats) {
+        const auto found = std::ranges::find(items, seat, &Item::seat);
+        if (found != items.end() && (name.empty() || found->object->name == name)) return found;
+    }
+    return items.end();
+}
 
-    if (found != items.rend()) {
+void HoldCtrl::DeductItemByName(std::string_view name) {
+    // Beers before dishes, each plate from its first place on.
+    auto found = FirstOn(FoodType::Beer, name);
+    if (found == items.end()) found = FirstOn(FoodType::Food, name);
+
+    if (found != items.end()) {
         found->object->Destroy();
-        items.erase(std::next(found).base());
+        items.erase(found);
     } else if (bommgBeer && !name.empty()) {
         std::exchange(bommgBeer, nullptr)->Destroy();
     } else {
@@ -63,7 +68,7 @@ void HoldCtrl::DeductItemByName(std::string_view name) {
     Changed();
 }
 
-void HoldCtrl::ArrangePlates() const {
+void HoldCtrl::CheckHoldMany() const {
     int side = 0;
     for (const FoodType kind : {FoodType::Beer, FoodType::Food}) {
         Object& plate = *PlateOf(kind).object;
@@ -73,7 +78,7 @@ void HoldCtrl::ArrangePlates() const {
 }
 
 void HoldCtrl::Changed() const {
-    ArrangePlates();
+    CheckHoldMany();
     Ref<HumanHold>(Self().GetInParents<HumanHold>())->ShowPose();
 }
 

@@ -49,10 +49,13 @@ private:
         FoodType kind;
     };
 
-    void OnCreate() override { ArrangePlates(); }
+    void OnCreate() override { CheckHoldMany(); }
     const Plate& PlateOf(FoodType kind) const { return kind == FoodType::Beer ? plateBeer : plateFood; }
     Ref<Object> GetSeat(FoodType kind) const;
-    void ArrangePlates() const;
+    /// The item on the first place of that kind's plate that holds one of that name, or of any name.
+    std::vector<Item>::iterator FirstOn(FoodType kind, std::string_view name);
+    /// Puts the two plates on the mount of two while both kinds are carried, and hides an empty one.
+    void CheckHoldMany() const;
     void Changed() const;
 
     /// Oldest first.

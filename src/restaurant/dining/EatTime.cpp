@@ -9,6 +9,7 @@
 #include "restaurant/guests/Customer.h"
 #include "restaurant/kitchen/MenuCtrl.h"
 #include "restaurant/kitchen/MenuOrderCtrl.h"
+#include "restaurant/save/SaveGameManager.h"
 #include "restaurant/state/AudioManager.h"
 #include "restaurant/state/RestaurantCtrl.h"
 #include "restaurant/tutorial/Tutorial.h"
@@ -41,6 +42,8 @@ void EatTime::OnFindReferences() {
     menuOrderCtrl->completed.Connect(this, &EatTime::CustomerEat);
 }
 
+void EatTime::SaveState() const { Writer().SaveStateEatTime(id, eatAreaCtrl->id, IsUnlock(), PriceLeft()); }
+
 int EatTime::FullPrice() const { return RestaurantProfile::Load().eatTimeSOs.at(id).price; }
 
 void EatTime::Welcome(const Refs<Customer>& couple) {
@@ -52,7 +55,7 @@ void EatTime::Welcome(const Refs<Customer>& couple) {
 void EatTime::OpenOrder() {
     if (stage != Stage::Taken) return;
     stage = Stage::Ordered;
-    const MenuCtrl& menu = *Restaurant().menuCtrls.at(eatAreaCtrl->id);
+    const MenuCtrl& menu = *Restaurant().kitchenZoneCtrl.menuCtrls.at(eatAreaCtrl->id);
     if (std::exchange(isTut, false)) {
         menuOrderCtrl->SetFood(menu.Find(Tutorial::kBeer));
         menuOrderCtrl->SetFood(menu.Find(Tutorial::kDish));

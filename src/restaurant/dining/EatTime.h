@@ -63,6 +63,7 @@ public:
     void CleanDone();
 
 private:
+    void SaveState() const override;
     enum class Stage { Free, Taken, Ordered, Eating, Dirty };
 
     void OnFindReferences() override;

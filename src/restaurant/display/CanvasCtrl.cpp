@@ -2,6 +2,7 @@
 
 #include "engine/scene/Find.h"
 #include "engine/ui/Text.h"
+#include "foundation/ui/UICtrl.h"
 #include "restaurant/display/UIMenu.h"
 
 namespace restaurant {
@@ -11,13 +12,17 @@ void CanvasCtrl::OnFindReferences() {
     uiNotEnough = engine::Find<UINotEnough>();
     uiRewardCash = engine::Find<UIRewardCash>();
     uiLoading = engine::Find<UILoading>();
+    uiGacha = engine::Find<foundation::GachaPanel>();
 }
 
 void CanvasCtrl::SetTextCash(int cash) const { textCash->Set(cash); }
 
 void CanvasCtrl::SetTextGem(int gem) const { textGem->Set(gem); }
 
-void CanvasCtrl::SetGachaAmount(int tickets) const { gachaTicketAmount->Set(tickets); }
+void CanvasCtrl::SetGachaAmount(int tickets) const {
+    gachaTicketAmount->Set(tickets);
+    if (uiGacha) uiGacha->SetTextGachaAmount(tickets);
+}
 
 void CanvasCtrl::OpenUIMenu(const MenuCtrl& menu) const { uiMenu->OpenFor(menu); }
 

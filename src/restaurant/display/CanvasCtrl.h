@@ -4,6 +4,10 @@
 #include "foundation/core/Singleton.h"
 #include "restaurant/Forward.h"
 
+namespace foundation {
+class GachaPanel;
+}
+
 namespace restaurant {
 
 class UILoading;
@@ -30,6 +34,7 @@ public:
     Ref<UINotEnough> uiNotEnough;
     Ref<UIRewardCash> uiRewardCash;
     Ref<UILoading> uiLoading;
+    Ref<foundation::GachaPanel> uiGacha;
 
     void SetTextCash(int cash) const;
     void SetTextGem(int gem) const;

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/effects/FXManager.h"
 #include "foundation/services/RewardedAd.h"
+#include "foundation/services/UIInterManager.h"
 #include "online/Analytics.h"
 #include "restaurant/pads/SpendPoint.h"
 #include "restaurant/player/PlayerCtrl.h"
@@ -16,16 +17,18 @@ void UICtrl::Open() {
     backGround->SetActive(true);
     isOpen = true;
     foundation::StopAvatar();
+    foundation::UIInterManager::SetIsActiveOtherUI(true);
 }
 
 void UICtrl::Close() {
     backGround->SetActive(false);
     isOpen = false;
+    foundation::UIInterManager::SetIsActiveOtherUI(false);
     const auto* registry = Self().GetInParents<foundation::PanelRegistry>();
     if (!registry || !registry->CheckHasUIOpen()) foundation::FreeAvatar();
 }
 
-// The countdown doesn't know of this panel, and would free the avatar behind it.
+// A countdown that ends would free the avatar behind it.
 void UICtrl::OnLateUpdate() {
     if (isOpen) foundation::StopAvatar();
 }

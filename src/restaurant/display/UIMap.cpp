@@ -10,13 +10,15 @@ using engine::Scenes;
 namespace {
 
 constexpr float kMoveSeconds = 0.5f;
+constexpr std::string_view kHotelScene = "Game";
+constexpr std::string_view kRestaurantScene = "Restaurant";
 
 }  // namespace
 
 void UIMap::OnFindReferences() {
     btnLeft->clicked.Connect(*this, [this] { Go(-1); });
     btnRight->clicked.Connect(*this, [this] { Go(1); });
-    buttonContinue->clicked.Connect(*this, [this] { Scenes::Load(idSelect); });
+    buttonContinue->clicked.Connect(this, &UIMap::ChangeMap);
 }
 
 void UIMap::Open() {
@@ -24,6 +26,21 @@ void UIMap::Open() {
     SetMapControlInPanel(Scenes::ActiveIndex());
     overlay->SetLocalPosition(posMap.at(idSelect));
     UICtrl::Open();
+}
+
+void UIMap::ChangeMap() {
+    const std::string& scene = scenes.at(idSelect);
+    if (scene == kHotelScene) return GoToHotel();
+    if (scene == kRestaurantScene) return GoToRestaurant();
+    Scenes::Load(idSelect);
+}
+
+void UIMap::GoToHotel() {
+    if (Scenes::ActiveName() != kHotelScene) Scenes::Load(kHotelScene);
+}
+
+void UIMap::GoToRestaurant() {
+    if (Scenes::ActiveName() != kRestaurantScene) Scenes::Load(kRestaurantScene);
 }
 
 void UIMap::Go(int step) {

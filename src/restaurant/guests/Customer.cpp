@@ -27,11 +27,11 @@ void Customer::OnEnable() {
     bus::ListenWhileEnabled(keys::DoneDanceOrCheer, this, &Customer::OnShowEnded);
 }
 
-ToiletCtrl& Customer::Toilet() const { return *Restaurant().toiletCtrls.at(muiltiple->idLobby); }
+ToiletCtrl& Customer::Toilet() const { return *Restaurant().toiletManager.toiletCtrls.at(muiltiple->idLobby); }
 
-PoleCtrl& Customer::Pole() const { return *Restaurant().eatAreaCtrls.at(muiltiple->idLobby)->poleCtrl; }
+PoleCtrl& Customer::Pole() const { return *Restaurant().eatZoneCtrl.eatAreaCtrls.at(muiltiple->idLobby)->poleCtrl; }
 
-LobbyAreaCtrl& Customer::Lobby() const { return *Restaurant().lobbyAreaCtrls.at(muiltiple->idLobby); }
+LobbyAreaCtrl& Customer::Lobby() const { return *Restaurant().lobbyCtrl.LobbyAreaCtrls.at(muiltiple->idLobby); }
 
 void Customer::WalkTo(Vec3 place, std::function<void()> arrived) {
     agent->SetDestination(place);
@@ -86,7 +86,6 @@ Routine Customer::WaitToEat(Ref<Object> drink) {
 
 void Customer::GoToExitPoint() {
     if (std::exchange(isExit, true)) return;
-    if (muiltiple->IsAlone()) Lobby().spawnCustomer->DeductAloneCus();
     StopAllRoutines();
     LeavePlaces();
     anim->SetBool("Eat", false);

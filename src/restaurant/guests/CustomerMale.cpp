@@ -6,6 +6,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "restaurant/bar/BarAreaCtrl.h"
 #include "restaurant/guests/Muiltiple.h"
+#include "restaurant/lobby/SpawnCustomer.h"
 #include "restaurant/show/PoleCtrl.h"
 #include "restaurant/toilets/ToiletCtrl.h"
 
@@ -34,6 +35,10 @@ void CustomerMale::GoToDeskBar(SeatInDeskBar& seat) {
 void CustomerMale::DoingAfterEat() {
     if (seatInDeskBar) {
         std::exchange(seatInDeskBar, nullptr)->Payment();
+        // His stool is free for the next man alone, who would otherwise wait to be spawned until this one is out of
+        // the door, behind every couple that came meanwhile: the bar would stand empty for a minute at a time, and a
+        // show would often have nobody to dance.
+        SpawnerManager(muiltiple->idLobby).DeductAloneCus();
         // Down as far as he went up, and before he may dance, so that he never hangs in the air.
         objMove->SetPosition(objMove->Position() - stoolHeight * engine::kUp);
         if (willJoinShow && GoToDancingInPole()) return;

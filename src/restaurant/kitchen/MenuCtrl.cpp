@@ -8,8 +8,9 @@
 #include "engine/timing/Random.h"
 #include "foundation/core/Keys.h"
 #include "foundation/core/Tags.h"
-#include "foundation/player/CameraFollow.h"
 #include "restaurant/display/CanvasCtrl.h"
+#include "restaurant/player/CameraCrtl.h"
+#include "restaurant/save/SaveGameManager.h"
 
 namespace restaurant {
 
@@ -41,6 +42,7 @@ void MenuCtrl::OnTriggerExit(Collider& other) {
 void MenuCtrl::UnlockFood(const std::string& name) {
     const auto food = std::ranges::find(listAllFood, name, &Food::Name);
     if (food == listAllFood.end() || std::exchange(food->isUnlock, true)) return;
+    Writer().SaveStateFood(food->foodSO->id, true, food->level);
     Start(SetCamForEachObj(food->objOpen));
 }
 

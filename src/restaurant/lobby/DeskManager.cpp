@@ -12,6 +12,7 @@
 #include "restaurant/guests/CustomerMale.h"
 #include "restaurant/guests/Muiltiple.h"
 #include "restaurant/lobby/SpawnCustomer.h"
+#include "restaurant/save/SaveGameManager.h"
 #include "restaurant/show/PoleCtrl.h"
 #include "restaurant/state/AudioManager.h"
 #include "restaurant/state/RestaurantCtrl.h"
@@ -44,8 +45,9 @@ bool DeskManager::CheckEatTimeAvailable() const {
     if (customers.empty()) return false;
     const Muiltiple& party = *customers.front()->muiltiple;
     if (customers.size() < party.customers.size()) return false;
-    if (party.IsAlone()) return static_cast<bool>(Restaurant().barAreaCtrls.at(lobbyAreaCtrl->id)->TakeSeat());
-    return static_cast<bool>(Restaurant().eatAreaCtrls.at(lobbyAreaCtrl->id)->GetEatTime());
+    if (party.IsAlone())
+        return static_cast<bool>(Restaurant().barZoneCtrl.barAreaCtrls.at(lobbyAreaCtrl->id)->TakeSeat());
+    return static_cast<bool>(Restaurant().eatZoneCtrl.eatAreaCtrls.at(lobbyAreaCtrl->id)->GetEatTime());
 }
 
 void DeskManager::FillCompleted() {
@@ -57,14 +59,14 @@ void DeskManager::FillCompleted() {
 
 void DeskManager::AttendCustomer() {
     bus::Send(keys::NameDailyTask, keys::task::kWelcomeGuests, 1);
-    const EatAreaCtrl& area = *Restaurant().eatAreaCtrls.at(lobbyAreaCtrl->id);
+    const EatAreaCtrl& area = *Restaurant().eatZoneCtrl.eatAreaCtrls.at(lobbyAreaCtrl->id);
     area.poleCtrl->IsHasCus();
 
     const Refs<Customer> arrived = std::exchange(customers, {});
     const Muiltiple& party = *arrived.front()->muiltiple;
     if (isSetCusDance) party.customers.back()->willJoinShow = true;
     if (party.IsAlone()) {
-        SeatInDeskBar& seat = *Restaurant().barAreaCtrls.at(lobbyAreaCtrl->id)->TakeSeat();
+        SeatInDeskBar& seat = *Restaurant().barZoneCtrl.barAreaCtrls.at(lobbyAreaCtrl->id)->TakeSeat();
         arrived.front()->Self().Require<CustomerMale>().GoToDeskBar(seat);
     } else {
         EatTime& table = *area.GetEatTime();
@@ -75,6 +77,11 @@ void DeskManager::AttendCustomer() {
     SpawnCustomer& spawner = *lobbyAreaCtrl->spawnCustomer;
     spawner.RemoveCustomer();
     if (!std::exchange(isTut, false)) spawner.Spawning();
+}
+
+void ReceptionistCtrl::SaveState() const {
+    const int idLobbyArea = Self().GetInParents<LobbyAreaCtrl>()->id;
+    Writer().SaveStateReceptionist(id, idLobbyArea, IsUnlock(), PriceLeft());
 }
 
 int ReceptionistCtrl::FullPrice() const { return RestaurantProfile::Load().receptionistSOs.at(id).price; }

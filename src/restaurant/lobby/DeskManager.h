@@ -43,6 +43,9 @@ private:
 class ReceptionistCtrl : public Unlockable {
 public:
     int FullPrice() const override;
+
+private:
+    void SaveState() const override;
 };
 
 /// The parent of a queue, its desk and its receptionists.

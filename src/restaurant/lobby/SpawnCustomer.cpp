@@ -20,7 +20,7 @@ void SpawnCustomer::SpawnDelayTime() { InvokeRepeating("Spawning", 1, timeSpawn,
 
 void SpawnCustomer::Spawning() {
     if (customers.size() >= cues.size()) return CancelInvoke("Spawning");
-    const BarAreaCtrl& bar = *Restaurant().barAreaCtrls.at(lobbyAreaCtrl->id);
+    const BarAreaCtrl& bar = *Restaurant().barZoneCtrl.barAreaCtrls.at(lobbyAreaCtrl->id);
     const bool isAlone = !isTut && bar.IsUnlock() && countAloneCustomer < std::ssize(bar.seats);
 
     auto& party = Object::Create("Party", Position()).Add<Muiltiple>();
@@ -41,5 +41,7 @@ void SpawnCustomer::RemoveCustomer() {
 }
 
 void SpawnCustomer::DeductAloneCus() { countAloneCustomer = std::max(countAloneCustomer - 1, 0); }
+
+SpawnCustomer& SpawnerManager(int idLobby) { return *Restaurant().lobbyCtrl.LobbyAreaCtrls.at(idLobby)->spawnCustomer; }
 
 }  // namespace restaurant

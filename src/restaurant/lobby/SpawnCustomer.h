@@ -29,6 +29,7 @@ public:
     void Spawning();
     /// Takes the head off the queue, and moves the others up.
     void RemoveCustomer();
+    /// A man alone has paid at the bar and left his stool.
     void DeductAloneCus();
 
     /// Head first.
@@ -41,5 +42,8 @@ private:
     Refs<Muiltiple> customers;
     int countAloneCustomer = 0;
 };
+
+/// The spawner that the parties of the lobby with that id come from.
+SpawnCustomer& SpawnerManager(int idLobby);
 
 }  // namespace restaurant

@@ -3,18 +3,17 @@
 #include <algorithm>
 
 #include "engine/platform/Application.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
-#include "foundation/audio/Switches.h"
 #include "foundation/core/Keys.h"
 #include "foundation/effects/FXManager.h"
-#include "foundation/player/CameraFollow.h"
+#include "restaurant/player/CameraCrtl.h"
 #include "restaurant/player/PlayerCtrl.h"
 #include "restaurant/state/AudioManager.h"
 #include "restaurant/state/GameManager.h"
 
 namespace restaurant {
 
-using foundation::CameraFollow;
 using foundation::FXManager;
 
 namespace {
@@ -29,8 +28,12 @@ int CaculateDeductAmount(int price) {
 }
 
 void SpendPoint::OnEnable() {
-    if (isPaid) Self().SetActive(false);
+    if (isPaid) return Self().SetActive(false);
+    bus::ListenWhileEnabled(keys::OpenVibrate, this, &SpendPoint::OpenVabrate);
+    bus::ListenWhileEnabled(keys::CloseVibrate, this, &SpendPoint::CloseVabrate);
 }
+
+void SpendPoint::OnFirstFrame() { isVabrate = engine::Prefs::GetInt("Vabrate") == 0; }
 
 void SpendPoint::SetPurchaseAmount(int amount) {
     SetPriceLeft(std::max(amount, 0));
@@ -46,10 +49,10 @@ void SpendPoint::Spending() {
     if (isPaid) return;
     GameManager& game = *GameManager::Instance();
     if (const int step = std::min({deductAmount, game.Cash(), purchaseAmount}); step > 0) {
-        if (foundation::IsSwitchedOn(foundation::SettingState::Vibration))
-            engine::Application::Vibrate(kBuzzMilliseconds);
+        if (isVabrate) engine::Application::Vibrate(kBuzzMilliseconds);
         SetPriceLeft(purchaseAmount - step);
         game.DeductCash(step, Self());
+        changed.Emit();
     }
     if (purchaseAmount > 0) return;
     DoingTask();
@@ -66,6 +69,7 @@ void SpendPoint::MarkPaid() {
 void SpendPoint::Unlock() {
     if (isPaid) return;
     MarkPaid();
+    changed.Emit();
     InvokeRepeating("ChangeObjToUnlock", 0, 1, &SpendPoint::ChangeObjToUnlock);
     AudioManager::Instance()->PlayUnlockSound();
 }
@@ -78,12 +82,12 @@ void SpendPoint::UnlockObjectWhenStart() {
 void SpendPoint::ChangeObjToUnlock() {
     if (index == std::ssize(objOpen)) {
         CancelInvoke("ChangeObjToUnlock");
-        return CameraFollow::Instance()->SetCamTarget(PlayerCtrl::Instance()->Self());
+        return CameraCrtl::Instance()->SetCamTarget(PlayerCtrl::Instance()->Self());
     }
     Object& next = *objOpen[index++];
     next.SetActive(true);
     if (!next.Get<SpendPoint>()) FXManager::Show(&FXManager::updateFX, next.Position());
-    CameraFollow::Instance()->SetCamTarget(next);
+    CameraCrtl::Instance()->SetCamTarget(next);
 }
 
 void DeskEatTimeBuyPoint::DoingTask() { bus::Send(keys::NameDailyTask, keys::task::kOpenEatTable, 1); }

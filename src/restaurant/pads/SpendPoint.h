@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Signal.h"
 #include "restaurant/Forward.h"
 
 namespace restaurant {
@@ -13,6 +14,8 @@ public:
     /// Optional: hidden when it is paid.
     Refs<Object> objLock;
     Ref<engine::Text> textAmount;
+    /// After each payment, and when it is paid.
+    engine::Signal<> changed;
 
     /// The price left.
     int PurchaseAmount() const { return purchaseAmount; }
@@ -29,12 +32,17 @@ public:
     /// Shows what was bought on an earlier visit, without ceremony.
     void UnlockObjectWhenStart();
 
+    // Whether each payment buzzes. The settings' switch says so whenever it is shown or thrown.
+    void OpenVabrate() { isVabrate = true; }
+    void CloseVabrate() { isVabrate = false; }
+
 protected:
     /// The last of the price has been paid in cash.
     virtual void DoingTask() {}
 
 private:
     void OnEnable() override;
+    void OnFirstFrame() override;
     void SetPriceLeft(int amount);
     void MarkPaid();
     void ChangeObjToUnlock();
@@ -43,6 +51,7 @@ private:
     int deductAmount = 1;
     int index = 0;
     bool isPaid = false;
+    bool isVabrate = false;
 };
 
 /// The pad of a table, which counts for the daily quests.

@@ -7,6 +7,7 @@
 #include "foundation/core/Keys.h"
 #include "restaurant/dining/EatAreaCtrl.h"
 #include "restaurant/lobby/DeskManager.h"
+#include "restaurant/save/SaveGameManager.h"
 #include "restaurant/state/AudioManager.h"
 #include "restaurant/state/RestaurantCtrl.h"
 #include "restaurant/tables/RestaurantProfile.h"
@@ -26,12 +27,16 @@ void PoleCtrl::OnFindReferences() {
     animatorDancer->Listen("StopSpecialSound", this, &PoleCtrl::ResetDancing);
 }
 
+void PoleCtrl::SaveState() const {
+    Writer().SaveStatePole(id, Self().GetInParents<EatAreaCtrl>()->id, IsUnlock(), PriceLeft(), level);
+}
+
 int PoleCtrl::FullPrice() const { return RestaurantProfile::Load().poleSOs.at(id).level.front().price; }
 
 const PoleProfile& PoleCtrl::Profile() const { return RowOf(RestaurantProfile::Load().poleSOs.at(id).level, level); }
 
 DeskManager& PoleCtrl::Desk() const {
-    return *Restaurant().lobbyAreaCtrls.at(Self().GetInParents<EatAreaCtrl>()->id)->deskManager;
+    return *Restaurant().lobbyCtrl.LobbyAreaCtrls.at(Self().GetInParents<EatAreaCtrl>()->id)->deskManager;
 }
 
 void PoleCtrl::OnUpdate() {

@@ -49,6 +49,7 @@ public:
     Ref<SeatToCheer> GetPosToCheer() const { return TakeFirstFree(seatToCheers); }
 
 private:
+    void SaveState() const override;
     void OnFindReferences() override;
     void OnUpdate() override;
     const PoleProfile& Profile() const;

@@ -6,9 +6,12 @@
 #include "restaurant/bar/BarAreaCtrl.h"
 #include "restaurant/bar/BoomgBeerCtrl.h"
 #include "restaurant/kitchen/MenuOrderCtrl.h"
+#include "restaurant/save/SaveGameManager.h"
 #include "restaurant/tables/RestaurantProfile.h"
 
 namespace restaurant {
+
+void BarmanCtrl::SaveState() const { Writer().SaveStateBarman(id, Bar().id, IsUnlock(), PriceLeft(), level); }
 
 int BarmanCtrl::FullPrice() const { return RowOf(RestaurantProfile::Load().barmanSOs.at(id).level, level).price; }
 

@@ -15,6 +15,7 @@ public:
     int FullPrice() const override;
 
 private:
+    void SaveState() const override;
     void OnUpdate() override;
     const BarAreaCtrl& Bar() const override;
     void ClaimOrder() override;

@@ -5,6 +5,7 @@
 #include "restaurant/dining/CleanIndicator.h"
 #include "restaurant/dining/EatAreaCtrl.h"
 #include "restaurant/dining/EatTime.h"
+#include "restaurant/save/SaveGameManager.h"
 #include "restaurant/tables/RestaurantProfile.h"
 
 namespace restaurant {
@@ -22,6 +23,8 @@ void CleanerCtrl::OnFindReferences() {
     animator = FindPart<Animator>(*this);
     eatAreaCtrl = Self().GetInParents<EatAreaCtrl>();
 }
+
+void CleanerCtrl::SaveState() const { Writer().SaveStateCleaner(id, eatAreaCtrl->id, IsUnlock(), PriceLeft(), level); }
 
 int CleanerCtrl::FullPrice() const { return RowOf(RestaurantProfile::Load().cleanerSOs.at(id).level, level).price; }
 

@@ -23,6 +23,7 @@ public:
     bool IsIdle() const { return state == State::Idling; }
 
 private:
+    void SaveState() const override;
     enum class State { Idling, GoToClean, Cleaning, GoToWaitPoint };
 
     void OnFindReferences() override;

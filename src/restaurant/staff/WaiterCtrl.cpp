@@ -5,6 +5,7 @@
 #include "restaurant/dining/EatTime.h"
 #include "restaurant/kitchen/MenuCtrl.h"
 #include "restaurant/kitchen/MenuOrderCtrl.h"
+#include "restaurant/save/SaveGameManager.h"
 #include "restaurant/state/RestaurantCtrl.h"
 
 namespace restaurant {
@@ -14,9 +15,11 @@ void WaiterCtrl::OnFindReferences() {
     eatAreaCtrl = Self().GetInParents<EatAreaCtrl>();
 }
 
+void WaiterCtrl::SaveState() const { Writer().SaveStateWaiter(id, eatAreaCtrl->id, IsUnlock(), PriceLeft(), level); }
+
 int WaiterCtrl::FullPrice() const { return RowOf(RestaurantProfile::Load().waiterSOs.at(id).level, level).price; }
 
-const BarAreaCtrl& WaiterCtrl::Bar() const { return *Restaurant().barAreaCtrls.at(eatAreaCtrl->id); }
+const BarAreaCtrl& WaiterCtrl::Bar() const { return *Restaurant().barZoneCtrl.barAreaCtrls.at(eatAreaCtrl->id); }
 
 void WaiterCtrl::ClaimOrder() {
     const auto table = eatAreaCtrl->GetEatTimeOrder();

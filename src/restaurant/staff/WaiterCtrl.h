@@ -13,6 +13,7 @@ public:
     int FullPrice() const override;
 
 private:
+    void SaveState() const override;
     void OnFindReferences() override;
     const BarAreaCtrl& Bar() const override;
     void ClaimOrder() override;

@@ -18,19 +18,10 @@ namespace restaurant {
 
 using engine::Random;
 
-namespace {
-
-SaveGameManager& Writer() { return *SaveGameManager::Instance(); }
-
-}  // namespace
-
 void GameManager::OnEnable() {
     bus::ListenWhileEnabled(keys::AddCoinAmount, this, &GameManager::AddCoinUpgradeAbility);
     bus::ListenWhileEnabled(keys::AddOrDeducGachaAmount, this, &GameManager::AddGachaTickets);
-    bus::ListenWhileEnabled(keys::SetManyGachaCoin, this, [this](int tickets) {
-        gachaAmount = tickets;
-        ShowBalances();
-    });
+    bus::ListenWhileEnabled(keys::SetManyGachaCoin, this, &GameManager::SetAmountGachaCoin);
     ListenForRewards(*this);
 }
 
@@ -48,10 +39,16 @@ void GameManager::SetValue(const RestaurantJson& record) {
 }
 
 void GameManager::SaveData() const {
+    Restaurant().SaveData();
+    SaveCash();
+    Writer().SaveGemAmount(gemAmount);
+    Writer().SaveGameEs();
+}
+
+void GameManager::SaveCash() const {
     int cash = cashAmount;
     foundation::ChangeBalance(cash, promisedCash);
-    Writer().SaveGameEs(Restaurant(), cash);
-    Writer().SaveGemAmount(gemAmount);
+    Writer().SaveCashAmount(cash);
 }
 
 void GameManager::OnPause(bool paused) {
@@ -76,6 +73,12 @@ void GameManager::AddCash(int cash) {
     foundation::ChangeBalance(cashAmount, cash);
     bus::Send(keys::NameDailyTask, keys::task::kCollectMoney, cash);
     ShowBalances();
+    SaveCash();
+}
+
+void GameManager::Promise(int cash) {
+    promisedCash += cash;
+    SaveCash();
 }
 
 void GameManager::PayPromised() {
@@ -86,17 +89,25 @@ void GameManager::DeductCash(int deduct, const Object& objTargetDrop) {
     foundation::ChangeBalance(cashAmount, -deduct);
     DropMoney(objTargetDrop);
     ShowBalances();
+    SaveCash();
 }
 
 void GameManager::AddGem(int add) {
+    if (add == 0) return;
     foundation::ChangeBalance(gemAmount, add);
     ShowBalances();
+    Writer().SaveGemAmount(gemAmount);
 }
 
 void GameManager::AddCoinUpgradeAbility(int amount) {
     foundation::ChangeBalance(coinUpgradeAbilityAmount, amount);
     Writer().SaveCoinUpgradeAbility(coinUpgradeAbilityAmount);
     bus::Send(keys::SetValueAbility, Writer().userJson.levelAbility, coinUpgradeAbilityAmount);
+}
+
+void GameManager::SetAmountGachaCoin(int tickets) {
+    gachaAmount = tickets;
+    ShowBalances();
 }
 
 void GameManager::AddGachaTickets(int amount) {

@@ -9,8 +9,8 @@ namespace restaurant {
 
 struct RestaurantJson;
 
-/// The restaurant's run state: its own cash, and the gems, tickets and ability coins that all modes share. Tickets and
-/// coins are saved at once; the rest at a pause, at the quit and on leaving.
+/// The restaurant's run state: its own cash, and the gems, tickets and ability coins that all modes share. Every change
+/// is saved as it is made.
 class GameManager : public foundation::MoskSingleton<GameManager>, public foundation::RunningMode {
 public:
     /// The bill that flies from the player onto a pad. Its root carries a Money.
@@ -19,6 +19,7 @@ public:
 
     /// For the reader, once the shared files are read.
     void SetValue(const RestaurantJson& record);
+    /// Writes the cash and the gems now, rather than at the end of the step.
     void SaveData() const;
 
     void AddCash(int cash);
@@ -28,9 +29,11 @@ public:
     void DeductGem(int deduct) { AddGem(-deduct); }
     void AddCoinUpgradeAbility(int amount) override;
     void AddGachaTickets(int amount) override;
+    /// The count that the reader announces.
+    void SetAmountGachaCoin(int tickets);
 
     /// Cash that has been won but not yet collected. A save counts it in, so it can't be lost.
-    void Promise(int cash) { promisedCash += cash; }
+    void Promise(int cash);
     void PayPromised();
 
     std::string_view NameSpace() const override { return nameSpace; }
@@ -52,6 +55,7 @@ private:
     void OnSceneChange(const engine::SceneChange&) override { Leave(); }
     void Leave();
     void ShowBalances() const;
+    void SaveCash() const;
     void DropMoney(const Object& objTarget);
     Ref<Object> GetMoneyInMoneyDrops();
 

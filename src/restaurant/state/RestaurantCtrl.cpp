@@ -7,6 +7,7 @@
 #include "restaurant/lobby/DeskManager.h"
 #include "restaurant/pads/SpendPoint.h"
 #include "restaurant/save/RestaurantJson.h"
+#include "restaurant/save/SaveGameManager.h"
 #include "restaurant/show/PoleCtrl.h"
 #include "restaurant/staff/BarmanCtrl.h"
 #include "restaurant/staff/CleanerCtrl.h"
@@ -44,22 +45,22 @@ void PairWithEntries(const RestaurantCtrl& root, RestaurantJson& record, const V
         for (const auto& thing : things) one(*thing, entries);
     };
 
-    for (const auto& area : root.eatAreaCtrls) {
+    for (const auto& area : root.eatZoneCtrl.eatAreaCtrls) {
         EatAreaJson& entry = EntryOf(record.eatZoneJsons.eatAreaJsons, area->id);
         all(area->eatTimes, entry.eatTimeJsons);
         all(area->cleanerCtrls, entry.cleanerJsons);
         all(area->waiterCtrls, entry.waiterJsons);
         one(*area->poleCtrl, entry.poleJsons);
     }
-    for (const auto& lobby : root.lobbyAreaCtrls) {
+    for (const auto& lobby : root.lobbyCtrl.LobbyAreaCtrls) {
         all(lobby->receptionistCtrls, EntryOf(record.lobbyJson.lobbyAreas, lobby->id).receptionistJsons);
     }
-    for (const auto& bar : root.barAreaCtrls) {
+    for (const auto& bar : root.barZoneCtrl.barAreaCtrls) {
         one(*bar, record.barZoneJson.barJsons);
         all(bar->barmanCtrls, record.barZoneJson.barJsons[bar->id].barmanJsons);
     }
-    all(root.toiletCtrls, record.toiletZoneJson.toiletAreaJsons);
-    for (Food& food : root.menuCtrls.at(0)->listAllFood) {
+    all(root.toiletManager.toiletCtrls, record.toiletZoneJson.toiletAreaJsons);
+    for (Food& food : root.kitchenZoneCtrl.menuCtrls.at(0)->listAllFood) {
         FoodJson& entry = EntryOf(record.kitchenJson.foods, food.foodSO->id, &isNew);
         if (isNew) entry.isUnlock = food.foodSO->isUnlock ? 1 : 0;
         visit(food, entry);
@@ -80,26 +81,26 @@ struct Restore {
     }
 };
 
+/// Has everything note its state, as each does after a change of its own.
 struct Store {
     template <class Entry>
-    void operator()(const Unlockable& thing, Entry& entry) const {
-        if (thing.IsUnlock()) entry.isUnlock = 1;
-        entry.cashAmount = thing.buyPoint->PurchaseAmount();
+    void operator()(const Unlockable& thing, const Entry&) const {
+        thing.SaveState();
     }
 
-    void operator()(const Food& food, FoodJson& entry) const {
-        if (food.isUnlock) entry.isUnlock = 1;
+    void operator()(const Food& food, const FoodJson&) const {
+        Writer().SaveStateFood(food.foodSO->id, food.isUnlock, food.level);
     }
 };
 
 }  // namespace
 
 void RestaurantCtrl::OnFindReferences() {
-    lobbyAreaCtrls = FindParts<LobbyAreaCtrl>(*this);
-    eatAreaCtrls = FindParts<EatAreaCtrl>(*this);
-    menuCtrls = FindParts<MenuCtrl>(*this);
-    barAreaCtrls = FindParts<BarAreaCtrl>(*this);
-    toiletCtrls = FindParts<ToiletCtrl>(*this);
+    lobbyCtrl.LobbyAreaCtrls = FindParts<LobbyAreaCtrl>(*this);
+    eatZoneCtrl.eatAreaCtrls = FindParts<EatAreaCtrl>(*this);
+    kitchenZoneCtrl.menuCtrls = FindParts<MenuCtrl>(*this);
+    barZoneCtrl.barAreaCtrls = FindParts<BarAreaCtrl>(*this);
+    toiletManager.toiletCtrls = FindParts<ToiletCtrl>(*this);
 }
 
 void RestaurantCtrl::AddValue(RestaurantJson& record) {
@@ -108,6 +109,6 @@ void RestaurantCtrl::AddValue(RestaurantJson& record) {
 
 void RestaurantCtrl::SetValue(RestaurantJson record) { PairWithEntries(*this, record, Restore{}); }
 
-void RestaurantCtrl::SaveData(RestaurantJson& record) { PairWithEntries(*this, record, Store{}); }
+void RestaurantCtrl::SaveData() const { PairWithEntries(*this, Writer().Record(), Store{}); }
 
 }  // namespace restaurant

@@ -7,6 +7,7 @@
 #include "foundation/core/Tags.h"
 #include "restaurant/cash/MoneyCollector.h"
 #include "restaurant/guests/CustomerMale.h"
+#include "restaurant/save/SaveGameManager.h"
 #include "restaurant/tables/RestaurantProfile.h"
 
 namespace restaurant {
@@ -36,6 +37,8 @@ void ToiletCtrl::OnFindReferences() {
 void ToiletCtrl::OnFirstFrame() {
     for (const auto& seat : seatToilets) seat->SetPeeAmount(TableOf(*this).peePerPaper);
 }
+
+void ToiletCtrl::SaveState() const { Writer().SaveStateToilet(id, IsUnlock(), PriceLeft()); }
 
 int ToiletCtrl::FullPrice() const { return TableOf(*this).moneyToOpen; }
 

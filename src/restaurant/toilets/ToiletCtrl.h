@@ -55,6 +55,7 @@ public:
     void RepairToilet(const Object& breakToilet) const;
 
 private:
+    void SaveState() const override;
     void OnFindReferences() override;
     void OnFirstFrame() override;
 };

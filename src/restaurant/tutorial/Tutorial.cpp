@@ -5,7 +5,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "foundation/guidance/Guidance.h"
-#include "foundation/player/CameraFollow.h"
 #include "restaurant/bar/BarAreaCtrl.h"
 #include "restaurant/bar/BoomgBeerCtrl.h"
 #include "restaurant/carry/HumanHold.h"
@@ -19,6 +18,7 @@
 #include "restaurant/lobby/DeskManager.h"
 #include "restaurant/lobby/SpawnCustomer.h"
 #include "restaurant/pads/SpendPoint.h"
+#include "restaurant/player/CameraCrtl.h"
 #include "restaurant/player/PlayerCtrl.h"
 #include "restaurant/state/GameManager.h"
 #include "restaurant/state/RestaurantCtrl.h"
@@ -27,7 +27,6 @@ namespace restaurant {
 
 using engine::Seconds;
 using engine::Until;
-using foundation::CameraFollow;
 using foundation::guidance::kPlaceStyle;
 using foundation::guidance::kSpotStyle;
 
@@ -35,10 +34,10 @@ namespace {
 
 constexpr const char* kDoneKey = "TutRestaurant";
 
-LobbyAreaCtrl& Lobby() { return *Restaurant().lobbyAreaCtrls.at(0); }
-BarAreaCtrl& Bar() { return *Restaurant().barAreaCtrls.at(0); }
-EatTime& Table() { return *Restaurant().eatAreaCtrls.at(0)->eatTimes.at(0); }
-MenuCtrl& Menu() { return *Restaurant().menuCtrls.at(0); }
+LobbyAreaCtrl& Lobby() { return *Restaurant().lobbyCtrl.LobbyAreaCtrls.at(0); }
+BarAreaCtrl& Bar() { return *Restaurant().barZoneCtrl.barAreaCtrls.at(0); }
+EatTime& Table() { return *Restaurant().eatZoneCtrl.eatAreaCtrls.at(0)->eatTimes.at(0); }
+MenuCtrl& Menu() { return *Restaurant().kitchenZoneCtrl.menuCtrls.at(0); }
 BoomgBeerCtrl& Tower() { return *Bar().GetBoomgBeerByName(Tutorial::kBeer); }
 PlayerHoldFood& Hands() { return *PlayerCtrl::Instance()->playerHoldFood; }
 CanvasCtrl& Display() { return *CanvasCtrl::Instance(); }
@@ -50,7 +49,7 @@ bool Tutorial::IsDone() { return engine::Prefs::GetInt(kDoneKey) != 0; }
 void Tutorial::OnCreateInstance() {
     // A bar that is already paid for means that the flag was lost, not that the player is new.
     if (IsDone() || Bar().IsUnlock()) return DoneTut();
-    Lobby().spawnCustomer->isTut = true;
+    SpawnerManager(0).isTut = true;
     Lobby().deskManager->isTut = true;
     Hands().canHold = false;
 }
@@ -84,7 +83,7 @@ Routine Tutorial::TutWelCome() {
     if (!Table().IsFill()) SpawnArrow(*deskPlace, "Our first guests! Greet them at the desk.");
     co_await Until([] { return Table().IsFill(); });
     CloseStep();
-    CameraFollow::Instance()->SetCamTarget(Table().Customers().front()->Self());
+    CameraCrtl::Instance()->SetCamTarget(Table().Customers().front()->Self());
     foundation::StopAvatar();
     co_await Until([] { return !Table().menuOrderCtrl->Orders().empty(); });
     co_await Seconds(0.5f);
@@ -112,7 +111,7 @@ Routine Tutorial::TutUnlockNewFood() {
     co_await Until([] { return Display().uiMenu->isOpen; });
     CloseStep();
     isAtMenu = true;
-    Lobby().spawnCustomer->SpawnDelayTime();
+    SpawnerManager(0).SpawnDelayTime();
     co_await Until([] { return !Display().uiMenu->isOpen; });
     FinishIfAtMenu();
 }
@@ -127,7 +126,7 @@ void Tutorial::FinishIfAtMenu() {
 
 void Tutorial::DoneTut() {
     SetShown(objDoneTut, true);
-    Lobby().spawnCustomer->isTut = false;
+    SpawnerManager(0).isTut = false;
     Hands().canHold = true;
     Hands().nameCheck.clear();
     engine::Prefs::SaveInt(kDoneKey, 1);
@@ -137,7 +136,7 @@ void Tutorial::SpawnArrow(Object& place, const char* words, int style) {
     target = place;
     foundation::guidance::ShowRegisteredMarker(place, style);
     foundation::guidance::ShowArrow(PlayerCtrl::Instance()->Self(), place);
-    CameraFollow::Instance()->Glance(place, 1);
+    CameraCrtl::Instance()->Glance(place, 1);
     textAdvice->Set(words);
     advice->SetActive(true);
 }

@@ -1,11 +1,16 @@
 // A disk that fills up in the middle of play: every save that fails is logged and leaves the old file in place, the
-// game goes on, and once there is room again it saves and starts as before.
+// game goes on and says that it could not save, and once there is room again it saves what it could not and starts as
+// before.
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <system_error>
 
 #include "engine/storage/SaveFiles.h"
+#include "foundation/save/SharedSave.h"
+#include "foundation/ui/SaveNotices.h"
+#include "playtest/Controls.h"
 #include "playtest/Fidget.h"
 #include "playtest/HotelSaves.h"
 #include "playtest/PoolSaves.h"
@@ -79,6 +84,68 @@ TEST(FullDisk, LogsEachFailedSaveKeepsTheOldFilesAndPlaysOn) {
         bot.LaunchInto(scene);
         bot.Wait(1);
         bot.Minimise();
+        bot.Quit();
+    }
+}
+
+void FillTheDisk() {
+    engine::SaveFiles::Get().writeProbe = [](engine::files::WriteStep) {
+        throw std::system_error(ENOSPC, std::generic_category());
+    };
+}
+
+int SavedGems() { return foundation::SharedSave::Current()->GemAmount(); }
+
+// The gems of the daily offer, taken while nothing can be written, are saved once there is room: a few seconds later
+// without anything else happening, or at once when the player quits.
+TEST(FullDisk, WhatWasEarnedMeanwhileIsSavedOnceThereIsRoom) {
+    struct Chance {
+        const char* name;
+        std::function<void(Bot&)> end;
+    };
+    const Chance chances[] = {
+        {"a few seconds later",
+         [](Bot& bot) {
+             bot.Wait(foundation::SaveNotices::kSecondsBetweenTries + 0.5f);
+             bot.Expect(!playtest::IsShown("SaveNotices/Unsaved"), "the notice goes once the save is written");
+             bot.Kill();
+         }},
+        {"at the quit", [](Bot& bot) { bot.Quit(); }},
+    };
+    for (const Chance& chance : chances) {
+        SCOPED_TRACE(chance.name);
+        Bot bot;
+        playtest::PrepareBuiltHotel(bot, 3);
+        // The next day, when there is an offer to take.
+        bot.SkipTime(24 * 60 * 60);
+        bot.LaunchInto("Game");
+        playtest::WaitUntilHidden(bot, "Opening");
+        bot.Wait(1);
+        if (!playtest::IsShown("DailyOffer")) {
+            playtest::TapButton(bot, "Shop");
+            playtest::TapButton(bot, "Shop/Deal");
+        }
+        playtest::WaitUntilShown(bot, "DailyOffer/Take");
+        bot.Wait(1);
+        const int gems = SavedGems();
+        int shown = 0;
+        {
+            const engine::log::Redirect hear([](engine::log::Level, std::string_view) {});
+            FillTheDisk();
+            playtest::TapButton(bot, "DailyOffer/Take");
+            bot.Wait(1);
+            shown = SavedGems();
+            EXPECT_GT(shown, gems);
+            bot.Expect(playtest::IsShown("SaveNotices/Unsaved"), "the notice that saving failed");
+            bot.Wait(foundation::SaveNotices::kSecondsBetweenTries * 2);
+            bot.Expect(playtest::IsShown("SaveNotices/Unsaved"), "the notice while the disk is still full");
+            engine::SaveFiles::Get().writeProbe = {};
+            chance.end(bot);
+        }
+
+        bot.LaunchInto("Game");
+        bot.Wait(1);
+        EXPECT_EQ(SavedGems(), shown);
         bot.Quit();
     }
 }

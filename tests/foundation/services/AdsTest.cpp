@@ -1,4 +1,8 @@
 #include "foundation/ModeTest.h"
+#include "foundation/save/DailyQuestManagerJson.h"
+#include "foundation/save/DailyTasks.h"
+#include "foundation/save/RecordFile.h"
+#include "foundation/save/UserJson.h"
 #include "foundation/services/AdCard.h"
 #include "foundation/services/AdMobManager.h"
 #include "foundation/services/RemoteConfigManager.h"
@@ -135,6 +139,31 @@ TEST_F(AdsTest, TheCountdownWaitsForPanelsBeginnersAndTheRemoteFlag) {
     Countdown().isActiveOtherUI = true;
     Run(3);
     EXPECT_TRUE(AdCard::IsShowing() && avatar->IsStopped());
+}
+
+// The pool and the puzzle have no daily quests of their own: what is watched there counts for the hotel's.
+TEST_F(AdsTest, AnAdWatchedWhereNoQuestsListenCountsForTheHotels) {
+    for (const int level : {kDailyTaskLevel - 1, kDailyTaskLevel}) {
+        SCOPED_TRACE(level);
+        UserJson user;
+        user.hotelList.push_back({.level = level});
+        RecordFile(UserJson::kFileName).Create(user);
+        DailyQuestManagerJson quests;
+        quests.spaceDailyQuestJsons.push_back(
+            {.nameSpace = kHotelNameSpace,
+             .dailyQuestJsons = {{.idQuest = kWatchAdsQuest, .amountCompleteQuest = 3, .manyDid = 1}}});
+        RecordFile(DailyQuestManagerJson::kFileName).Create(quests);
+
+        EXPECT_TRUE(Ask("watched"));
+        Run(4);
+        CloseCard();
+        Run(1);
+        ASSERT_EQ(paid, "watched");
+        paid.clear();
+
+        ASSERT_TRUE(RecordFile(DailyQuestManagerJson::kFileName).Load(quests));
+        EXPECT_EQ(quests.GetSpace(kHotelNameSpace)->dailyQuestJsons.front().manyDid, level < kDailyTaskLevel ? 1 : 2);
+    }
 }
 
 }  // namespace

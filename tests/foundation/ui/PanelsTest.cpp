@@ -66,6 +66,8 @@ TEST_F(PanelsTest, EveryKindOfPopupLeavesItsOwnWayAndComesBackWhole) {
         EXPECT_TRUE(popup.container->ActiveSelf());
         EXPECT_THAT(PlaceOf(popup), IsAt({10, 20, 0}));
         EXPECT_THAT(popup.background->LocalScale(), IsAt(Vec3(1)));
+        popup.Hide();
+        Run(0.4f);
     }
 }
 
@@ -81,7 +83,7 @@ TEST_F(PanelsTest, PanelsWorkInASceneWithNoAvatarOrDisplay) {
     EXPECT_FALSE(popup.IsShown() || panel.isOpen);
 }
 
-TEST_F(PanelsTest, TheAvatarWaitsForTheLastPanelButTheFlagDoesNot) {
+TEST_F(PanelsTest, TheAvatarAndTheCountdownWaitForTheLastPanel) {
     screen->Add<PanelRegistry>();
     UICtrl& first = AddPanel(*screen);
     UICtrl& second = AddPanel(*screen);
@@ -92,11 +94,36 @@ TEST_F(PanelsTest, TheAvatarWaitsForTheLastPanelButTheFlagDoesNot) {
     second.Open();
 
     first.Close();
-    EXPECT_TRUE(avatar->IsStopped());
-    EXPECT_FALSE(IsPanelFlagged());
+    EXPECT_TRUE(avatar->IsStopped() && IsPanelFlagged());
     close.clicked.Emit();
-    EXPECT_FALSE(avatar->IsStopped() || second.backGround->ActiveSelf());
+    EXPECT_FALSE(avatar->IsStopped() || IsPanelFlagged() || second.backGround->ActiveSelf());
     EXPECT_TRUE(mode->topBar);
+}
+
+TEST_F(PanelsTest, WhicheverKindClosesFirstTheFlagStaysForTheOther) {
+    UICtrl& panel = AddPanel(*screen);
+    BasePopup& popup = AddBarePopup(PopupType::Center);
+    UIBase& poolPanel = AddGroup(*screen, "PoolPanel").Add<UIBase>();
+    poolPanel.Self().SetActive(false);
+    using Action = std::function<void()>;
+    const std::array<std::pair<Action, Action>, 3> kinds{{
+        {[&] { panel.Open(); }, [&] { panel.Close(); }},
+        {[&] { popup.Show(); }, [&] { popup.Hide(); }},
+        {[&] { poolPanel.ActiveUI(); }, [&] { poolPanel.DeActiveUI(); }},
+    }};
+    for (std::size_t first = 0; first < kinds.size(); ++first) {
+        for (std::size_t second = 0; second < kinds.size(); ++second) {
+            if (first == second) continue;
+            SCOPED_TRACE(testing::Message() << first << " then " << second);
+            kinds[first].first();
+            kinds[second].first();
+            kinds[first].second();
+            EXPECT_TRUE(IsPanelFlagged());
+            kinds[second].second();
+            EXPECT_FALSE(IsPanelFlagged());
+            Run(0.4f);
+        }
+    }
 }
 
 TEST_F(PanelsTest, WhatShowsKeepsTheAvatarHeldThoughATourEndsBeneathIt) {

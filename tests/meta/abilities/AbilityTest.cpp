@@ -30,6 +30,7 @@ TEST_F(AbilityTest, BothLaddersEndAtTheirTopAndAnnounceEachStepOnceInEveryScene)
     EXPECT_EQ(mode->userJson.levelAbility, 29);
     EXPECT_EQ(engine::Prefs::GetInt("CurrentLevelAbilities"), 12);
     EXPECT_EQ(The<AbilityPage>().textLevel->Value(), "Max Level");
+    EXPECT_EQ(The<AbilityPage>().textLevel3d->Value(), "Max Level");
     for (const auto& ladder : {The<AbilityPage>().ladder, The<UIAbilitiesManager>().ladder}) {
         EXPECT_FALSE(ladder->resourcesAndButtonUpgrade->ActiveSelf());
         EXPECT_FALSE(ladder->dots.back()->ActiveSelf());
@@ -59,6 +60,7 @@ TEST_F(AbilityTest, OneCoinShortLeadsToAnOfferAndTheExactPriceBuys) {
     page.UpgradeAbility();
     EXPECT_EQ(mode->AbilityCoins(), 0);
     EXPECT_EQ(page.textLevel->Value(), "Level 2");
+    EXPECT_EQ(page.textLevel3d->Value(), "Level 2");
 }
 
 }  // namespace

@@ -52,6 +52,16 @@ TEST_F(GachaTest, APaidDrawIsKeptThoughTheGameEndsAtOnce) {
     EXPECT_EQ(The<GachaProfileInUI>().AmountToGetSpecialSkin(), 80);
 }
 
+TEST_F(GachaTest, AMachineShownBeforeTheRecordIsAnnouncedReadsTheWritersRecord) {
+    mode->gachaJson.listGachaProfileJsons = {{.id = 0, .amountInsurance = 30}};
+    mode->SaveGachaES();
+    Launch(0);
+    The<UIGachaSkin>().Open();
+    EXPECT_EQ(The<GachaProfileInUI>().AmountToGetSpecialSkin(), 50);
+    Step(5);
+    EXPECT_EQ(The<GachaProfileInUI>().AmountToGetSpecialSkin(), 50);
+}
+
 TEST_F(GachaTest, TooFewGemsLeadToTheOfferOnlyWhereThereIsOne) {
     auto& panel = The<UIGachaSkin>();
     mode->gems = 1;

@@ -28,9 +28,11 @@ TEST(OffersTest, PacksShowThousandsWholeForCashAndExactForGems) {
 TEST(OffersTest, AdRewardsComeFromTheHighestRowReached) {
     meta::OfferTables tables;
     tables.rewardProfiles = {{2}, {5}, {10}};
-    for (const auto& [level, row] : {std::pair(1, 2), {5, 5}, {7, 5}, {12, 10}}) {
-        EXPECT_EQ(tables.RewardProfileAt(level).level, row) << level;
+    for (const auto& [level, row] : {std::pair(5, 5), {7, 5}, {12, 10}}) {
+        EXPECT_EQ(tables.RewardProfileAt(level)->level, row) << level;
     }
+    EXPECT_EQ(tables.RewardProfileAt(1), nullptr);
+    EXPECT_EQ(meta::OfferTables().RewardProfileAt(7), nullptr);
 }
 
 TEST(OffersTest, ABeginnerIsOfferedNothingAndEarnsNoQuestProgress) {
@@ -65,7 +67,7 @@ TEST(OffersTest, TheDailyOfferWaitsForTheWelcomeAndThePiggyBank) {
     EXPECT_TRUE(IsHeld());
 }
 
-TEST(OffersTest, TheDailyOfferGreetsOnceInARunAndPaysOnceADay) {
+TEST(OffersTest, TheDailyOfferGreetsEveryHotelStartUntilItIsTakenAndPaysOnceADay) {
     Bot bot;
     PrepareBuiltHotel(bot, 1);
     const auto greets = [&bot] {
@@ -80,7 +82,9 @@ TEST(OffersTest, TheDailyOfferGreetsOnceInARunAndPaysOnceADay) {
         TapButton(bot, "DailyOffer/Close");
         engine::Scenes::Load("Game");
         bot.Step(3);
-        EXPECT_FALSE(greets()) << "after it was declined";
+        ASSERT_TRUE(greets()) << "after it was declined";
+        TapButton(bot, "DailyOffer/Close");
+        bot.Wait(0.5f);
 
         for (const char* path : {"Shop", "Shop/Deal"}) TapButton(bot, path);
         const int gems = panels::Purse().Gems();

@@ -1,9 +1,11 @@
 #include "../WardrobeTest.h"
 #include "engine/storage/Prefs.h"
+#include "meta/outfits/UIChooseCharacter.h"
 #include "meta/outfits/UICosplayCharacter.h"
 #include "meta/skins/ButtonLockSkin.h"
 #include "meta/skins/DetailSkin.h"
 #include "meta/skins/PlayerSkinManager.h"
+#include "meta/skins/SkinRecords.h"
 #include "meta/skins/UIFusionSkin.h"
 #include "meta/skins/UISkin.h"
 
@@ -88,6 +90,22 @@ TEST_F(SkinShopTest, EachCharacterKeepsItsOwnOutfitAndItsPagesStartOnHair) {
     EXPECT_FALSE(shirts.page->ActiveSelf());
     EXPECT_TRUE(shirts.buttonChange[0].chooseImage->ActiveSelf());
     EXPECT_EQ(SkinCosplayManager::OutfitOf(1)[CosplayType::Shirt], 2);
+}
+
+TEST_F(SkinShopTest, ACharacterOrAnOutfitIsShownWithoutTakingOffTheSavedSkin) {
+    mode->SaveUnlockSkin(kFiftyGemSkin);
+    WearSkin(kFiftyGemSkin);
+    The<UIChooseCharacter>().ChooseCharacter(2);
+    EXPECT_EQ(The<PlayerSkinManager>().idSkin, SkinProfile::kOwnClothes);
+    SkinCosplayManager::SetItem(CosplayType::Hair, 3);
+    EXPECT_EQ(The<PlayerSkinManager>().idSkin, SkinProfile::kOwnClothes);
+
+    Launch();
+    EXPECT_EQ(mode->userJson.idSkin, kFiftyGemSkin);
+    EXPECT_EQ(Skin(kFiftyGemSkin).isUnlock, 1);
+    EXPECT_EQ(The<PlayerSkinManager>().idSkin, kFiftyGemSkin);
+    EXPECT_EQ(SkinCosplayManager::Current().character, 2);
+    EXPECT_EQ(SkinCosplayManager::Current()[CosplayType::Hair], 3);
 }
 
 TEST_F(SkinShopTest, StoredIdsThatNameNothingCountAsTheFirst) {

@@ -30,4 +30,27 @@ TEST(LevelUpTest, ThePlainClaimPaysOnceAndLeadsToTheWheelOnlyWhenThatIsReady) {
     }
 }
 
+TEST(LevelUpTest, TheCarpetShowsAtEvenLevelsAndFromSixteenOnAtEveryFourth) {
+    Bot bot;
+    PrepareBuiltHotel(bot, 1);
+    bot.LaunchInto("Game");
+    WaitUntilHidden(bot, "Opening");
+    hotel::CanvasUiManager::Instance()->second = 30;
+    // Each level leaves the picture for the next; one not shown between 16 and 18 leaves 16's.
+    for (const auto& [level, isShown] : {std::pair(14, true),
+                                         {15, false},
+                                         {16, true},
+                                         {17, false},
+                                         {18, false},
+                                         {20, true},
+                                         {22, true},
+                                         {23, false}}) {
+        hotel::UIManager::Current()->SetValueUILevelUp(level);
+        bot.Step();
+        EXPECT_EQ(IsShown("LevelUp/Decor"), isShown) << level;
+        TapButton(bot, "LevelUp/Claim");
+        bot.Wait(0.5f);
+    }
+}
+
 }  // namespace

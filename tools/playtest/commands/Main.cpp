@@ -1,3 +1,5 @@
+#include <map>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/platform/CommandLine.h"
@@ -15,7 +17,7 @@ const Entry& Named(const std::string& name) {
 }
 
 void List() {
-    for (const auto& [name, scenario] : Registered<Scenario>()) fmt::print("run {:<22}{}\n", name, scenario.summary);
+    for (const auto& [name, scenario] : Registered<Scenario>()) fmt::print("run {:<25} {}\n", name, scenario.summary);
     for (const auto& [name, stage] : Registered<Stage>()) fmt::print("monkey {}\n", name);
     for (const auto& [name, stage] : Registered<Stage>()) fmt::print("bench {}\n", name);
     for (const auto& [name, benchmark] : Registered<Benchmark>()) fmt::print("bench {}\n", name);
@@ -45,6 +47,7 @@ int Main(int argc, char** argv) {
     std::string name;
     double minutes = 0;
     int kills = 0;
+    PlantedLeak leak = PlantedLeak::None;
 
     const auto playing = [&](const char* command, const char* help, const char* subject,
                              std::function<void(Bot&)> play) {
@@ -67,14 +70,22 @@ int Main(int argc, char** argv) {
         bot.Say(name + " passed");
     });
     CLI::App* monkey = playing("monkey", "Drag and tap at random on a well-advanced save", "SCENE",
-                               [&](Bot& bot) { Monkey(bot, name, Named<Stage>(name), minutes, kills); });
+                               [&](Bot& bot) { Monkey(bot, name, Named<Stage>(name), minutes, kills, leak); });
     monkey->add_option("--minutes", minutes, "Game time to play")->required()->check(CLI::PositiveNumber);
     monkey->add_option("--kills", kills, "Times to end the program without warning and start it again")
         ->check(CLI::NonNegativeNumber);
-    playing("bench", "Measure a scene at its fullest and print one line of JSON", "SCENE", [&](Bot& bot) {
-        const bool isScene = !Registered<Benchmark>().contains(name);
-        fmt::print("{}\n", isScene ? Bench(bot, name, Named<Stage>(name)) : Named<Benchmark>(name).measure(bot));
-    });
+    // For the test that shows the leak check failing; no group, so that the help keeps it out of sight.
+    const std::map<std::string, PlantedLeak> leaks{{"objects", PlantedLeak::Objects}, {"memory", PlantedLeak::Memory}};
+    monkey->add_option("--plant-leak", leak)->transform(CLI::CheckedTransformer(leaks))->group("");
+    int size = 0;
+    CLI::App* bench =
+        playing("bench", "Measure a scene at its fullest and print one line of JSON", "SCENE", [&](Bot& bot) {
+            const bool isScene = !Registered<Benchmark>().contains(name);
+            fmt::print("{}\n",
+                       isScene ? Bench(bot, name, Named<Stage>(name)) : Named<Benchmark>(name).measure(bot, size));
+        });
+    bench->add_option("--size", size, "How large to make what is measured, where it can be chosen")
+        ->check(CLI::PositiveNumber);
     app.add_subcommand("dump", "Print a save file's content as JSON")
         ->callback([&] { work = [&] { fmt::print("{}\n", Dump(name)); }; })
         ->add_option("FILE", name)

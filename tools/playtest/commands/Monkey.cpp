@@ -1,10 +1,8 @@
-#include <unistd.h>
-
 #include <algorithm>
-#include <fstream>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
-#include "engine/scene/World.h"
 #include "foundation/core/RunningMode.h"
 #include "foundation/player/Avatar.h"
 #include "foundation/services/UIInterManager.h"
@@ -12,6 +10,7 @@
 #include "foundation/ui/UIBase.h"
 #include "foundation/ui/UICtrl.h"
 #include "playtest/Fidget.h"
+#include "playtest/commands/Census.h"
 #include "playtest/commands/Commands.h"
 
 namespace playtest {
@@ -24,22 +23,6 @@ constexpr double kLongestTrip = 15;
 // Camera tours and popups on their way stop the avatar with no panel open, but never for long.
 constexpr double kShortStop = 10;
 constexpr double kLongestFreeze = 45;
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's quarantine grows for a while and says nothing of leaks.
-constexpr bool kWatchesMemory = false;
-#else
-constexpr bool kWatchesMemory = true;
-#endif
-
-/// Resident memory now, which getrusage can't tell.
-long ResidentMb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
-}
 
 bool PanelIsOpen() {
     const auto popups = engine::FindAll<foundation::BasePopup>();
@@ -66,10 +49,12 @@ std::string Describe(const Balances& held) {
 /// What must hold all along: no balance below zero, no avatar held still for long with nothing to close.
 class Watchman {
 public:
-    explicit Watchman(Bot& bot) : bot(bot) {
-        bot.aroundStep = [this](const std::function<void()>& step) {
+    /// `alsoEachStep` runs after each step's checks.
+    Watchman(Bot& bot, std::function<void()> alsoEachStep) : bot(bot) {
+        bot.aroundStep = [this, alsoEachStep = std::move(alsoEachStep)](const std::function<void()>& step) {
             step();
             Check();
+            alsoEachStep();
         };
     }
     ~Watchman() { bot.aroundStep = nullptr; }
@@ -118,47 +103,35 @@ private:
     std::optional<double> bareSince;
 };
 
-/// The scene's objects and the program's memory, once a game minute while the bot is in the scene.
-class Census {
+/// A leak for the census to find, planted to show that it can: objects that outlive their scene, or memory that is
+/// never given back, a little more each second.
+class Leak {
 public:
-    void Count(double seconds) {
-        if (seconds < next) return;
-        next = seconds + 60;
-        objects.push_back(engine::World::Get().ObjectCount());
-        memory.push_back(ResidentMb());
-    }
+    explicit Leak(PlantedLeak kind) : kind(kind) {}
 
-    /// After a run long enough to tell a leak from a scene that fills up: the last third may outgrow the first by
-    /// little.
-    void Judge(Bot& bot) const {
-        bot.Say(fmt::format("{} counts: objects {}, memory {} MB", objects.size(), Summary(objects), Summary(memory)));
-        if (objects.size() < 15) return;
-        const auto [early, late] = Thirds(objects);
-        if (late > early * 1.2 + 200) bot.Fail(fmt::format("the objects grew from {} to {}", early, late));
-        if (!kWatchesMemory) return;
-        const auto [earlyMb, lateMb] = Thirds(memory);
-        if (lateMb > earlyMb * 1.15 + 40) bot.Fail(fmt::format("the memory grew from {} to {} MB", earlyMb, lateMb));
+    void Grow(double seconds) {
+        if (kind == PlantedLeak::None || seconds < next) return;
+        next = seconds + 1;
+        if (kind == PlantedLeak::Memory) {
+            // Filled, so that the pages are really taken.
+            memory.emplace_back(kBytesPerSecond, std::byte{1});
+            return;
+        }
+        if (!holder) {
+            holder = &engine::Object::Create("Leak");
+            holder->KeepAcrossScenes();
+        }
+        for (int i = 0; i < kObjectsPerSecond; ++i) holder->AddChild("Leaked");
     }
 
 private:
-    template <class T>
-    static std::string Summary(const std::vector<T>& counts) {
-        if (counts.empty()) return "not counted";
-        return fmt::format("{} at first, at most {}, {} at last", counts.front(), *std::ranges::max_element(counts),
-                           counts.back());
-    }
+    static constexpr int kObjectsPerSecond = 5;
+    static constexpr size_t kBytesPerSecond = 128 * 1024;
 
-    /// The largest counts of the first and the last third.
-    template <class T>
-    static std::pair<double, double> Thirds(const std::vector<T>& counts) {
-        const auto third = static_cast<std::ptrdiff_t>(counts.size() / 3);
-        return {static_cast<double>(*std::max_element(counts.begin(), counts.begin() + third)),
-                static_cast<double>(*std::max_element(counts.end() - third, counts.end()))};
-    }
-
+    PlantedLeak kind;
     double next = 0;
-    std::vector<int> objects;
-    std::vector<long> memory;
+    engine::Ref<engine::Object> holder;
+    std::vector<std::vector<std::byte>> memory;
 };
 
 /// Ends the program with no warning and starts it again: no file of it may have been found unreadable. A phone
@@ -184,7 +157,7 @@ void KillAndRelaunch(Bot& bot, const std::string& scene, bool inBackground) {
 
 }  // namespace
 
-void Monkey(Bot& bot, const std::string& scene, const Stage& stage, double minutes, int kills) {
+void Monkey(Bot& bot, const std::string& scene, const Stage& stage, double minutes, int kills, PlantedLeak planted) {
     if (stage.prepare) stage.prepare(bot);
     bot.LaunchInto(scene);
     engine::RandomStream random(bot.Seed());
@@ -195,9 +168,13 @@ void Monkey(Bot& bot, const std::string& scene, const Stage& stage, double minut
     for (int i = 0; i < kills; ++i) killAt.push_back(start + random.Value() * minutes * 60);
     std::ranges::sort(killAt, std::greater{});
 
-    Census census;
+    Census census(scene);
     {
-        Watchman watchman(bot);
+        Leak leak(planted);
+        Watchman watchman(bot, [&] {
+            census.Look(bot.Seconds() - start);
+            leak.Grow(bot.Seconds() - start);
+        });
         for (double lastHere = bot.Seconds(); bot.Seconds() < end;) {
             Fidget(bot, random);
             if (!killAt.empty() && bot.Seconds() >= killAt.back()) {
@@ -207,7 +184,6 @@ void Monkey(Bot& bot, const std::string& scene, const Stage& stage, double minut
             }
             if (engine::Scenes::ActiveName() == scene) {
                 lastHere = bot.Seconds();
-                census.Count(bot.Seconds() - start);
             } else if (bot.Seconds() - lastHere > kLongestTrip) {
                 bot.Quit();
                 bot.LaunchInto(scene);

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include "content/art/widgets/Widgets.h"
 #include "engine/audio/Audio.h"
@@ -7,10 +9,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SaveFiles.h"
 #include "engine/ui/Interface.h"
 #include "foundation/player/PlayerController.h"
 #include "foundation/save/SharedSave.h"
 #include "foundation/services/RewardedAd.h"
+#include "foundation/ui/SaveNotices.h"
 #include "foundation/ui/UILoadingManager.h"
 #include "foundation/ui/settings/ButtonSwitch.h"
 #include "foundation/ui/settings/UISettingManager.h"
@@ -212,14 +216,57 @@ void StartFromDamagedFiles(Bot& bot) {
     bot.ExpectEqual(SharedSave::Current()->userJson.coinUpgradeAbility, 5, "the coins beside damaged files");
 }
 
+/// A disk that is full for a while: the player is told for as long as it lasts, and what failed is saved after it.
+void TellOfAFullDisk(Bot& bot) {
+    engine::SaveFiles::Get().writeProbe = [&bot](engine::files::WriteStep step) {
+        if (step != engine::files::WriteStep::Create) return;
+        bot.AllowError("Error saving data");
+        throw std::system_error(ENOSPC, std::generic_category());
+    };
+    OpenSettings(bot, true);
+    ThrowSwitchesAndClose(bot);
+    WaitUntilShown(bot, "SaveNotices/Unsaved", 1);
+    bot.Wait(SaveNotices::kSecondsBetweenTries + 1);
+    bot.Expect(IsShown("SaveNotices/Unsaved"), "the notice while the disk is full");
+    bot.Milestone("saving failed");
+    engine::SaveFiles::Get().writeProbe = {};
+    WaitUntilHidden(bot, "SaveNotices/Unsaved", SaveNotices::kSecondsBetweenTries + 1);
+
+    bot.Kill();
+    bot.LaunchInto("Game");
+    OpenSettings(bot, false);
+    ThrowSwitchesAndClose(bot);
+}
+
+/// A record that is lost for good, with its last good copy: the player hears of it once.
+void TellOfALostSave(Bot& bot) {
+    bot.Quit();
+    const std::string path = bot.DataDir() + "/User.json";
+    for (const std::string& file : {path, path + ".good"}) engine::files::Replace(file, "{");
+    bot.AllowError("Không thể đọc dữ liệu");
+    bot.LaunchInto("Game");
+    WaitUntilShown(bot, "SaveLost");
+    bot.Expect(ReadText(bot, "SaveLost/Message").find("User.json.unreadable-") != std::string::npos,
+               "where the save was kept");
+    bot.Wait(1);
+    bot.Milestone("a save lost for good");
+    TapButton(bot, "SaveLost/Ok");
+    WaitUntilHidden(bot, "SaveLost");
+    bot.Restart();
+    bot.Wait(2);
+    bot.Expect(!IsShown("SaveLost"), "the lost save is told of once");
+}
+
 void Play(Bot& bot) {
     WatchTheLoadingScreen(bot);
     RunByDragging(bot);
     CheckTheFiles(bot);
     StartFromAPlainRecord(bot);
     ChangeSettingsAcrossARestart(bot);
+    TellOfAFullDisk(bot);
     SkipOneAdAndWatchAnother(bot);
     StartFromDamagedFiles(bot);
+    TellOfALostSave(bot);
 }
 
 const Register<Scenario> kFirstStart("first-start",

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/storage/Json.h"
 #include "hotel/pads/BuyPoint.h"
 #include "hotel/pads/Upgrade.h"
@@ -7,6 +9,7 @@
 #include "hotel/tables/LobbyProfile.h"
 #include "playtest/Hotelier.h"
 #include "playtest/Registry.h"
+#include "playtest/Spending.h"
 
 namespace playtest {
 namespace {
@@ -55,25 +58,41 @@ void ExpectEverythingOwned(Bot& bot) {
     bot.Expect(GameManager::Instance()->isMaxLevel, "the hotel has reached its last level");
 }
 
-void Play(Bot& bot) {
-    bot.LaunchInto("Game");
-    std::optional<Hotelier> hotelier(bot);
-
-    const double start = bot.Seconds();
+/// Buys what a player would buy next, restarting after each sitting, until `most` are bought or nothing is left.
+/// Returns when each purchase was made.
+std::vector<double> Buy(Bot& bot, std::optional<Hotelier>& hotelier, size_t most) {
     std::vector<double> purchases;
-    double longestWait = 0;
-    while (const Ref<Pad> pad = hotelier->BuyNext()) {
-        if (!purchases.empty()) longestWait = std::max(longestWait, bot.Seconds() - purchases.back());
+    while (purchases.size() < most) {
+        const Ref<Pad> pad = hotelier->BuyNext();
+        if (!pad) break;
         purchases.push_back(bot.Seconds());
         if (pad->Self().name.starts_with("ZonePoint")) bot.Milestone(pad->Self().name);
 
         const int count = static_cast<int>(purchases.size());
         if (count % kPurchasesPerSitting == 0) RestartWithNothingLost(bot, hotelier, count % 2 == 1);
     }
+    return purchases;
+}
+
+/// As the game shows it, whatever the bot meant to tap.
+void ExpectNothingSpent(Bot& bot, const Spending& spending) {
+    bot.ExpectEqual(spending.RewardedAds(), 0, "the rewarded ads watched");
+    bot.ExpectEqual(spending.GemsSpent(), 0, "the gems spent");
+}
+
+void Play(Bot& bot) {
+    const Spending spending(bot);
+    bot.LaunchInto("Game");
+    std::optional<Hotelier> hotelier(bot);
+
+    const double start = bot.Seconds();
+    const std::vector<double> purchases = Buy(bot, hotelier, std::numeric_limits<size_t>::max());
     ExpectEverythingOwned(bot);
     RestartWithNothingLost(bot, hotelier, false);
     bot.Milestone("complete");
 
+    double longestWait = 0;
+    for (size_t i = 1; i < purchases.size(); ++i) longestWait = std::max(longestWait, purchases[i] - purchases[i - 1]);
     const double minutes = (purchases.back() - start) / 60;
     const double firstPurchase = purchases.front() - start;
     bot.Say(fmt::format("{} purchases in {:.0f} minutes; the first after {:.0f} s; the longest wait {:.0f} s",
@@ -81,10 +100,23 @@ void Play(Bot& bot) {
     bot.Expect(minutes >= 90 && minutes <= 180, "the hotel takes 90 to 180 minutes");
     bot.Expect(firstPurchase <= 90, "the first purchase comes within 90 s");
     bot.Expect(longestWait <= 240, "no wait between purchases exceeds 4 minutes");
+    ExpectNothingSpent(bot, spending);
+}
+
+/// The first four sittings, two ended by a crash and two by a quit, for the sanitizers' slower pass.
+void PlayShort(Bot& bot) {
+    const Spending spending(bot);
+    bot.LaunchInto("Game");
+    std::optional<Hotelier> hotelier(bot);
+    constexpr size_t kPurchases = 4 * kPurchasesPerSitting;
+    bot.ExpectEqual(Buy(bot, hotelier, kPurchases).size(), kPurchases, "the purchases");
+    ExpectNothingSpent(bot, spending);
 }
 
 const Register<Scenario> kHotelComplete(
     "hotel-complete", {"A new player buys the whole hotel without ads or gems, and restarts lose nothing", Play});
+const Register<Scenario> kHotelCompleteShort("hotel-complete-short",
+                                             {"The first four sittings of hotel-complete", PlayShort});
 
 }  // namespace
 }  // namespace playtest

@@ -10,6 +10,7 @@
 #include "hotel/rooms/ZoneCtrl.h"
 #include "hotel/state/GameManager.h"
 #include "hotel/tables/ExpSO.h"
+#include "meta/offers/AdOffers.h"
 #include "playtest/Ads.h"
 #include "playtest/Controls.h"
 #include "playtest/HotelChores.h"
@@ -72,6 +73,16 @@ void TakeAMoneyBag(Bot& bot) {
     WatchAd(bot);
     bot.ExpectEqual(Game().Cash(), cash + Game().CurrentExpProfile().cashAdsRW, "the cash with the bag's");
     bot.Expect(!lobby->Bag(), "the bag is gone");
+
+    bot.WaitUntil(
+        "another money bag turns up", [&] { return static_cast<bool>(lobby->Bag()); }, 90);
+    WalkTo(bot, *lobby->Bag());
+    WaitUntilShown(bot, "BagOffer");
+    const int gems = Game().Gems();
+    TapButton(bot, "BagOffer/Gems");
+    Picture(bot, "a money bag bought with gems");
+    bot.ExpectEqual(Game().Gems(), gems - meta::UIBonusCashManager::kGemPrice, "the gems after the bag");
+    bot.Expect(!lobby->Bag(), "the bag bought with gems is gone");
 }
 
 void RideEveryItem(Bot& bot) {

@@ -11,6 +11,7 @@
 #include "playtest/HotelChores.h"
 #include "playtest/HotelSaves.h"
 #include "playtest/Registry.h"
+#include "playtest/Spending.h"
 #include "playtest/Walk.h"
 #include "playtest/scenarios/HotelOpening.h"
 
@@ -33,7 +34,9 @@ void PrepareSave(Bot& bot) {
     bot.LaunchInto("Game");
     const auto save = foundation::SaveGame::Instance();
     foundation::HotelJson& record = save->userJson.hotelList.at(0);
-    for (auto& room : record.zones[0].rooms) room = {.id = room.id, .level = 1, .isOpened = 1};
+    for (auto& room : record.zones[0].rooms) {
+        room = {.id = room.id, .level = 1, .isOpened = 1, .isUpgraded = room.id == 0 ? 1 : 0};
+    }
     record.zones[0].rooms[1].purchareAmount = 60;
     record.lobbyJson.deskJson.receptionist.at(0) = {.purchareAmount = 150};
     record.cashAmount = SecondLevel().moneyToBuild;
@@ -109,9 +112,13 @@ void DesignsPayAfterARestart(Bot& bot) {
 
 void Play(Bot& bot) {
     PrepareSave(bot);
+    // The spending as the game shows it, by which hotel-complete shows that it spent nothing.
+    const Spending spending(bot);
     DesignForGems(bot);
     FinishForGems(bot);
     DesignForAnAd(bot);
+    bot.ExpectEqual(spending.GemsSpent(), SecondLevel().listRoom[kDeluxe].gemChoose + kFinishGems, "the gems spent");
+    bot.ExpectEqual(spending.RewardedAds(), 2, "the rewarded ads opened, the one cut short included");
     DesignsPayAfterARestart(bot);
 }
 

@@ -3,6 +3,7 @@
 #include "hotel/cash/Money.h"
 #include "hotel/cash/MoneyCollector.h"
 #include "hotel/cleaning/CleanerCtrl.h"
+#include "hotel/desk/DeskManager.h"
 #include "hotel/guests/Multiple.h"
 #include "hotel/parking/Cars.h"
 #include "hotel/rooms/RoomCtrl.h"
@@ -13,6 +14,7 @@
 #include "playtest/HotelSaves.h"
 #include "playtest/Hotelier.h"
 #include "playtest/Registry.h"
+#include "playtest/Walk.h"
 
 namespace playtest {
 namespace {
@@ -100,6 +102,10 @@ void Play(Bot& bot) {
         int& most = mostObjects[3 * look / (kMinutes * kLooksPerMinute)];
         most = std::max(most, LastingObjects());
     }
+    // Beside the desk's pile, whose stacks have started again at their feet many times.
+    const auto pile = HotelCtrl::Instance()->deskManager->moneyCollector;
+    WalkTo(bot, pile->Position() + 4.0f * engine::kForward);
+    bot.Milestone("the desk's pile after half an hour");
     watch.Report();
     bot.Say(fmt::format("objects: {}, {}, {}", mostObjects[0], mostObjects[1], mostObjects[2]));
     bot.Expect(mostObjects[2] <= mostObjects[1] + mostObjects[1] / 100, "the number of objects doesn't grow");

@@ -12,7 +12,7 @@ namespace {
 
 using namespace online;
 
-constexpr int kEntries = 100'000;
+constexpr int kDefaultEntries = 100'000;
 
 void FillBoard(const std::string& path, int rivals) {
     Store store(path, Store::Durability::Process);
@@ -23,11 +23,13 @@ void FillBoard(const std::string& path, int rivals) {
 }
 
 /// Times a fetch from the real server for the player in last place, whose rank takes longest to count.
-std::string MeasureFetch(Bot& bot) {
+std::string MeasureFetch(Bot& bot, int size) {
     constexpr int kFetches = 500;
+    const int entries = size > 0 ? size : kDefaultEntries;
     loopback::ServerProcess server;
-    FillBoard(server.DatabasePath(), kEntries - 1);
-    server.Start();
+    FillBoard(server.DatabasePath(), entries - 1);
+    // The fetches follow one another as fast as they can, far faster than one player's address may ask.
+    server.Start({"--requests-per-second", "1000000", "--request-burst", "1000000"});
 
     const std::optional<WebAddress> address = WebAddress::Parse(server.Address());
     if (!address) bot.Fail("the server's address can be read");
@@ -40,14 +42,14 @@ std::string MeasureFetch(Bot& bot) {
     for (int i = 0; i < kFetches; ++i) {
         int rank = 0;
         const auto read = [&](const Message& answer) {
-            rank = answer.List("entries", protocol::kMaxRows + 1).at(protocol::kMaxRows).Int("rank", 1, kEntries);
+            rank = answer.List("entries", protocol::kMaxRows + 1).at(protocol::kMaxRows).Int("rank", 1, entries);
         };
         const std::string rows = fmt::format(R"({{"rows": {}}})", protocol::kMaxRows);
         fetches.Measure([&] { store.Ask({protocol::kGetBoard, rows}, read, expectSuccess); });
-        bot.ExpectEqual(rank, kEntries, "the last player's rank");
+        bot.ExpectEqual(rank, entries, "the last player's rank");
     }
     return fmt::format(
-        R"({{"benchmark": "leaderboard", "entries": {}, "fetch_ms_median": {:.3f}, "fetch_ms_p99": {:.3f}}})", kEntries,
+        R"({{"benchmark": "leaderboard", "entries": {}, "fetch_ms_median": {:.3f}, "fetch_ms_p99": {:.3f}}})", entries,
         fetches.Median(), fetches.Percentile(99));
 }
 

@@ -94,7 +94,7 @@ void PlayWheel(Bot& bot) {
 
 void PlayOffers(Bot& bot) {
     const auto& tables = meta::OfferTables::Load();
-    const auto& rewards = tables.RewardProfileAt(GameManager::Instance()->levelExp);
+    const auto& rewards = *tables.RewardProfileAt(GameManager::Instance()->levelExp);
     Open(bot, "FreeOffer");
     ExpectPaid(bot, "the free cash", rewards.amountCash, 0, 0, [&] { TapAndWatch(bot, "AdRewards/Cash/Ads"); });
     Open(bot, "Shop/Parcels");
@@ -103,6 +103,11 @@ void PlayOffers(Bot& bot) {
     Open(bot, "Shop/Packs");
     const auto& pack = tables.listAmountRW.at(2);
     ExpectPaid(bot, "a pack", pack.cash, pack.gem, 0, [&] { TapButton(bot, "Pack3/Take"); });
+    WaitUntilShown(bot, "CashReward");
+    bot.ExpectEqual(ReadText(bot, "CashReward/Amount"), fmt::format("+{}", pack.cash), "the cash shown");
+    Picture(bot, "the cash of a pack", 1.6f);
+    TapButton(bot, "CashReward/Great");
+    bot.Expect(IsShown("PackShop") && IsHeld(), "the shop stays open behind the cash it gave");
     Close(bot, "PackShop");
     Open(bot, "Shop/Trade");
     const auto& rate = tables.exchanges.at(0);
@@ -119,6 +124,33 @@ void PlayOffers(Bot& bot) {
     ExpectPaid(bot, "two quick taps on the gem offer", offer.cash, offer.gems, 0,
                [&] { TapTwice(bot, "GemOffer/Take"); });
     WaitUntilHidden(bot, "GemOffer");
+
+    // The next day the offer greets every start of the hotel until it is taken, also within one run.
+    constexpr int kDay = 86400;
+    bot.Quit();
+    bot.SkipTime(kDay);
+    bot.LaunchInto("Game");
+    const meta::Reward deal = tables.dailyOffer.Contents();
+    for (int start = 0; start < 3; ++start) {
+        WaitUntilHidden(bot, "Opening");
+        if (IsShown("WelcomeBack")) Close(bot, "WelcomeBack");
+        bot.Wait(1);
+        if (start == 2) break;
+        WaitUntilShown(bot, "DailyOffer", 2);
+        if (start == 0) {
+            Picture(bot, "the daily offer greets");
+            Close(bot, "DailyOffer");
+        } else {
+            ExpectPaid(bot, "the daily offer", deal.cash, deal.gems, deal.coins,
+                       [&] { TapButton(bot, "DailyOffer/Take"); });
+        }
+        Open(bot, "Social/Me");
+        TapButton(bot, "PlayerCard/Statistics");
+        TapButton(bot, "Profile/Back");
+        bot.WaitForScene("Game");
+        bot.Step();
+    }
+    bot.Expect(!IsShown("DailyOffer"), "a taken offer waits for the next day");
 }
 
 void PlayPiggyBank(Bot& bot) {

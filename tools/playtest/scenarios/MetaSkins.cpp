@@ -184,6 +184,13 @@ void DressUp(Bot& bot) {
 
     Restart(bot);
     bot.Expect(meta::SkinCosplayManager::Current() == meta::Outfit{1, {1, 2, 3, 1}}, "the outfit is kept");
+    // Trying on characters and clothes doesn't take off the skin that was saved as worn.
+    ExpectWorn(bot, kPirate);
+    Open(bot, "Skins");
+    bot.Expect(IsShown(fmt::format("Skin{}/Tick", kPirate)), "the shop still ticks the saved skin");
+    TapButton(bot, "Skin0");
+    TapButton(bot, "SkinShop/Select");
+    Close(bot, "SkinShop");
     ExpectWorn(bot, 0);
     const auto pet = meta::PetManager::Instance();
     bot.ExpectEqual(pet->CurrentPetIndex(), 2, "the pet");
@@ -225,9 +232,11 @@ void BuyAbilities(Bot& bot) {
     Open(bot, "Skins");
     TapButton(bot, "SkinShop/Tab1");
     Picture(bot, "abilities");
+    ExpectText(bot, "FigureLevel", "Level 1");
     for (int step = 0; step < 6; ++step) TapButton(bot, "SkinShop/Climb");
     Picture(bot, "abilities-bought", 1.5f);
     ExpectText(bot, "AbilityLevel", "Level 7");
+    ExpectText(bot, "FigureLevel", "Level 7");
     Close(bot, "SkinShop");
     ExpectCheckInToPay(bot, 22);
 
@@ -248,7 +257,14 @@ void BuyAbilities(Bot& bot) {
     ExpectText(bot, "Boosts/Cost", "3/4");
     bot.Expect(IsHeld(), "the coin offer leads back to the ladder");
     Close(bot, "Boosts");
-    bot.Expect(Powers(bot) == trained, "the popup's small bonuses leave the larger ones alone");
+    // A bonus to the aura or the magnet replaces the last one, so the popup's smaller boosts, bought last, hold now.
+    const Powers boosted(bot);
+    const auto between = [](float low, float value, float high) { return low < value && value < high; };
+    bot.Expect(boosted.speed == trained.speed && boosted.rolls == trained.rolls &&
+                   between(plain.cleaningSpeed, boosted.cleaningSpeed, trained.cleaningSpeed) &&
+                   between(plain.cleaningRadius, boosted.cleaningRadius, trained.cleaningRadius) &&
+                   between(plain.cashRadius, boosted.cashRadius, trained.cashRadius),
+               "the popup's boosts replace the aura's and the magnet's bonuses");
 
     Restart(bot);
     bot.Expect(Powers(bot) == trained, "the abilities are there after a restart");

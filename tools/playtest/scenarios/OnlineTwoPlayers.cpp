@@ -9,6 +9,7 @@
 #include "loopback/RawSocket.h"
 #include "loopback/ServerProcess.h"
 #include "online/Services.h"
+#include "online/http/HttpClient.h"
 #include "playtest/Controls.h"
 #include "playtest/HotelSaves.h"
 #include "playtest/Hotelier.h"
@@ -20,6 +21,8 @@ namespace {
 using loopback::ServerProcess;
 
 constexpr char kRoom[] = "Tea <cash> room";
+/// The bot plays many times faster than a person, and so calls faster than one address may.
+const std::vector<std::string> kUnhurried = {"--requests-per-second", "10000", "--request-burst", "10000"};
 
 hotel::GameManager& Game() { return *hotel::GameManager::Instance(); }
 
@@ -134,6 +137,18 @@ void Retry(Bot& bot) {
     bot.ExpectEqual(engine::Time::Scale(), 1.0f, "the time scale after a retry");
 }
 
+/// Gives up on the connection, and works the hotel meanwhile.
+void PlayOn(Bot& bot) {
+    TapButton(bot, "NoConnection/Close");
+    bot.Expect(!IsShown("NoConnection") && !IsShown("Ranking"), "the overlay and the board have closed");
+    bot.ExpectEqual(engine::Time::Scale(), 1.0f, "the time scale after playing on");
+    Hotelier hotelier(bot);
+    bot.Expect(static_cast<bool>(hotelier.BuyNext()), "the hotel plays on, and a pad is bought");
+    // Puts away what the purchase brought up.
+    hotelier.Wait(2);
+    bot.Milestone("played on");
+}
+
 void LoseTheServer(Bot& bot, ServerProcess& server, const std::vector<std::string>& names) {
     server.Kill();
     Hotelier(bot).BuyNext();
@@ -141,12 +156,22 @@ void LoseTheServer(Bot& bot, ServerProcess& server, const std::vector<std::strin
     Await(bot, "a write has failed", [] { return foundation::DataManager::Instance()->Status() == "Error Save"; });
     OpenSocial(bot, "Leaderboard");
     ExpectOverlay(bot, "server down");
+    PlayOn(bot);
+    server.Start(kUnhurried);
+    OpenSocial(bot, "Leaderboard");
+    ExpectBoard(bot, names);
+    bot.Milestone("board after the server's return");
+    TapButton(bot, "Ranking/Close");
+
+    server.Kill();
+    OpenSocial(bot, "Leaderboard");
+    ExpectOverlay(bot, "server down again");
     {
         const loopback::RawServer impostor(loopback::RawServer::Answering("<html>\xff Log in"), server.Port());
         TapButton(bot, "NoConnection/Retry");
         ExpectOverlay(bot, "server answers garbage");
     }
-    server.Start();
+    server.Start(kUnhurried);
     Retry(bot);
     ExpectBoard(bot, names);
     bot.Milestone("recovered");
@@ -157,15 +182,21 @@ void LoseTheServer(Bot& bot, ServerProcess& server, const std::vector<std::strin
     bot.Step(5);
     bot.Expect(IsShown("Lobby") && !IsShown("NoConnection"), "frames go on while the server hangs");
     ExpectOverlay(bot, "server hangs");
+    // Given up on while the retry waits: the retry's failure must not bring the overlay back.
+    TapButton(bot, "NoConnection/Retry");
+    TapButton(bot, "NoConnection/Close");
+    const auto failed = std::chrono::steady_clock::now() + online::Destination{}.timeout + std::chrono::seconds(1);
+    Await(bot, "the retry has failed", [&] { return std::chrono::steady_clock::now() > failed; });
+    bot.Expect(!IsShown("NoConnection") && !IsShown("Lobby"), "the overlay and the lobby stay closed");
     server.SetFrozen(false);
-    Retry(bot);
+    OpenSocial(bot, "Chat");
     Await(bot, "the lobby is connected", [] { return online::Services::Get().lobby->IsConnected(); });
     TapButton(bot, "Lobby/Close");
 }
 
 void Play(Bot& bot) {
     ServerProcess server;
-    server.Start();
+    server.Start(kUnhurried);
     const std::string home = bot.DataDir();
     const std::string first = NewPlayer(bot, home + "/first", server);
     const std::string second = NewPlayer(bot, home + "/second", server);
@@ -203,7 +234,9 @@ void Play(Bot& bot) {
     Hotelier(bot).Wait(3);
     ExpectAds(bot, true);
 
-    server.Start({"--use-ads", "false"});
+    std::vector<std::string> withoutAds = kUnhurried;
+    withoutAds.insert(withoutAds.end(), {"--use-ads", "false"});
+    server.Start(withoutAds);
     TakeTurn(bot, first);
     ExpectAds(bot, false);
     bot.Milestone("no ads");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "playtest/Controls.h"
 #include "playtest/Registry.h"
@@ -67,16 +68,11 @@ void Soak(Bot& bot, SpaKeeper& keeper) {
     bot.Expect(sauna * 10 >= departures * 9, "nine couples in ten get through the whole spa");
 }
 
-void Play(Bot& bot) {
-    bot.LaunchInto("Pool");
-    const double start = bot.Seconds();
-    std::optional<SpaKeeper> keeper(bot);
-    keeper->FinishTutorial();
-
+/// Buys what a player would buy next, with a crash after each sitting, until `most` are bought or nothing is left.
+/// Returns when each purchase was made.
+std::vector<double> Buy(Bot& bot, std::optional<SpaKeeper>& keeper, size_t most) {
     std::vector<double> purchases;
-    double longestWait = 0;
-    while (keeper->BuyNext()) {
-        if (!purchases.empty()) longestWait = std::max(longestWait, bot.Seconds() - purchases.back());
+    while (purchases.size() < most && keeper->BuyNext()) {
         purchases.push_back(bot.Seconds());
         if (purchases.size() % kPurchasesPerSitting != 0) continue;
 
@@ -89,9 +85,21 @@ void Play(Bot& bot) {
         keeper.emplace(bot);
         WaitUntilHidden(bot, "Loading");
     }
+    return purchases;
+}
+
+void Play(Bot& bot) {
+    bot.LaunchInto("Pool");
+    const double start = bot.Seconds();
+    std::optional<SpaKeeper> keeper(bot);
+    keeper->FinishTutorial();
+
+    const std::vector<double> purchases = Buy(bot, keeper, std::numeric_limits<size_t>::max());
     ExpectEverythingOwned(bot);
     bot.Milestone("complete");
 
+    double longestWait = 0;
+    for (size_t i = 1; i < purchases.size(); ++i) longestWait = std::max(longestWait, purchases[i] - purchases[i - 1]);
     const double minutes = (purchases.back() - start) / 60;
     bot.Say(fmt::format("{} purchases in {:.0f} minutes; the first after {:.0f} s; the longest wait {:.0f} s",
                         purchases.size(), minutes, purchases.front() - start, longestWait));
@@ -102,9 +110,20 @@ void Play(Bot& bot) {
     Soak(bot, *keeper);
 }
 
+/// The tutorial and two sittings, each ended by a crash, for the sanitizers' slower pass.
+void PlayShort(Bot& bot) {
+    bot.LaunchInto("Pool");
+    std::optional<SpaKeeper> keeper(bot);
+    keeper->FinishTutorial();
+    constexpr size_t kPurchases = 2 * kPurchasesPerSitting;
+    bot.ExpectEqual(Buy(bot, keeper, kPurchases).size(), kPurchases, "the purchases");
+}
+
 const Register<Scenario> kPoolComplete("pool-complete",
                                        {"A new player buys the whole pool without ads, and then nobody gets stuck",
                                         Play});
+const Register<Scenario> kPoolCompleteShort("pool-complete-short",
+                                            {"The tutorial and the first two sittings of pool-complete", PlayShort});
 
 }  // namespace
 

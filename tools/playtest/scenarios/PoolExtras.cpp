@@ -1,4 +1,6 @@
 #include "engine/audio/Audio.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
 #include "engine/timing/Time.h"
 #include "engine/ui/Text.h"
@@ -16,6 +18,8 @@
 #include "pool/cash/Pile.h"
 #include "pool/cleaning/Cleaner.h"
 #include "pool/cleaning/Pipes.h"
+#include "pool/display/Panels.h"
+#include "pool/display/TourButtons.h"
 #include "pool/facilities/MudBaths.h"
 #include "pool/facilities/PoolManager.h"
 #include "pool/facilities/SeaSeat.h"
@@ -134,6 +138,9 @@ void Ride(Bot& bot) {
         bot.Step(3);
     }
     Picture(bot, "an item on offer");
+    const auto shown = engine::Find<UIItem>()->meshRenderer;
+    bot.Expect(shown->IsRunning() && shown->model == items->Spawned()->Require<ItemDetector>().meshItem,
+               "the offer shows the ride's own model");
     TapButton(bot, "ItemOffer/Ads");
     WatchAd(bot);
 
@@ -166,6 +173,12 @@ void EarnGems(Bot& bot) {
     const auto waiting = baths->waitCouples.front();
     keeper.Wait(15);
     TapButton(bot, "Sneaker");
+    // The button swells at the tap, and goes back to its size.
+    const Object& alarm = engine::Find<SneakerButton>()->button->Self();
+    bot.Step(4);
+    bot.Expect(alarm.LocalScale().x > 1.05f, "the alarm swells");
+    bot.Wait(0.5f);
+    bot.ExpectEqual(alarm.LocalScale().x, 1.0f, "the alarm's size afterwards");
     Picture(bot, "a peeper", 1.1f);
     bot.Expect(baths->waitCouples.front() == waiting, "the peeper holds up the queue");
 
@@ -194,25 +207,43 @@ void EarnGems(Bot& bot) {
 
 void UpgradeARoom(Bot& bot) {
     SpaKeeper keeper(bot);
-    const auto room = bot.See<RoomController>();
+    const auto rooms = engine::FindAll<RoomController>(kEverywhere);
+    const auto room = rooms.at(0);
     keeper.Pay(*bot.See<ZoneController>()->buyPoint);
     keeper.Wait(6);
+    keeper.Pay(*rooms.at(1)->buyPoint);
+    keeper.Wait(3);
     keeper.Pay(*room->buyPoint);
     Picture(bot, "a room in the annex", 2);
 
+    // Each upgrade ends with a look at the next room's pad.
     const auto pad = FindPart<UpgradePoint>(*room);
+    const auto next = FindPart<UpgradePoint>(*rooms.at(1));
+    int looks = 0;
+    bot.aroundStep = [&](const auto& step) {
+        const bool before = foundation::CameraFollow::Instance()->camTarget == next->Self();
+        step();
+        looks += !before && foundation::CameraFollow::Instance()->camTarget == next->Self();
+    };
     keeper.Pay(*pad);
     Picture(bot, "its first upgrade", 0.6f);
     bot.Expect(Game().collectedStar == 3 && Game().level == 1 && room->LevelId() == "1",
                "it earns 3 stars and a level");
     keeper.WaitUntil("the pad is back", [&] { return pad->IsRunning(); });
+    bot.ExpectEqual(looks, 1, "the looks at the other room's pad after the first upgrade");
     keeper.Pay(*pad);
     TapButton(bot, "RoomPicker/Card1");
     Picture(bot, "the design picker", 1.2f);
     TapButton(bot, "RoomPicker/Get");
-    Picture(bot, "its second upgrade", 1.5f);
+    keeper.WaitUntil("the camera visits the other room's pad",
+                     [&] { return foundation::CameraFollow::Instance()->camTarget == next->Self(); });
+    Picture(bot, "the tour after the pick", 0.5f);
+    keeper.WaitUntil("the pad is back", [&] { return pad->IsRunning(); });
+    Picture(bot, "its second upgrade", 0.5f);
     bot.Expect(Game().collectedStar == 8 && Game().level == 2 && room->LevelId() == "21", "it earns 5 more");
     bot.ExpectEqual(ReadText(bot, "UITop/Stars"), "8/12", "the star bar");
+    bot.aroundStep = {};
+    bot.ExpectEqual(looks, 2, "the looks at the other room's pad after the pick");
 }
 
 void RunOutOfCash(Bot& bot) {

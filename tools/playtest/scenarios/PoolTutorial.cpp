@@ -9,6 +9,7 @@
 #include "pool/carrying/Dispenser.h"
 #include "pool/cash/Pile.h"
 #include "pool/cleaning/Pipes.h"
+#include "pool/facilities/ChangingRooms.h"
 #include "pool/facilities/MudBaths.h"
 #include "pool/facilities/PoolManager.h"
 #include "pool/facilities/Saunas.h"
@@ -50,10 +51,36 @@ Object& Dispenser(HoldObjectEnum kind) {
     return FirstThat(dispensers, [kind](const auto& each) { return each.kind == kind; })->Self();
 }
 
-Ref<GuestCouple> Welcome(Bot& bot) {
+/// A new game has the pool and the mud garden closed, and nobody gets past the desk, until the tutorial opens them.
+void OpenTheSpa(Bot& bot) {
+    const auto pool = PoolManager::Instance();
+    const auto garden = MudBathManager::Instance();
+    const auto desk = RCCManager::Instance();
+    bot.Expect(!pool->IsUnlocked() && !desk->GetAvailableWaitPoint() && !garden->GetAvailableWaitPoint(),
+               "the pool and the mud garden are closed, and the desk has nowhere to send guests");
+    WaitUntilHidden(bot, "Loading");
+    bot.Milestone("the spa is closed");
+    bot.WaitUntil("the pool opens", [&] { return pool->IsUnlocked(); });
+    bot.Wait(0.6f);
+    bot.Milestone("the pool opens");
+    bot.WaitUntil("the camera goes to the mud garden",
+                  [&] { return ReadText(bot, "Advice").find("mud garden") != std::string::npos; });
+    bot.Wait(0.5f);
+    bot.Expect(!garden->GetAvailableWaitPoint(), "the mud garden is still closed");
+    bot.Milestone("the mud garden is closed");
+    bot.WaitUntil("the mud garden opens", [&] { return garden->GetAvailableWaitPoint() != nullptr; });
+    bot.Wait(0.6f);
+    bot.Milestone("the mud garden opens");
+    bot.Expect(desk->GetAvailableWaitPoint() != nullptr, "the desk can send guests on");
+    bot.ExpectEqual(engine::Prefs::GetInt("PoolUnlock") + engine::Prefs::GetInt("MudBathUnlock"), 2,
+                    "the stored flags");
+}
+
+Ref<GuestCouple> Welcome(Bot& bot, bool isNew) {
     bot.LaunchInto("Pool");
     bot.Wait(0.8f);
     bot.Milestone("loading");
+    isNew ? OpenTheSpa(bot) : bot.Expect(PoolManager::Instance()->IsUnlocked(), "the pool stays open");
     WaitUntilHidden(bot, "Loading");
     bot.ExpectEqual(ReadText(bot, "UITop/Cash"), "0", "the cash at the start");
     bot.Expect(!IsShown("Map") && !IsShown("Compass") && !IsShown("Login"), "the buttons wait for the tutorial");
@@ -92,6 +119,10 @@ void MudAndSauna(Bot& bot) {
     MudBath& bath = *MudBathManager::Instance()->mudBath.front();
     SaunaRoomController& sauna = *SaunaMananger::Instance()->roomControllers.front();
 
+    bot.WaitUntil(
+        "a pipe leaks", [&] { return pipes.at(0)->IsDirty(); }, 60);
+    bot.Step();
+    bot.Expect(!IsShown("BrokenPipe"), "the tutorial points at the leak, with no alarm besides");
     Obey(bot, pipes.at(0)->indicator->Self(), "pipe");
     Obey(bot, bath.indicator->Self(), "mud bath");
     bot.Expect(!bath.IsDirty() && sauna.IsAvailable(), "the bath is clean, and the sauna still empty");
@@ -108,10 +139,10 @@ void MudAndSauna(Bot& bot) {
 }
 
 void Play(Bot& bot) {
-    // An interrupted tutorial starts over.
-    Welcome(bot);
+    // An interrupted tutorial starts over, with the spa open.
+    Welcome(bot, true);
     bot.Quit();
-    const Ref<GuestCouple> couple = Welcome(bot);
+    const Ref<GuestCouple> couple = Welcome(bot, false);
 
     bool hasSwum = false;
     bool hasSplashed = false;

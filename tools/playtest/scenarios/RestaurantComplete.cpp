@@ -1,3 +1,4 @@
+#include <limits>
 #include <utility>
 
 #include "playtest/Controls.h"
@@ -35,27 +36,43 @@ void RestartWithNothingLost(Bot& bot, std::optional<Restaurateur>& player) {
     WaitUntilHidden(bot, "Loading");
 }
 
-void BuyEverything(Bot& bot, std::optional<Restaurateur>& player) {
-    if (!player) bot.Fail("there is nobody to play");
-    const double start = bot.Seconds();
-    player->FollowTutorial();
-    double last = bot.Seconds();
-    double longestWait = 0;
+/// How far a play has come.
+struct Purchases {
     int count = 0;
+    double start = 0;
+    double last = 0;
+    double longestWait = 0;
+};
+
+/// Follows the tutorial, then buys what a player would buy next, restarting after each sitting, until `most` are
+/// bought or nothing is left.
+Purchases Buy(Bot& bot, std::optional<Restaurateur>& player, int most) {
+    if (!player) bot.Fail("there is nobody to play");
+    Purchases made{.start = bot.Seconds()};
+    player->FollowTutorial();
+    made.last = bot.Seconds();
     player->Wait(2);
-    while (const Ref<SpendPoint> pad = player->BuyNext()) {
+    while (made.count < most) {
+        const Ref<SpendPoint> pad = player->BuyNext();
+        if (!pad) break;
         bot.Milestone(fmt::format("bought {}", pad->objOpen.front()->name));
-        longestWait = std::max(longestWait, bot.Seconds() - std::exchange(last, bot.Seconds()));
-        if (++count % kPurchasesPerSitting == 0) RestartWithNothingLost(bot, player);
+        made.longestWait = std::max(made.longestWait, bot.Seconds() - std::exchange(made.last, bot.Seconds()));
+        if (++made.count % kPurchasesPerSitting == 0) RestartWithNothingLost(bot, player);
     }
+    return made;
+}
+
+void BuyEverything(Bot& bot, std::optional<Restaurateur>& player) {
+    const Purchases made = Buy(bot, player, std::numeric_limits<int>::max());
     for (const auto& thing : engine::FindAll<Unlockable>(engine::Search::IncludeInactive)) {
         bot.Expect(thing->IsUnlock() && thing->IsRunning(),
                    fmt::format("{} is bought and there", thing->Self().Path()));
     }
-    const double minutes = (last - start) / 60;
-    bot.Say(fmt::format("{} purchases in {:.0f} minutes; the longest wait {:.0f} s", count, minutes, longestWait));
+    const double minutes = (made.last - made.start) / 60;
+    bot.Say(fmt::format("{} purchases in {:.0f} minutes; the longest wait {:.0f} s", made.count, minutes,
+                        made.longestWait));
     bot.Expect(minutes >= 30 && minutes <= 90, "the restaurant takes 30 to 90 minutes");
-    bot.Expect(longestWait <= 7 * 60, "no wait between purchases exceeds 7 minutes");
+    bot.Expect(made.longestWait <= 7 * 60, "no wait between purchases exceeds 7 minutes");
 }
 
 /// Fails when a guest, a place or a worker has stayed as it is for too long.
@@ -119,9 +136,21 @@ void Play(Bot& bot) {
     Soak(bot, *player);
 }
 
+/// The tutorial and two sittings, for the sanitizers' slower pass. The soak waits for a full restaurant, in which no
+/// table stays free for long.
+void PlayShort(Bot& bot) {
+    dining::Enter(bot);
+    std::optional<Restaurateur> player(bot);
+    constexpr int kPurchases = 2 * kPurchasesPerSitting;
+    bot.ExpectEqual(Buy(bot, player, kPurchases).count, kPurchases, "the purchases");
+}
+
 const Register<Scenario> kRestaurantComplete(
     "restaurant-complete",
     {"A new player buys the whole restaurant without ads or gems, and nothing gets stuck", Play});
+const Register<Scenario> kRestaurantCompleteShort("restaurant-complete-short",
+                                                  {"The tutorial and the first two sittings of restaurant-complete",
+                                                   PlayShort});
 
 }  // namespace
 

@@ -68,8 +68,14 @@ void LeaveAndReturn(Bot& bot) {
         bot, [](RestaurantJson& record) { record.cashAmount = 30; }, 5);
     Enter(bot);
     const int price = Table(1).FullPrice();
+    TapButton(bot, "Settings");
+    TapButton(bot, "SettingsPopup/Vibration");
+    Picture(bot, "no vibration", 0.5f);
+    TapButton(bot, "SettingsPopup/Close");
+    const int buzzes = bot.Buzzes();
     WalkTo(bot, Table(1).buyPoint->Self());
     WaitUntilShown(bot, "NotEnough");
+    bot.ExpectEqual(bot.Buzzes(), buzzes, "the buzzes of a pad with the vibration off");
     Picture(bot, "out of cash");
     bot.ExpectEqual(ReadText(bot, "NotEnough/PriceLeft"), std::to_string(price - 30), "the price left");
     TapButton(bot, "NotEnough/Close");

@@ -17,6 +17,7 @@
 #include "restaurant/guests/Customer.h"
 #include "restaurant/kitchen/MenuCtrl.h"
 #include "restaurant/show/PoleCtrl.h"
+#include "restaurant/state/GameManager.h"
 #include "restaurant/toilets/ToiletCtrl.h"
 
 namespace playtest {
@@ -62,7 +63,9 @@ public:
             });
             bot.Expect(place != posed->second.end(),
                        fmt::format("a guest in the pose {} is at its place", posed->first));
+            const bool isFirstDancer = posed->first == "Disco" && used[posed->first].empty();
             used[posed->first].insert(place->Get());
+            if (isFirstDancer) bot.Milestone("a guest dances");
         }
     }
 
@@ -124,6 +127,20 @@ void WatchTheShow(Bot& bot) {
     bot.Expect(pole->IsDancingSpecialDance(), "the acrobat bows before the show's time is up");
 }
 
+/// Picks up the bar's takings, and finds them again after a crash.
+void KeepTheTakings(Bot& bot) {
+    const auto pile = bot.See<restaurant::BarAreaCtrl>()->moneyCollector;
+    bot.WaitUntil(
+        "the bar has takings", [&] { return pile->SumCash() > 0; }, 120);
+    const int cash = restaurant::GameManager::Instance()->Cash();
+    WalkPastAds(bot, plan::kBarCash);
+    bot.WaitUntil("they are picked up", [&] { return restaurant::GameManager::Instance()->Cash() > cash; });
+    const int picked = restaurant::GameManager::Instance()->Cash();
+    bot.Kill();
+    bot.LaunchInto("Restaurant");
+    bot.ExpectEqual(restaurant::GameManager::Instance()->Cash(), picked, "the cash after a crash");
+}
+
 void Play(Bot& bot) {
     PrepareBuiltRestaurant(bot);
     bot.LaunchInto("Restaurant");
@@ -151,6 +168,7 @@ void Play(Bot& bot) {
     bot.ExpectEqual(guests.Used("OnToilet"), 3u, "the toilets used");
     for (const char* pose : {"OnSofa", "Cheer", "Disco"})
         bot.Expect(guests.Used(pose) > 0, fmt::format("the pose {} is seen", pose));
+    KeepTheTakings(bot);
 }
 
 void Tour(Bot& bot) {

@@ -85,12 +85,13 @@ void SwimmingFish(Object& object, Color color, Color patches, float scale) {
     Animate(object, swimming);
 }
 
-void OnDisplay(Object& object, Model model) {
-    AddPart(object, std::move(model));
+ModelRenderer& OnDisplay(Object& object, Model model) {
+    auto& shown = AddPart(object, std::move(model)).Require<ModelRenderer>();
     Animate(object, Looping(Clip::Loop(4).Bones([](Pose& pose) {
                 pose[kPart].position.y = 0.35f + 0.1f * pose.Wave(2);
                 pose[kPart].rotation.y = 360 * pose.phase;
             })));
+    return shown;
 }
 
 Animator& Hopping(Object& object, Model model) {

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Animator;
+class ModelRenderer;
 class Object;
 }  // namespace engine
 
@@ -19,8 +20,8 @@ void ToAndFro(engine::Object& object, Model model, Vec3 reach, float seconds);
 /// Throbs to the music.
 void Thumping(engine::Object& object, Model model);
 void SwimmingFish(engine::Object& object, Color color, Color patches, float scale = 1);
-/// Hovers and turns, as something to be picked up does.
-void OnDisplay(engine::Object& object, Model model);
+/// Hovers and turns, as something to be picked up does. Its model may be changed.
+engine::ModelRenderer& OnDisplay(engine::Object& object, Model model);
 
 // These move when their animator is told to.
 

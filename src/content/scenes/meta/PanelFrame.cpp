@@ -1,18 +1,19 @@
 #include "content/scenes/meta/PanelFrame.h"
 
-#include "foundation/audio/AudioTypeHash.h"
+#include "foundation/ui/PanelButtons.h"
 
 namespace content::metascene {
 namespace {
 
-using foundation::AudioTypeHash;
-
-/// Looks for the buttons when the scene is built, so they may be added after it.
+/// Looks for the buttons once the scene is built, so that they may be added after it.
 class ClickSounds : public engine::Component {
-    void OnFindReferences() override {
+    void OnCreate() override {
         for (const auto& button : Self().GetAllInChildren<Button>(engine::Search::IncludeInactive)) {
-            const auto sound = button->Self().name == "Close" ? AudioTypeHash::PopupClose : AudioTypeHash::ButtonClick;
-            button->clicked.Connect(*this, [sound] { foundation::PlaySfx(sound); });
+            if (button->Self().Get<foundation::BaseButtonAnim>()) continue;
+            auto& feel = button->Self().Add<foundation::BaseButtonAnim>();
+            feel.objScale = button->Self();
+            feel.isPlaySoundClose = button->Self().name == "Close";
+            feel.isPlaySound = !feel.isPlaySoundClose;
         }
     }
 };
@@ -23,7 +24,7 @@ void AddClickSounds(Object& root) { root.Add<ClickSounds>(); }
 
 void Mount(foundation::UICtrl& panel, const Popup& popup) {
     panel.backGround = popup.container;
-    Calls(popup.close, panel, &foundation::UICtrl::Close);
+    popup.close.Self().Add<foundation::ButtonCloseUI>();
 }
 
 void Mount(foundation::BasePopup& panel, const Popup& popup) {

@@ -12,10 +12,11 @@ using icons::Emoji;
 // Said outright, because the scenery has a function of this name.
 using engine::Place;
 
-/// Makes every button at or below `root` click.
+/// Gives every button at or below `root` the meta panels' feel: a click, a buzz and a squeeze.
 void AddClickSounds(Object& root);
 
-/// Hands the popup's parts to its component, and lets the red cross close it.
+/// Hands the popup's parts to its component, and lets the red cross close it. The popup must lie within the UICtrl's
+/// object.
 void Mount(foundation::UICtrl& panel, const Popup& popup);
 void Mount(foundation::BasePopup& panel, const Popup& popup);
 

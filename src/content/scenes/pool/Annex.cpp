@@ -80,8 +80,13 @@ void WallRoom(Object& object, float side) {
     PlaceWall(object, -kHalfCell, {kHalfCell.x, -kHalfCell.y}, kCane, room::kBackWallHeight);
 }
 
-/// Returns the object of its pad.
-Object& BuildRoom(Object& zone, int id, float side, std::span<const Furnishing> furnishings) {
+struct RoomPads {
+    /// The object of the pad that sells it.
+    Object& sale;
+    pool::UpgradePoint& upgrade;
+};
+
+RoomPads BuildRoom(Object& zone, int id, float side, std::span<const Furnishing> furnishings) {
     Object& object = zone.AddChild("Room" + std::to_string(id), Cell(0, side));
     WallRoom(object, side);
     Object& opened = object.AddChild("Opened");
@@ -104,7 +109,7 @@ Object& BuildRoom(Object& zone, int id, float side, std::span<const Furnishing> 
     upgrades.Add<pool::UpgradeBaseRoom>();
     auto& upgrade = upgrades.AddChild("UpgradePoint").Add<pool::UpgradePoint>();
     upgrade.nameText = FurnishUpgradePad(upgrade, icons::Star()).caption;
-    return controller.buyPoint->Self();
+    return {controller.buyPoint->Self(), upgrade};
 }
 
 /// Returns the object of its pad.
@@ -208,8 +213,12 @@ void BuildZone(Object& annex, int id, const std::array<std::vector<Furnishing>, 
     zone.levelText = widgets::AddLabel(*lock.price.Self().Parent(), widgets::At(24, -52, 80, 60), "", 52);
 
     BuildShell(opened, id == kZoneCount);
-    pad.unlockBuyPoints = {BuildRoom(opened, 1, kSides[0], furnishings[0]),
-                           BuildRoom(opened, 2, kSides[1], furnishings[1]), BuildSodaRoom(opened, id == 1)};
+    const RoomPads left = BuildRoom(opened, 1, kSides[0], furnishings[0]);
+    const RoomPads right = BuildRoom(opened, 2, kSides[1], furnishings[1]);
+    // An upgrade ends with a look at the other room's next one.
+    left.upgrade.objectsToMoveCam = {right.upgrade};
+    right.upgrade.objectsToMoveCam = {left.upgrade};
+    pad.unlockBuyPoints = {left.sale, right.sale, BuildSodaRoom(opened, id == 1)};
     Object& terrace = opened.AddChild("Terrace", Cell(1, 1));
     id == 1 ? BuildBar(terrace, opened) : BuildRestaurant(terrace);
 }

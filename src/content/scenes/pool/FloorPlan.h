@@ -56,6 +56,8 @@ inline constexpr std::array<Vec3, 6> kSunbeds{{{5.8f, 0, -6.9f},
                                                {-5.8f, 0, -10.9f},
                                                {5.8f, 0, -14.9f},
                                                {-5.8f, 0, -14.9f}}};
+/// Where the pad that opens the pool lies, short of the water.
+inline constexpr Vec3 kPoolPad{0, 0, -4.9f};
 inline constexpr Vec3 kStage{0, 0, -19.5f};
 inline constexpr Vec3 kMusicPad{0, 0, -17.0f};
 
@@ -66,6 +68,8 @@ inline constexpr std::array<Vec3, 4> kMudBaths{
     {{-13.2f, 0, -0.6f}, {-13.2f, 0, -4.8f}, {-16.8f, 0, -0.6f}, {-16.8f, 0, -4.8f}}};
 inline constexpr std::array<Vec3, 5> kMudQueue{
     {{-10.6f, 0, -7.7f}, {-11.8f, 0, -7.7f}, {-13.0f, 0, -7.7f}, {-14.2f, 0, -7.7f}, {-15.4f, 0, -7.7f}}};
+/// The pad that opens the mud garden, before its barriers.
+inline constexpr Vec3 kMudGardenPad{-8.3f, 0, -2.8f};
 inline constexpr std::array<Vec3, 2> kSneakPoints{{{-10.5f, 0, 0.2f}, {-10.5f, 0, -4.2f}}};
 inline constexpr Area kSaunaYard{{-20.8f, -21}, {-8.6f, -8.6f}};
 inline constexpr std::array<Vec3, 3> kSaunas{{{-10.8f, 0, -17.6f}, {-14.8f, 0, -17.6f}, {-18.8f, 0, -17.6f}}};

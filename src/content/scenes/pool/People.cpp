@@ -110,7 +110,7 @@ Template Pickup(int item) {
     return {"Item", [item](Object& object) {
                 const Model ride = Ride(item);
                 engine::AddRoundTrigger(object, 0.6f);
-                object.Add<pool::ItemDetector>(item).picture = engine::Sprite::Thumbnail(ride, 55, 28);
+                object.Add<pool::ItemDetector>(item).meshItem = ride;
                 PlaceChanging(object, housekeeping::FloorRing(0.85f, palette::kYellow));
                 fittings::OnDisplay(object.AddChild("Ride"), ride);
                 widgets::AddIconBubble(object, "Offer", {0, 1.2f, -0.3f}, icons::Ad(), 0.7f);

@@ -36,6 +36,7 @@ void BuildAudio() {
         {MudBathClean, resort::MudBathClean()},
         {Cleaned, resort::PipeMended()},
         {Open, resort::PadAppears()},
+        {UIClick, sounds::ButtonClick()},
     };
     audio.bgClips = resort::Music();
     audio.buyPointClip = sounds::Paying();

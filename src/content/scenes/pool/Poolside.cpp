@@ -1,3 +1,4 @@
+#include "content/art/hotel/Worksite.h"
 #include "content/art/pool/Cabins.h"
 #include "content/art/pool/Cast.h"
 #include "content/art/pool/Fittings.h"
@@ -44,8 +45,27 @@ pool::Points AddLanes(Object& parent) {
     return lanes;
 }
 
-void BuildWater(Object& parent) {
+/// The pool's look while it is closed: a striped cover on the water, and cones about it.
+Model PoolCover(Vec2 rim) {
+    ModelBuilder cover;
+    cover.Box({0, 0.06f, 0}, {rim.x, 0.04f, rim.y}, Surface::Stripes(kRoyal, kWhite, 0.6f)).Bevel(0.02f);
+    for (float x : kSides) {
+        for (float z : kSides) cover.Add(worksite::TrafficCone(), {x * (rim.x / 2 + 0.3f), 0, z * (rim.y / 2 - 0.4f)});
+    }
+    return cover.Build();
+}
+
+/// The pool opens with its pad: until then its cover lies on the water, and the floats are put away.
+void SellWater(Object& pool, pool::PoolManager& manager, Object& floats) {
+    const Vec2 rim = kWater.Size() + 2 * kCopingWidth;
+    auto& area = Sell<pool::BuyPointArea>(pool, kPoolPad, floats, icons::Emoji("🏊"), "Pool", 0);
+    area.locked = Place(pool, PoolCover(rim), kWater.Middle());
+    manager.opened = floats;
+}
+
+void BuildWater(Object& parent, Object& floats) {
     const Vec2 size = kWater.Size();
+    floats.SetLocalPosition(kWater.Middle());
     const Vec2 rim = size + 2 * kCopingWidth;
     Object& water = Place(parent, SwimmingPool(size, kLanes), kWater.Middle());
     engine::AddTrigger(water, {size.x, 1, size.y - 0.5f});
@@ -55,13 +75,16 @@ void BuildWater(Object& parent) {
     engine::AddSolid(water, {rim.x, 1, kCopingWidth}, {0, 0, (rim.y - kCopingWidth) / 2});
     for (float side : kSides) {
         engine::AddSolid(water, {0.15f, 1, rim.y}, {side * (rim.x - 0.15f) / 2, 0, 0});
-        Object& dolphin = Place(water, DolphinSpout(), {side * size.x / 2, 0, size.y / 2}, 180 + side * 42);
-        AddSpray(dolphin, sprays::Water(3.4f, 0.82f), kDolphinSpout, {42, 0, 0});
+        const Vec3 corner{side * size.x / 2, 0, size.y / 2};
+        Place(water, DolphinSpout(), corner, 180 + side * 42);
+        // The fountains play while the pool is open.
+        AddSpray(floats.AddChild("Spout", corner, 180 + side * 42), sprays::Water(3.4f, 0.82f), kDolphinSpout,
+                 {42, 0, 0});
     }
     const float shallowEnd = size.y / 2 - 0.9f;
-    fittings::Afloat(water.AddChild("Flamingo", {-1.25f, kWaterLevel, shallowEnd}, 30), FlamingoRing(), 3.1f, 35);
-    fittings::Afloat(water.AddChild("Ball", {1.15f, 0.1f, shallowEnd + 0.2f}), BeachBall(), 2.3f, 120);
-    fittings::Afloat(water.AddChild("Duck", {2.1f, kWaterLevel, shallowEnd - 1.6f}, -40), RubberDuck(), 2.7f, 50);
+    fittings::Afloat(floats.AddChild("Flamingo", {-1.25f, kWaterLevel, shallowEnd}, 30), FlamingoRing(), 3.1f, 35);
+    fittings::Afloat(floats.AddChild("Ball", {1.15f, 0.1f, shallowEnd + 0.2f}), BeachBall(), 2.3f, 120);
+    fittings::Afloat(floats.AddChild("Duck", {2.1f, kWaterLevel, shallowEnd - 1.6f}, -40), RubberDuck(), 2.7f, 50);
 
     Object& chair = PlaceSolid(parent, LifeguardChair(), {-3.7f, 0, -16.6f}, 25);
     PlaceExtra(chair, cast::Lifeguard(), clips::Sit({0, kLifeguardSeatHeight, 0}), {});
@@ -154,8 +177,10 @@ Object& AddUpgrades(pool::SeaSeat& seat, const SunbedKit& kit, float outward) {
 
 Poolside BuildPoolside(Object& root, const Stores& stores) {
     Object& object = root.AddChild("Pool");
-    BuildWater(object);
+    Object& floats = object.AddChild("Floats");
+    BuildWater(object, floats);
     auto& manager = object.Add<pool::PoolManager>();
+    SellWater(object, manager, floats);
     manager.waitPoints = AddCouplePoints(object, kPoolQueue, -30);
     manager.swimPoints = AddLanes(object);
     manager.towelShelf = BuildTowelShelf(object, stores);

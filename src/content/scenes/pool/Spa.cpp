@@ -1,9 +1,11 @@
 #include "content/art/pool/Spa.h"
 
+#include "content/art/hotel/Worksite.h"
 #include "content/art/pool/Fittings.h"
 #include "content/art/pool/Poses.h"
 #include "content/art/pool/Sprays.h"
 #include "content/art/scenery/Place.h"
+#include "content/art/widgets/Icons.h"
 #include "content/art/widgets/WorldSigns.h"
 #include "content/scenes/pool/Facilities.h"
 #include "content/scenes/pool/FloorPlan.h"
@@ -97,11 +99,29 @@ Object& BuildSauna(Object& object, Color trim, const Stores& stores) {
     return opened;
 }
 
+/// Barriers across the garden's side toward the pool, while it is closed.
+Model ClosedGarden() {
+    ModelBuilder barriers;
+    for (float z : {-1.3f, -4.3f}) barriers.Add(worksite::Barrier(2.6f), {0, 0, z}, 90);
+    barriers.Add(worksite::TrafficCone(), {0, 0, 1.2f});
+    barriers.Add(worksite::TrafficCone(), {0, 0, -2.8f});
+    return barriers.Build();
+}
+
+/// The garden opens with its pad: until then guests pass it by, and its baths stand idle.
+void SellGarden(Object& baths, pool::MudBathManager& manager) {
+    Object& opened = baths.AddChild("Opened", {kMudGarden.max.x - 1.0f, 0, -2.8f});
+    auto& area = Sell<pool::BuyPointArea>(baths, kMudGardenPad, opened, icons::Emoji("🛁"), "MudBath", 1);
+    area.locked = Place(baths, ClosedGarden(), {kMudGarden.max.x + 0.2f, 0, 0});
+    manager.opened = opened;
+}
+
 }  // namespace
 
 Sales BuildMudBaths(Object& root) {
     Object& baths = root.AddChild("MudBaths");
     auto& manager = baths.Add<pool::MudBathManager>();
+    SellGarden(baths, manager);
     manager.waitPoints = AddPoints(baths, kMudQueue);
     manager.pointsToSneak = AddPoints(baths, kSneakPoints, -75);
 

@@ -7,9 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "foundation/core/Tags.h"
 #include "foundation/player/Avatar.h"
-#include "foundation/player/CameraFollow.h"
 #include "restaurant/lobby/DeskManager.h"
 #include "restaurant/lobby/SpawnCustomer.h"
+#include "restaurant/player/CameraCrtl.h"
 
 namespace content::restaurantscene {
 using namespace plan;
@@ -30,7 +30,7 @@ class DeskView : public engine::Component {
 
     // Before the camera moves, and only while it follows the player.
     void OnUpdate() override {
-        const auto camera = foundation::CameraFollow::Existing();
+        const auto camera = restaurant::CameraCrtl::Existing();
         const auto avatar = foundation::Avatar::Current();
         const bool isFollowing = camera && avatar && camera->camTarget.Get() == &avatar->Self();
         Lead(isServing && isFollowing ? kLead : 0);
@@ -43,7 +43,7 @@ class DeskView : public engine::Component {
 
     /// Changes only its own share of the camera's distance.
     void Lead(float wanted) {
-        const auto camera = foundation::CameraFollow::Existing();
+        const auto camera = restaurant::CameraCrtl::Existing();
         if (!camera) return;
         camera->distance += wanted - lead;
         lead = wanted;

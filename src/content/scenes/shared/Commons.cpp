@@ -89,6 +89,7 @@ void BuildServices() {
     Object::Create("OnApplicationQuitManager").Add<OnApplicationQuitManager>();
     Object::Create("AdMobManager").Add<AdMobManager>();
     BuildAdCard();
+    BuildSaveNotices();
 
     Object& messaging = Object::Create("Messaging");
     messaging.Add<FirebaseManager>();

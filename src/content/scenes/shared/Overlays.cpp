@@ -8,6 +8,8 @@
 #include "foundation/services/InternetCheck.h"
 #include "foundation/services/UIInterManager.h"
 #include "foundation/ui/BaseButton.h"
+#include "foundation/ui/BasePopup.h"
+#include "foundation/ui/SaveNotices.h"
 
 namespace content {
 namespace {
@@ -106,9 +108,8 @@ foundation::UIInterManager& BuildInterstitialCountdown() {
 foundation::InternetCheck& BuildConnectivityOverlay() {
     Object& screen = AddScreen("InternetCheck", screen_order::kConnectivity);
     const Popup popup = AddPopup(screen, "NoConnection", "No connection", {860, 860}, Tone::Red);
-    popup.close.Self().SetActive(false);
     Wiggle(AddIcon(popup.body, Top(0, -150, 260, 260), icons::Emoji("📡")).Self());
-    AddNote(popup.body, At(0, -50, 720, 150), "The server can't be reached.\nPlease check your connection.", 40);
+    AddNote(popup.body, At(0, -50, 720, 150), "The server can't be reached.\nRetry, or close this to play on.", 40);
 
     Object& waiting = AddGroup(popup.body, "Waiting", Bottom(0, 95, 300, 100));
     for (const int dot : {-1, 0, 1}) {
@@ -124,7 +125,34 @@ foundation::InternetCheck& BuildConnectivityOverlay() {
     check.loadingAnim = waiting;
     check.retryButton = retry.Self();
     retry.clicked.Connect(&check, &foundation::InternetCheck::CheckIntenetConnection);
+    popup.close.clicked.Connect(&check, &foundation::InternetCheck::PlayOffline);
     return check;
+}
+
+foundation::SaveNotices& BuildSaveNotices() {
+    Object& screen = AddScreen("SaveNotices", screen_order::kSaveNotices);
+    auto& notices = screen.Add<foundation::SaveNotices>();
+
+    // Small and out of the way: the game goes on, and the notice goes once the disk takes the save.
+    Object& notice = AddGroup(screen, "Unsaved", Bottom(0, 40, 620, 70));
+    notice.SetActive(false);
+    AddLabel(notice, Stretch(), "⚠️ Saving failed, trying again…", 40);
+    Wiggle(notice);
+    notices.unsavedNotice = notice;
+
+    const Popup popup = AddPopup(screen, "SaveLost", "Save damaged", {900, 900}, Tone::Red);
+    AddIcon(popup.body, Top(0, -90, 220, 220), icons::Emoji("📂"));
+    notices.lostText = AddNote(popup.body, At(0, 0, 780, 300), "", 38).Named("Message");
+    Button& ok = AddButton(popup.body, "Ok", Bottom(0, 80), "👍 OK");
+    ok.Self().Add<foundation::popup::BaseButton>();
+    popup.close.Self().Add<foundation::popup::BaseButton>(ButtonType::Close);
+
+    auto& shell = screen.Add<foundation::BasePopup>();
+    shell.container = popup.container;
+    shell.background = popup.sheet;
+    for (Button* button : {&ok, &popup.close}) button->clicked.Connect(&shell, &foundation::BasePopup::Hide);
+    notices.lostPopup = shell;
+    return notices;
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 namespace foundation {
 class AdCard;
 class InternetCheck;
+class SaveNotices;
 class UIInterManager;
 }  // namespace foundation
 
@@ -12,5 +13,7 @@ namespace content {
 foundation::AdCard& BuildAdCard();
 foundation::UIInterManager& BuildInterstitialCountdown();
 foundation::InternetCheck& BuildConnectivityOverlay();
+/// Lasts for the whole run, like the AdCard.
+foundation::SaveNotices& BuildSaveNotices();
 
 }  // namespace content

@@ -11,6 +11,7 @@ inline constexpr int kPopups = 50;
 inline constexpr int kRewards = 700;
 inline constexpr int kCountdown = 800;
 inline constexpr int kConnectivity = 900;
+inline constexpr int kSaveNotices = 950;
 inline constexpr int kAdCard = 1000;
 
 }  // namespace content::screen_order

@@ -1,6 +1,7 @@
 #include "foundation/ui/settings/ButtonSwitch.h"
 
 #include "engine/ui/Image.h"
+#include "foundation/core/Keys.h"
 
 namespace foundation {
 namespace {
@@ -14,6 +15,7 @@ void ButtonSwitch::OnEnable() {
     if (slide.IsPlaying()) return;
     isOn = IsSwitchedOn(settingState);
     PlaceKnob(isOn ? 1 : 0);
+    TellVibration();
 }
 
 void ButtonSwitch::OnClick() {
@@ -23,7 +25,15 @@ void ButtonSwitch::OnClick() {
     slide = Play(engine::tween::Value(1 - end, end, kSlideSeconds, [this](float value) { PlaceKnob(value); })
                      .WithEase(engine::Ease::Linear)
                      .RealTime()
-                     .OnComplete([this] { SetSwitch(settingState, isOn); }));
+                     .OnComplete([this] {
+                         SetSwitch(settingState, isOn);
+                         TellVibration();
+                     }));
+}
+
+// The restaurant's pads buzz by what they last heard.
+void ButtonSwitch::TellVibration() const {
+    if (settingState == SettingState::Vibration) bus::Send(isOn ? keys::OpenVibrate : keys::CloseVibrate);
 }
 
 void ButtonSwitch::PlaceKnob(float towardOn) {

@@ -30,6 +30,7 @@ private:
     void OnEnable() override;
     void OnClick() override;
     void PlaceKnob(float towardOn);
+    void TellVibration() const;
 
     bool isOn = true;
     engine::TweenHandle slide;

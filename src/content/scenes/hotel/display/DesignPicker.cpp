@@ -1,6 +1,6 @@
 #include "content/art/widgets/Widgets.h"
 #include "content/scenes/hotel/display/Parts.h"
-#include "hotel/display/GemButton.h"
+#include "hotel/display/ButtonSpendGemNotEnough.h"
 #include "hotel/display/UIUpgradeRoom.h"
 
 namespace content::hotelscene {
@@ -43,7 +43,7 @@ void BuildDesignPicker(const Display& display) {
     Button& gems = AddButton(deluxe.Self(), "Gems", kChooseButton, "", Tone::Purple);
     gems.Caption().Area().SetPlace(Stretch(110, 12, 40, 12 + kLip));
     AddIcon(gems.Self(), Left(80, 7, 66, 66), icons::Gem());
-    deluxe.buttonGem = gems.Self().Add<hotel::GemButton>();
+    deluxe.buttonGem = gems.Self().Add<hotel::ButtonUpgradeRoomByGem>();
     deluxe.textGem = gems.Caption();
 
     hotel::UIRoomUpgradeCtrl& special = AddDesignCard(row, "Special", Tone::Blue);

@@ -6,6 +6,7 @@
 #include "content/scenes/shared/ScreenOrder.h"
 #include "content/scenes/shared/SettingsPopup.h"
 #include "content/scenes/shared/SideColumn.h"
+#include "foundation/ui/PanelButtons.h"
 #include "foundation/ui/PopupManager.h"
 #include "hotel/display/Buttons.h"
 #include "hotel/display/CanvasUiManager.h"
@@ -73,6 +74,7 @@ void WireOpeners(const Display& display) {
 
     display.screen.Add<hotel::CompassCtrl>().button = openers.compass;
     openers.skins.Self().Add<hotel::ButtonShowPanel>(&hotel::UIManager::OpenUISkin);
+    openers.skins.Self().Add<foundation::ButtonOpenUI>();
     openers.wheel.Self().Add<hotel::ButtonShowPanel>(&hotel::UIManager::OpenUILuckyWheel);
     openers.piggyBank.Self().Add<hotel::ButtonShowPanel>(&hotel::UIManager::OpenUIPiggyBank);
 }

@@ -1,6 +1,6 @@
 #include "content/art/widgets/Widgets.h"
 #include "content/scenes/hotel/display/Parts.h"
-#include "hotel/display/GemButton.h"
+#include "hotel/display/ButtonSpendGemNotEnough.h"
 #include "hotel/display/Offers.h"
 
 namespace content::hotelscene {
@@ -21,7 +21,7 @@ void BuildFinishPanel(const Display& display) {
     panel.textPriceLeft = left.value;
     panel.buttonAds = AddButton(offers, "Ads", {}, "<ad>Free", Tone::Blue);
     Button& gems = AddButton(offers, "Gems", {}, "", Tone::Purple);
-    panel.buttonGem = gems.Self().Add<hotel::GemButton>();
+    panel.buttonGem = gems.Self().Add<hotel::ButtonSpendGemNotEnough>();
     gems.Caption().Set("<gem>" + std::to_string(panel.buttonGem->gemAmount));
 }
 

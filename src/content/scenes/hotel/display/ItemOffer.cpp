@@ -17,7 +17,7 @@ void BuildItemOffer(const Display& display) {
     panel.nameItem = AddLabel(popup.body, Top(0, -470, 700, 100), "", 76).Colored(kHighlight).Named("Name");
     panel.textBenefit = AddNote(popup.body, Top(0, -570, 720, 70), "", 42).Named("Benefit");
     panel.buttonAds = AddButton(popup.body, "Ads", Bottom(0, 185, 460, 144), "<ad>Get it", Tone::Blue);
-    panel.buttonNoThank = AddTextButton(popup.body, "NoThanks", Bottom(0, 45), "No, thanks");
+    AddTextButton(popup.body, "NoThanks", Bottom(0, 45), "No, thanks").Self().Add<hotel::ButtonNoThankAds>();
 }
 
 }  // namespace content::hotelscene

@@ -62,7 +62,7 @@ void BuildLevelUpPanel(const Display& display) {
     panel.textCarrot = AddReward(rewards, "Coins", icons::Coin(), Tone::Yellow);
 
     Object& choices = AddRow(column, {}, 30);
-    panel.buttonNoThank = AddButton(choices, "Claim", Sized(400, 150), "🎁 Claim");
+    AddButton(choices, "Claim", Sized(400, 150), "🎁 Claim").Self().Add<hotel::ButtonNoThankLevelUp>();
     panel.buttonGet = AddButton(choices, "Double", Sized(400, 150), "<ad>Claim x2", Tone::Blue);
     Pulse(panel.buttonGet->Self(), 1.04f);
 }

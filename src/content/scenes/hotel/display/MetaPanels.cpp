@@ -6,6 +6,7 @@
 #include "content/scenes/meta/social/Social.h"
 #include "content/scenes/meta/wardrobe/Wardrobe.h"
 #include "content/scenes/shared/SideColumn.h"
+#include "foundation/ui/PanelButtons.h"
 #include "hotel/display/Buttons.h"
 #include "hotel/display/UIManager.h"
 #include "hotel/state/GameManager.h"
@@ -22,6 +23,7 @@ using widgets::Tone;
 Button& AddGated(const Display& display, engine::Object& group, std::string name, const char* emoji,
                  std::string_view caption, Tone tone) {
     Button& opener = AddOpener(group, std::move(name), icons::Emoji(emoji), caption, tone).button;
+    opener.Self().Add<foundation::OpenButtonLevel>();
     display.screen.Add<meta::LevelGate>(opener.Self(), hotel::GameManager::kStaffLevel);
     return opener;
 }
@@ -46,6 +48,7 @@ void BuildWardrobePanels(const Display& display, const HotelWorld& world) {
     style.Parent()->SetSiblingIndex(display.openers.skins.Self().SiblingIndex() + 1);
     Button& gacha = AddGated(display, style, "Gacha", "🎰", "Gacha", Tone::Blue);
     gacha.Self().Add<hotel::ButtonShowPanel>(&hotel::UIManager::OpenUIGacha);
+    gacha.Self().Add<foundation::ButtonOpenUI>();
     BuildCharacterPopups(display.panels, AddGated(display, style, "Outfit", "🎩", "Outfit", Tone::Blue));
     BuildPetPopup(display.panels, AddGated(display, style, "Pets", "🐶", "Pets", Tone::Blue));
 }

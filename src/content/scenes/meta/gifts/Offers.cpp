@@ -115,11 +115,12 @@ void BuildBagOffer(const Display& display) {
 
 void BuildShortageOffers(const Display& display) {
     const OfferTables& tables = OfferTables::Load();
-    const auto gems = AddOffer<meta::OfferPopup>(display, "GemOffer", "Need gems?", Tone::Purple, tables.gemOffer);
+    const auto gems =
+        AddOffer<meta::UIGemOfferManager>(display, "GemOffer", "Need gems?", Tone::Purple, tables.gemOffer);
     display.popups.uiGemOfferManager = gems.panel;
     gems.popup.close.clicked.Connect(gems.panel, [] { PopupManager::Show(&PopupManager::uiShopManager); });
     display.popups.uiCoinOfferManager =
-        AddOffer<meta::OfferPopup>(display, "CoinOffer", "Need coins?", Tone::Orange, tables.coinOffer).panel;
+        AddOffer<meta::UICoinOfferManager>(display, "CoinOffer", "Need coins?", Tone::Orange, tables.coinOffer).panel;
 }
 
 void BuildDailyOffer(const Display& display, Button& opener) {

@@ -33,6 +33,16 @@ void AddShowcase(Object& body) {
     }
 }
 
+/// Over the shop, for the cash that a pack has added.
+meta::UIRewardPopup& BuildRewardPopup(const Display& display) {
+    const auto [reward, body, popup] =
+        AddFramed<meta::UIRewardPopup>(display.panels, "CashReward", "Cash added!", {800, 860}, Tone::Yellow);
+    AddPrize(body, Top(0, -190, 340, 340), hoards::Cash(6));
+    reward.textAddCashAmount = AddLabel(body, Top(0, -430, 700, 130), "", 110).Colored(kGain).Named("Amount");
+    AddButton(body, "Great", Bottom(0, 85, 440, 144), "🎉 Great").clicked.Connect(reward, [&reward] { reward.Close(); });
+    return reward;
+}
+
 }  // namespace
 
 void BuildPackShop(const Display& display, Button& opener) {
@@ -63,6 +73,7 @@ void BuildPackShop(const Display& display, Button& opener) {
             shop.GiveRW(pack);
         });
     }
+    shop.uiRewardPopup = BuildRewardPopup(display);
 }
 
 void BuildExchange(const Display& display, Button& opener) {

@@ -1,6 +1,7 @@
 #include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/social/Social.h"
 #include "foundation/services/InternetCheck.h"
+#include "foundation/ui/PanelButtons.h"
 #include "meta/social/UIChatting.h"
 
 namespace content::metascene {
@@ -36,8 +37,8 @@ Dialog AskForName(UIChatting& chat, Button& opener, std::string name, std::strin
     field.submitted.Connect(chat, [&chat, confirm](const std::string&) { (chat.*confirm)(); });
 
     Object& container = popup.container;
-    opener.clicked.Connect(chat, [&container, &field] {
-        container.SetActive(true);
+    opener.Self().Add<foundation::ButtonOpenUiLogin>().gameObject = container;
+    opener.clicked.Connect(chat, [&field] {
         field.Set("");
         field.Focus();
     });

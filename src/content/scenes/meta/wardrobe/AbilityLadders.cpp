@@ -97,6 +97,8 @@ Ladder AddLadder(Object& parent, float top) {
 void BuildAbilityPage(Object& panel, Object& page, std::vector<engine::Ref<Object>> dots) {
     auto& abilities = panel.Add<meta::AbilityPage>();
     AddSkinPreview(page, Top(-280, -175, 380, 380));
+    // The figure's own level tag, on its pedestal.
+    abilities.textLevel3d = AddTag(page, Top(-280, -338, 250, 64), "", Tone::Orange).Named("FigureLevel");
     abilities.textLevel = AddLabel(page, Top(170, -140, 560, 110), "", 92).Colored(kHighlight).Named("AbilityLevel");
     AddLabel(page, Top(170, -240, 560, 60), "Every step is yours for good", 36);
 

@@ -116,14 +116,15 @@ void AddReveal(UIGachaSkin& gacha, Object& page) {
 
 }  // namespace
 
-foundation::UICtrl& BuildGachaPanel(Object& panels) {
+foundation::GachaPanel& BuildGachaPanel(Object& panels) {
     auto& gacha = AddGroup(panels, "GachaPanel").Add<UIGachaSkin>();
     const Popup page = AddPanelPage(gacha, "GachaHall", "Gacha", Tone::Blue);
     Object& column = AddColumn(page.body, At(0, -42), 26);
     for (const meta::GachaSO& gachaSo : meta::GachaSO::Load()) {
         AddMachine(column, gachaSo, column.ChildCount() % 2 == 0 ? Tone::Pink : Tone::Yellow);
     }
-    AddBalances(page);
+    // The running mode's display tells the gacha its tickets.
+    gacha.gachaTicketAmountInUiGacha = AddBalances(page, false);
     AddReveal(gacha, page.container);
     return gacha;
 }

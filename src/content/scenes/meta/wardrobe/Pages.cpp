@@ -2,6 +2,7 @@
 
 #include "foundation/core/RunningMode.h"
 #include "foundation/effects/FXManager.h"
+#include "foundation/ui/PanelButtons.h"
 
 namespace content::metascene {
 namespace {
@@ -22,7 +23,7 @@ private:
     void OnLateUpdate() override {
         const foundation::RunningMode& mode = *foundation::RunningMode::Current();
         gems->Set(mode.Gems());
-        tickets->Set(mode.GachaTickets());
+        if (tickets) tickets->Set(mode.GachaTickets());
         coins->Set(mode.AbilityCoins());
     }
 };
@@ -31,19 +32,22 @@ private:
 
 Popup AddPanelPage(foundation::UICtrl& panel, std::string name, std::string_view title, Tone tone) {
     const Popup page = AddPage(panel.Self(), std::move(name), title, tone);
-    Mount(panel, page);
+    // It covers the display's top bar, which its openers hide.
+    panel.backGround = page.container;
+    page.close.Self().Add<foundation::ButtonCloseUISkins>();
     AddClickSounds(panel.Self());
     return page;
 }
 
-void AddBalances(const Popup& page) {
+engine::Ref<Text> AddBalances(const Popup& page, bool showsTickets) {
     Object& row = FadeIn(AddGroup(page.container, "Balances", Top(0, -250, 900, 64)));
     const Counter tickets = AddCounter(row, "Tickets", At(10, 0, 220, 62), icons::Ticket());
     auto& balances = row.Add<Balances>();
     balances.gems = AddCounter(row, "Gems", At(-270, 0, 220, 62), icons::Gem()).value;
     balances.coins = AddCounter(row, "Coins", At(290, 0, 220, 62), icons::Coin()).value;
-    balances.tickets = tickets.value;
+    if (showsTickets) balances.tickets = tickets.value;
     balances.ticketCounter = {tickets.icon.Self(), tickets.root};
+    return tickets.value;
 }
 
 Object& AddHighlight(Object& card) {

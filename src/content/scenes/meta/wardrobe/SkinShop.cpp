@@ -137,8 +137,9 @@ SkinPanels BuildSkinPanels(Object& panels, Button& skinsOpener) {
     shop.uiFusionSkin = BuildFusionSheet(page.container);
     AddBalances(page);
 
-    shop.uiGachaSkin = BuildGachaPanel(panels);
-    return {shop, *shop.uiGachaSkin};
+    foundation::GachaPanel& gacha = BuildGachaPanel(panels);
+    shop.uiGachaSkin = gacha;
+    return {shop, gacha};
 }
 
 }  // namespace content::metascene

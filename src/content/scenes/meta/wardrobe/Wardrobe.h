@@ -6,8 +6,9 @@ class Object;
 }  // namespace engine
 
 namespace foundation {
+class GachaPanel;
 class UICtrl;
-}
+}  // namespace foundation
 
 namespace content {
 struct PlayerRig;
@@ -25,7 +26,7 @@ void AddPetFollower(const PlayerRig& player);
 
 struct SkinPanels {
     foundation::UICtrl& skins;
-    foundation::UICtrl& gacha;
+    foundation::GachaPanel& gacha;
 };
 
 /// The skin shop, with fusion and its ability ladder, and the gacha, which lead to each other. The scene opens them.

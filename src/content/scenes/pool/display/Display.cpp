@@ -12,6 +12,7 @@
 #include "content/scenes/shared/SettingsPopup.h"
 #include "content/scenes/shared/SideColumn.h"
 #include "pool/annex/CameraTutorial.h"
+#include "pool/display/ButtonAnimBase.h"
 #include "pool/display/CanvasUIManager.h"
 #include "pool/display/TourButtons.h"
 #include "pool/tutorial/TutorialPool.h"
@@ -22,26 +23,34 @@ namespace {
 using namespace widgets;
 using icons::Emoji;
 
+/// A button down one side of the screen, which swells and clicks when it is tapped.
+SideButton AddSideButton(Object& column, std::string name, Sprite icon, std::string_view caption, Tone tone) {
+    const SideButton side = AddOpener(column, std::move(name), std::move(icon), caption, tone);
+    side.button.Self().Add<pool::ButtonAnimBase>();
+    return side;
+}
+
 /// A button that shows only while there is trouble, and keeps asking for attention.
 Button& AddAlarm(Object& column, std::string name, std::string_view emoji, std::string_view caption) {
-    const SideButton alarm = AddOpener(column, std::move(name), Emoji(emoji), caption, Tone::Red);
+    const SideButton alarm = AddSideButton(column, std::move(name), Emoji(emoji), caption, Tone::Red);
     alarm.badge.SetActive(true);
     Wiggle(alarm.icon.Self(), 1.5f);
     return alarm.button;
 }
 
 void AddTourButtons(Object& left) {
-    left.Add<pool::CompassController>().button = AddOpener(left, "Compass", Emoji("🧭"), "Find", Tone::Green).button;
+    left.Add<pool::CompassController>().button =
+        AddSideButton(left, "Compass", Emoji("🧭"), "Find", Tone::Green).button;
     left.Add<pool::BrokenPipeButton>().button = AddAlarm(left, "BrokenPipe", "🔧", "Leak");
     left.Add<pool::SneakerButton>().button = AddAlarm(left, "Sneaker", "🕵️", "Peeper");
 }
 
 void AddControls(Object& right, pool::CanvasUIManager& hud) {
     auto& map = right.Add<pool::MapPool>();
-    map.mapBtn = AddOpener(right, "Map", Emoji("🗺️"), "Map", Tone::Blue).button;
+    map.mapBtn = AddSideButton(right, "Map", Emoji("🗺️"), "Map", Tone::Blue).button;
     map.frame = map.mapBtn->Self();
-    hud.speedUp = AddOpener(right, "SpeedUp", Emoji("🐢"), "x1", Tone::Blue).button;
-    hud.speedDown = AddOpener(right, "SpeedDown", Emoji("🐇"), "x5", Tone::Orange).button;
+    hud.speedUp = AddSideButton(right, "SpeedUp", Emoji("🐢"), "x1", Tone::Blue).button;
+    hud.speedDown = AddSideButton(right, "SpeedDown", Emoji("🐇"), "x5", Tone::Orange).button;
 }
 
 void BuildTutorial(Object& screen, const PoolWorld& world) {
@@ -64,8 +73,8 @@ void BuildDisplay(const PoolWorld& world) {
     auto& hud = screen.Add<pool::CanvasUIManager>();
     Object& left = AddSideColumn(screen, Side::Left);
     Object& right = AddSideColumn(screen, Side::Right);
-    Button& settings = AddOpener(right, "Settings", icons::Gear(), "", Tone::Blue).button;
-    Button& daily = AddOpener(left, "Login", Emoji("🗓️"), "7 days", Tone::Yellow).button;
+    Button& settings = AddSideButton(right, "Settings", icons::Gear(), "", Tone::Blue).button;
+    Button& daily = AddSideButton(left, "Login", Emoji("🗓️"), "7 days", Tone::Yellow).button;
     AddTourButtons(left);
     AddControls(right, hud);
     BuildTopBar(screen, hud);

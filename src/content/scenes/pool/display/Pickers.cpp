@@ -2,8 +2,8 @@
 
 #include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/pool/display/Parts.h"
+#include "pool/display/ButtonUpgrade.h"
 #include "pool/display/CanvasUIManager.h"
-#include "pool/display/ChoiceCards.h"
 #include "pool/display/Panels.h"
 #include "pool/display/UIRoomUpgrade.h"
 
@@ -15,11 +15,11 @@ using namespace widgets;
 struct Picker {
     /// Hidden at first.
     Object& container;
-    pool::ChoiceCards& cards;
+    pool::ButtonUpgrade& buttonUpgrade;
     Button& done;
 };
 
-pool::ChoiceCards::Card AddChoice(Object& row, int index) {
+pool::ButtonUpgrade::ComponentUI AddChoice(Object& row, int index) {
     Object& card = AddCard(row, fmt::format("Card{}", index), Sized(300, 310), Tone::Blue);
     Image& picture = AddIcon(card, Stretch(16, 16, 16, 26), {});
     Object& mark = AddImage(card, "Chosen", Stretch(-8), Sprite::Box(44, Color::Clear()).Bordered(12, kGain)).Self();
@@ -36,11 +36,11 @@ Picker AddPicker(Object& parent, std::string name, std::string_view title, std::
     AddRibbon(sheet, Top(0, 0, 620, 112), title, Tone::Orange);
 
     Object& row = AddRow(sheet, At(0, 66), 26);
-    auto& cards = row.Add<pool::ChoiceCards>();
-    for (int index = 0; index < 3; ++index) cards.cards.push_back(AddChoice(row, index));
+    auto& buttonUpgrade = row.Add<pool::ButtonUpgrade>();
+    for (int index = 0; index < 3; ++index) buttonUpgrade.componentUIs.push_back(AddChoice(row, index));
     Button& done = AddButton(sheet, "Get", Bottom(0, 124, 440, 136), confirm);
     metascene::AddClickSounds(container);
-    return {container, cards, done};
+    return {container, buttonUpgrade, done};
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ Picker AddPicker(Object& parent, std::string name, std::string_view title, std::
 void BuildSunbedPicker(Object& panels, pool::CanvasUIManager& hud) {
     const Picker picker = AddPicker(panels, "SunbedPicker", "Pick a sunbed", "👍 This one");
     auto& panel = picker.container.Add<pool::UIUpgradeController>();
-    panel.cards = picker.cards;
+    panel.buttonUpgrade = picker.buttonUpgrade;
     panel.closeButton = picker.done;
     hud.uiUpgrade = panel;
 }
@@ -63,7 +63,7 @@ void BuildRoomPicker(Object& panels) {
     panel.notify = banner;
     panel.levelText = AddRibbon(banner, At(0, 0, 460, 132), "", Tone::Red);
     panel.pickRoom = picker.container;
-    panel.cards = picker.cards;
+    panel.buttonUpgrade = picker.buttonUpgrade;
     panel.getButton = picker.done;
 }
 

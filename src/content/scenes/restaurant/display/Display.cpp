@@ -14,12 +14,13 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/player/CameraFollow.h"
+#include "foundation/ui/PanelButtons.h"
 #include "foundation/ui/UICtrl.h"
 #include "meta/quests/UIDailyQuest.h"
 #include "restaurant/display/CanvasCtrl.h"
 #include "restaurant/kitchen/MenuCtrl.h"
 #include "restaurant/pads/SpendPoint.h"
+#include "restaurant/player/CameraCrtl.h"
 #include "restaurant/player/PlayerCtrl.h"
 #include "restaurant/state/RestaurantCtrl.h"
 #include "restaurant/tutorial/Tutorial.h"
@@ -66,7 +67,7 @@ private:
 
     void OnLateUpdate() override {
         const auto tutorial = restaurant::Tutorial::Existing();
-        const auto camera = foundation::CameraFollow::Existing();
+        const auto camera = restaurant::CameraCrtl::Existing();
         const engine::Camera* lens = engine::Camera::Main();
         const engine::Ref<Object> target = tutorial ? tutorial->Target() : nullptr;
         if (!target || !camera || !camera->camTarget || !lens) return;
@@ -124,8 +125,10 @@ void BuildWardrobe(Object& panels, Object& column, const PlayerRig& player) {
     metascene::DressAvatar(player);
     Button& skins = AddOpener(column, "Skins", icons::Emoji("👕"), "Skins", Tone::Blue).button;
     const metascene::SkinPanels wardrobe = metascene::BuildSkinPanels(panels, skins);
+    Button& gacha = AddOpener(column, "Gacha", icons::Emoji("🎰"), "Gacha", Tone::Blue).button;
+    for (Button* opener : {&skins, &gacha}) opener->Self().Add<foundation::ButtonOpenUI>();
     metascene::Opens(skins, wardrobe.skins);
-    metascene::Opens(AddOpener(column, "Gacha", icons::Emoji("🎰"), "Gacha", Tone::Blue).button, wardrobe.gacha);
+    metascene::Opens(gacha, wardrobe.gacha);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ void BuildMapPanel(Object& panels, Button& opener) {
     for (int index = 0; index < std::ssize(kDestinations); ++index) {
         AddDestination(row, index);
         panel.posMap.push_back(row.LocalPosition() - engine::kRight * (kCardPitch * static_cast<float>(index)));
+        panel.scenes.emplace_back(kDestinations.at(index).scene);
     }
     panel.btnLeft = AddIconButton(body, "Left", Bottom(-350, 85), icons::Chevron(180));
     panel.btnRight = AddIconButton(body, "Right", Bottom(350, 85), icons::Chevron());

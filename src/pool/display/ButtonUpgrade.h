@@ -9,16 +9,16 @@
 namespace pool {
 
 /// A row of pictures, of which the one that was tapped last stands out.
-class ChoiceCards : public Component {
+class ButtonUpgrade : public Component {
 public:
-    struct Card {
+    struct ComponentUI {
         Ref<engine::Button> button;
         Ref<engine::Image> picture;
         /// Shown while it is the chosen one.
         Ref<Object> mark;
     };
 
-    std::vector<Card> cards;
+    std::vector<ComponentUI> componentUIs;
 
     /// With the card's index; not for the one that is chosen already.
     engine::Signal<int> picked;

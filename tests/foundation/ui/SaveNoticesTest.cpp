@@ -1,0 +1,68 @@
+#include <cerrno>
+#include <system_error>
+
+#include "engine/storage/SaveFiles.h"
+#include "foundation/ModeTest.h"
+#include "foundation/save/RecordFile.h"
+#include "foundation/save/UserJson.h"
+#include "foundation/ui/BasePopup.h"
+#include "foundation/ui/SaveNotices.h"
+
+namespace foundation {
+namespace {
+
+using testing::HasSubstr;
+
+class SaveNoticesTest : public ModeTest {
+protected:
+    static SaveNotices& Notices() { return *SaveNotices::Instance(); }
+    static bool IsPopupShown() { return Notices().lostPopup->IsShown(); }
+    std::string PathOf(std::string_view name) const { return dataDir.Path() + "/" + std::string(name); }
+};
+
+TEST_F(SaveNoticesTest, AFileLostForGoodIsToldOnceWithWhereItWasKept) {
+    engine::files::Replace(PathOf(UserJson::kFileName), "{\"UserData\": [");
+    UserJson user;
+    EXPECT_FALSE(RecordFile(UserJson::kFileName).Load(user));
+    TakeErrors();
+    Step();
+    ASSERT_TRUE(IsPopupShown());
+    EXPECT_THAT(Notices().lostText->Value(), HasSubstr(PathOf("User.json.unreadable-1")));
+    EXPECT_TRUE(avatar->IsStopped() && IsPanelFlagged());
+
+    Notices().lostPopup->Hide();
+    RecordFile(UserJson::kFileName).Create(user);
+    EXPECT_TRUE(RecordFile(UserJson::kFileName).Load(user));
+    Run(1);
+    EXPECT_FALSE(IsPopupShown() || avatar->IsStopped());
+}
+
+TEST_F(SaveNoticesTest, TheNoticeShowsWhileAWriteWaitsAndItIsTriedEveryFewSeconds) {
+    RecordFile file(UserJson::kFileName);
+    UserJson user;
+    file.Create(user);
+    int tries = 0;
+    engine::SaveFiles::Get().writeProbe = [&](engine::files::WriteStep step) {
+        if (step != engine::files::WriteStep::Create) return;
+        ++tries;
+        throw std::system_error(ENOSPC, std::generic_category());
+    };
+    user.coinUpgradeAbility = 7;
+    EXPECT_FALSE(file.Save(user));
+    TakeErrors();
+    Step();
+    EXPECT_TRUE(Notices().unsavedNotice->ActiveSelf());
+    Run(SaveNotices::kSecondsBetweenTries * 3 + 0.5f);
+    EXPECT_EQ(tries, 4);
+
+    engine::SaveFiles::Get().writeProbe = {};
+    Run(SaveNotices::kSecondsBetweenTries);
+    EXPECT_FALSE(Notices().unsavedNotice->ActiveSelf());
+    UserJson saved;
+    ASSERT_TRUE(RecordFile(UserJson::kFileName).Load(saved));
+    EXPECT_EQ(saved.coinUpgradeAbility, 7);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+}  // namespace
+}  // namespace foundation
