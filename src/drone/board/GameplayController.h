@@ -27,6 +27,8 @@ using BlockerStat = DroneStat;
 /// What the scene may want to be seen and heard.
 enum class BoardEvent {
     Selected,
+    /// A tap on a target that no route the drone may take leads to: it stays.
+    NoWay,
     PlayerStep,
     BlockerStep,
     EnemyStep,

@@ -35,8 +35,18 @@ void GameplayController::SetMoveTurn(MoveTurn turn) {
 Routine GameplayController::MovePlayer(PlayerStat* playerStat, int toNodeId) {
     engine::log::Info("MovePlayer");
     SetMoveTurn(MoveTurn::Blocker);
-    movelog::PlayerStep(playerStat->currentNode, toNodeId);
-    co_await FollowPath(playerStat, toNodeId, BoardEvent::PlayerStep);
+    const int from = playerStat->currentNode;
+    const MovePath route = board->PlayerRoute(from, toNodeId);
+    movelog::PlayerRoute(from, toNodeId, route);
+    // A closed or one-way path may leave no route, or one that begins where no drone of the player's may go.
+    const int step = route.size() >= 2 ? route[1] : 0;
+    if (!board->GetPlayerCanMoveNodes(from, Occupied()).Contains(step)) {
+        moveTurn = MoveTurn::Player;
+        ResetSelectedPlayerStat();
+        happened.Emit(BoardEvent::NoWay, PositionOf(toNodeId));
+        co_return;
+    }
+    co_await FollowPath(playerStat, step, BoardEvent::PlayerStep);
     ++moveAmount;
     ResetSelectedPlayerStat();
     if (!blockerStats.empty()) co_await DoBlocker();
@@ -64,13 +74,14 @@ Routine GameplayController::DoEnemy() {
     bool hasAnyMoved = false;
     bool hasAnyArrived = false;
     for (EnemyStat& enemy : enemyStats) {
-        const bool hasRoute = movelog::EnemyRoutes(*board, enemy.currentNode, Occupied().GetLockNideIds());
-        if (!hasRoute) movelog::NoRoute();
-        const NodeSet steps = board->EnemySteps(enemy.currentNode, Occupied());
-        if (steps.Empty()) continue;
+        const NodeSet locked = Occupied().GetLockNideIds();
+        const std::vector<MovePath> routes = board->EnemyRoutes(enemy.currentNode, locked);
+        movelog::EnemyRoutes(routes, locked);
+        const NodeSet free = board->GetNearByNodes(enemy.currentNode) - locked;
+        if (routes.empty() && free.Empty()) continue;
         hasAnyMoved = true;
-        const int step = AnyOf(steps);
-        if (!hasRoute) movelog::Wander(step);
+        const int step = routes.empty() ? AnyOf(free) : Board::Preferred(routes, locked)[1];
+        if (routes.empty()) movelog::Wander(step);
         co_await FollowPath(&enemy, step, BoardEvent::EnemyStep);
         engine::log::Info("Enemy on move pos");
         if (CheckEndNodesContains(enemy.currentNode)) {
