@@ -42,6 +42,12 @@ using foundation::Vacate;
 using PointController = foundation::WaitingPoint;
 /// Handed out first free first, so the head of a queue comes first.
 using Points = foundation::WaitingPoints;
+// Each facility's queue is such a list.
+using PoolWaitPointController = Points;
+using SwimWaitPointController = Points;
+using RCCWaitPointController = Points;
+using MudBathWaitPointController = Points;
+using SaunaWaitPointController = Points;
 
 class AdPad;
 class BuyPointController;

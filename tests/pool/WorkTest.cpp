@@ -41,7 +41,7 @@ TEST_F(PoolTest, ACheckInKeepsItsProgressAndNeedsAnOpenPool) {
 
 TEST_F(PoolTest, AGuestWithoutASwimPointGoesHomeAndThePartnerFollowsFromTheSaunaQueue) {
     Enter({{"ReceptionPoolUnlock", 1}});
-    for (const auto& lane : PoolManager::Instance()->swimPoints) lane->isFill = true;
+    for (const auto& lane : PoolManager::Instance()->swimWaitPointController) lane->isFill = true;
     Shelf().Refill();
     const CoupleQueue& queue = GuestSpawner::Instance()->guestCouples;
     bot.WaitUntil("a couple comes", [&] { return !queue.empty(); });

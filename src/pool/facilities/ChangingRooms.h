@@ -32,7 +32,7 @@ private:
 /// Sends the couples that have checked in into the changing rooms below it.
 class RCCManager : public foundation::Singleton<RCCManager> {
 public:
-    Points waitPoints;
+    RCCWaitPointController waitPoints;
 
     // Found.
     Refs<RCCRoomController> roomControllers;

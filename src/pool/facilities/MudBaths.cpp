@@ -11,7 +11,7 @@ void MudBath::OnDirtChanged() {
 }
 
 Ref<PointController> MudBathManager::GetAvailableWaitPoint() const {
-    return !opened || opened->ActiveSelf() ? FirstFree(waitPoints) : nullptr;
+    return !opened || opened->ActiveSelf() ? FirstFree(waitPointController) : nullptr;
 }
 
 void MudBathManager::OnUpdate() {

@@ -34,7 +34,7 @@ public:
     /// Optional. While it is inactive, guests leave instead of waiting.
     Ref<Object> opened;
     /// One guest waits on each, so these need no children.
-    Points waitPoints;
+    MudBathWaitPointController waitPointController;
     /// Where peeping thieves stand.
     Points pointsToSneak;
 

@@ -38,9 +38,9 @@ class PoolManager : public foundation::Singleton<PoolManager> {
 public:
     /// Optional. While it is inactive, nobody gets past the desk.
     Ref<Object> opened;
-    Points waitPoints;
+    PoolWaitPointController waitPointController;
     /// A swimmer jumps in at a point's first child, on the edge, and swims to its second.
-    Points swimPoints;
+    SwimWaitPointController swimWaitPointController;
     Ref<TowelShelf> towelShelf;
 
     // Found.

@@ -51,7 +51,7 @@ private:
 /// Sends waiting couples into the saunas below it.
 class SaunaMananger : public foundation::Singleton<SaunaMananger> {
 public:
-    Points waitPoints;
+    SaunaWaitPointController waitPoints;
 
     // Found.
     Refs<SaunaRoomController> roomControllers;

@@ -88,7 +88,7 @@ Routine GuestCouple::Change(Ref<RCCRoomController> room) {
     room->isFilled = room->isChanging = false;
     SetPose(Idle::kStanding, Gait::kWalking);
     const auto pool = PoolManager::Instance();
-    const auto point = pool->GetAvailableWaitPoint(pool->waitPoints);
+    const auto point = pool->GetAvailableWaitPoint(pool->waitPointController);
     if (!point) co_return ExitHotel();
     Head(Stop::PoolWaitPoint);
     QueueAt(*point);
@@ -134,7 +134,7 @@ Routine GuestCouple::Sunbathe(Ref<SeaSeat> seat) {
 
 Routine GuestCouple::GoToSwim() {
     const auto pool = PoolManager::Instance();
-    const auto lane = pool->GetAvailableWaitPoint(pool->swimPoints);
+    const auto lane = pool->GetAvailableWaitPoint(pool->swimWaitPointController);
     if (!lane) co_return swimmer->ExitHotel();
     lane->isFill = true;
     swimmer->heading = Stop::Swim;

@@ -181,8 +181,8 @@ Poolside BuildPoolside(Object& root, const Stores& stores) {
     BuildWater(object, floats);
     auto& manager = object.Add<pool::PoolManager>();
     SellWater(object, manager, floats);
-    manager.waitPoints = AddCouplePoints(object, kPoolQueue, -30);
-    manager.swimPoints = AddLanes(object);
+    manager.waitPointController = AddCouplePoints(object, kPoolQueue, -30);
+    manager.swimWaitPointController = AddLanes(object);
     manager.towelShelf = BuildTowelShelf(object, stores);
 
     const SunbedKit kit;

@@ -122,7 +122,7 @@ Sales BuildMudBaths(Object& root) {
     Object& baths = root.AddChild("MudBaths");
     auto& manager = baths.Add<pool::MudBathManager>();
     SellGarden(baths, manager);
-    manager.waitPoints = AddPoints(baths, kMudQueue);
+    manager.waitPointController = AddPoints(baths, kMudQueue);
     manager.pointsToSneak = AddPoints(baths, kSneakPoints, -75);
 
     Sales sales(kMudBaths.size());
