@@ -7,7 +7,7 @@
 
 namespace puzzles {
 
-/// The nodes and paths of a connected board, drawn from one of a dozen lattices with its nodes shaken loose and the
+/// The nodes and paths of a connected board, drawn from one of seventeen lattices with its nodes shaken loose and the
 /// whole turned a little, with ids from the bottom up. Empty when this throw of the dice gave none.
 std::optional<LevelLayout> DrawBoard(int nodeCount, engine::RandomStream& dice);
 
