@@ -45,8 +45,14 @@ void GameplayController::SetupPlayerCanMoveNodes(NodeSet canMoveNodeIds) {
 bool GameplayController::IsStuck() const {
     if (!TakesTaps()) return false;
     const Occupancy occupancy = Occupied();
-    return std::ranges::all_of(playerStats, [&](const PlayerStat& player) {
-        return board->GetPlayerCanMoveNodes(player.currentNode, occupancy).Empty();
+    // A target counts only if a tap on it would take the drone somewhere: across a closed or one-way path it may not.
+    return std::ranges::none_of(playerStats, [&](const PlayerStat& player) {
+        const NodeSet targets = board->GetPlayerCanMoveNodes(player.currentNode, occupancy);
+        for (const int target : targets) {
+            const MovePath route = board->PlayerRoute(player.currentNode, target);
+            if (route.size() >= 2 && targets.Contains(route[1])) return true;
+        }
+        return false;
     });
 }
 
