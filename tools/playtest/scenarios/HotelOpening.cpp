@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/scenes/shared/PricedFace.h"
 #include "foundation/guidance/DestinationArrowCtrl.h"
 #include "foundation/player/Avatar.h"
 #include "foundation/player/CameraFollow.h"
@@ -101,13 +102,21 @@ void RunOver(Bot& bot, Pad& pad) {
     bot.ExpectEqual(pad.PurchaseAmount(), price, "the price after running over the pad");
 }
 
+/// Anywhere on a pad's face pays: here, a step in from the corner nearest the camera, where the price is.
+void BuyFromTheCorner(Bot& bot, Pad& pad) {
+    const float inside = content::kPadSide / 2 - 0.1f;
+    WalkTo(bot, pad.Position() + Vec3(inside, 0, inside), {.within = 0.05f});
+    bot.WaitUntil(
+        "the pad pays from its corner", [&] { return !pad.IsOnSale(); }, 3);
+}
+
 void TwoMoreRooms(Bot& bot) {
     Pad& second = *Room(1).buyPoint;
     AwaitMarkerAt(bot, second.Self());
     Picture(bot, "the second room's pad");
     ExpectAdvice(bot, "pad");
     RunOver(bot, second);
-    Buy(bot, second);
+    BuyFromTheCorner(bot, second);
     Picture(bot, "the second room opens", 0.6f);
 
     AwaitMarkerAt(bot, *TutZone1::Instance()->deskPlace);

@@ -83,6 +83,7 @@ Ref<GuestCouple> Welcome(Bot& bot, bool isNew) {
     isNew ? OpenTheSpa(bot) : bot.Expect(PoolManager::Instance()->IsUnlocked(), "the pool stays open");
     WaitUntilHidden(bot, "Loading");
     bot.ExpectEqual(ReadText(bot, "UITop/Cash"), "0", "the cash at the start");
+    if (isNew) bot.ExpectEqual(ReadText(bot, "UITop/Stars"), "0/1", "the star bar before the first star");
     bot.Expect(!IsShown("Map") && !IsShown("Compass") && !IsShown("Login"), "the buttons wait for the tutorial");
 
     const CoupleQueue& queue = GuestSpawner::Instance()->guestCouples;

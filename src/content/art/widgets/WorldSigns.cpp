@@ -56,6 +56,15 @@ PadFace AddPadFace(Object& parent, Sprite icon, std::string_view price, float si
     return {*face.Parent(), fill, picture, amount, caption};
 }
 
+Object& AddPadTag(Object& parent, float side) {
+    Object& tag = AddScaledFloorSign(parent, "PadTag", {}, side);
+    Canvas& canvas = tag.Parent()->Require<Canvas>();
+    // The face beneath is the sign that the display makes way for.
+    canvas.keepInSight = false;
+    canvas.alwaysOnTop = true;
+    return tag;
+}
+
 Dial AddFloorSpot(Object& parent, Vec3 position, Sprite icon, float diameter, Tone tone) {
     Object& face = AddScaledFloorSign(parent, "Spot", position, diameter);
     AddImage(face, "Ground", Stretch(), Sprite::Round(kInk.WithAlpha(0.35f)).Bordered(16, Color::White()));
