@@ -12,6 +12,7 @@
 #include "hotel/toilets/ToiletController.h"
 #include "playtest/Ads.h"
 #include "playtest/HotelSaves.h"
+#include "playtest/Places.h"
 #include "playtest/Registry.h"
 #include "playtest/Walk.h"
 
@@ -77,6 +78,9 @@ public:
     }
 
     std::size_t Used(const std::string& pose) { return used[pose].size(); }
+    void ExpectUsed(const std::string& pose, std::size_t least, std::string_view what) {
+        playtest::ExpectUsed(bot, places[pose], used[pose], least, what);
+    }
 
 private:
     Bot& bot;
@@ -112,8 +116,8 @@ void WalkTheFullHotel(Bot& bot) {
 
     bot.ExpectEqual(guests.Used("SittingWC"), 4u, "the seats sat on");
 
-    bot.ExpectEqual(guests.Used("Sleep"), kPlacesInBed, "the places in bed slept in");
-    bot.Expect(guests.Used("Pee") >= plan::kZoneCount, "toilets are used all over the hotel");
+    guests.ExpectUsed("Sleep", kPlacesInBed, "places in bed to be slept in,");
+    guests.ExpectUsed("Pee", plan::kZoneCount, "toilets to be used, all over the hotel,");
 }
 
 /// Brushing past a taken room's door disturbs nobody; pushing at it doesn't open it, but drives the guests out.
