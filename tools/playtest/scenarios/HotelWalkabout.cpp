@@ -78,8 +78,9 @@ public:
     }
 
     std::size_t Used(const std::string& pose) { return used[pose].size(); }
-    void ExpectUsed(const std::string& pose, std::size_t least, std::string_view what) {
-        playtest::ExpectUsed(bot, places[pose], used[pose], least, what);
+    std::size_t Places(const std::string& pose) { return places[pose].size(); }
+    void ExpectUsed(const std::string& pose, std::string_view what, std::optional<std::size_t> least = {}) {
+        playtest::ExpectUsed(bot, places[pose], used[pose], what, least);
     }
 
 private:
@@ -116,8 +117,9 @@ void WalkTheFullHotel(Bot& bot) {
 
     bot.ExpectEqual(guests.Used("SittingWC"), 4u, "the seats sat on");
 
-    guests.ExpectUsed("Sleep", kPlacesInBed, "places in bed to be slept in,");
-    guests.ExpectUsed("Pee", plan::kZoneCount, "toilets to be used, all over the hotel,");
+    bot.ExpectEqual(guests.Places("Sleep"), kPlacesInBed, "the places in bed");
+    guests.ExpectUsed("Sleep", "places in bed to be slept in,");
+    guests.ExpectUsed("Pee", "toilets to be used, all over the hotel,", plan::kZoneCount);
 }
 
 /// Brushing past a taken room's door disturbs nobody; pushing at it doesn't open it, but drives the guests out.

@@ -71,8 +71,9 @@ public:
     }
 
     std::size_t Used(const std::string& pose) { return used[pose].size(); }
-    void ExpectUsed(const std::string& pose, std::size_t least, std::string_view what) {
-        playtest::ExpectUsed(bot, places[pose], used[pose], least, what);
+    std::size_t Places(const std::string& pose) { return places[pose].size(); }
+    void ExpectUsed(const std::string& pose, std::string_view what, std::optional<std::size_t> least = {}) {
+        playtest::ExpectUsed(bot, places[pose], used[pose], what, least);
     }
 
 private:
@@ -167,8 +168,9 @@ void Play(Bot& bot) {
     Linger(bot, 90);
     bot.aroundStep = nullptr;
 
-    guests.ExpectUsed("Eat", 2 * plan::kTables.size(), "chairs to be eaten on,");
-    guests.ExpectUsed("Drink", 4, "stools to be drunk on,");
+    bot.ExpectEqual(guests.Places("Eat"), 2 * plan::kTables.size(), "the chairs");
+    guests.ExpectUsed("Eat", "chairs to be eaten on,");
+    guests.ExpectUsed("Drink", "stools to be drunk on,", 4);
     bot.ExpectEqual(guests.Used("OnToilet"), 3u, "the toilets used");
     for (const char* pose : {"OnSofa", "Cheer", "Disco"})
         bot.Expect(guests.Used(pose) > 0, fmt::format("the pose {} is seen", pose));
