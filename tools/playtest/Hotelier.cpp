@@ -13,6 +13,7 @@
 #include "hotel/toilets/PaperReceiver.h"
 #include "hotel/toilets/RollStack.h"
 #include "hotel/tutorial/TutZone1.h"
+#include "playtest/Shopping.h"
 
 namespace playtest {
 namespace {
@@ -41,48 +42,31 @@ Refs<Pad> Hotelier::PadsOnSale() const {
     return onSale;
 }
 
-Ref<Pad> Hotelier::CheapestPad() const {
-    return Best(PadsOnSale(), [](const Pad& pad) { return 1 / (1 + static_cast<float>(pad.PurchaseAmount())); });
-}
-
 Ref<Pad> Hotelier::BuyNext() {
-    constexpr double kGiveUpSeconds = 900;
-    const double start = bot.Seconds();
-    for (;;) {
-        bot.Expect(bot.Seconds() - start < kGiveUpSeconds, "there is a way to the next purchase");
-        ClearScreen();
-        const Ref<Pad> pad = CheapestPad();
-        if (pad && pad->PurchaseAmount() <= Cash() && Pay(pad)) return pad;
-
-        // The tour keeps the first pad back until the first room has been cleaned.
-        if (!pad && TutZone1::Instance()->IsDone()) {
-            Wait(kLongestShow);
-            if (!CheapestPad()) return nullptr;
-            continue;
-        }
-        const bool hasWorked =
-            (pad && CollectCash(pad->PurchaseAmount() - Cash())) || ServeDesk() || BringPaper() || CleanRoom();
-        Wait(hasWorked ? 0.1f : 1.0f);
-    }
+    Shop<Pad> shop;
+    shop.onSale = [this] { return PadsOnSale(); };
+    shop.cash = Cash;
+    shop.pay = [this](Pad& pad) { return Pay(pad); };
+    shop.earn = [this](int wanted) {
+        return (wanted > 0 && CollectCash(wanted)) || ServeDesk() || BringPaper() || CleanRoom();
+    };
+    // The tour keeps the first pad back until the first room has been cleaned.
+    shop.mayRunOut = [] { return TutZone1::Instance()->IsDone(); };
+    shop.longestShow = kLongestShow;
+    return playtest::BuyNext(*this, bot, shop);
 }
 
-bool Hotelier::Pay(Ref<Pad> pad) {
+bool Hotelier::Pay(Pad& pad) {
     // Paying starts when the player comes to rest, so one who stands there already has to step off first.
-    if (DistanceTo(*pad) < 1) GoTo(*TutZone1::Instance()->deskPlace, [&] { return DistanceTo(*pad) > 1.5f; });
-    GoTo(pad->Self());
+    if (DistanceTo(pad) < 1) GoTo(*TutZone1::Instance()->deskPlace, [&] { return DistanceTo(pad) > 1.5f; });
+    GoTo(pad.Self());
     bot.Step(2);
-    WaitUntil("the pad has taken what it will", [&] { return !pad->IsSpending(); });
-    return !pad->IsOnSale();
+    WaitUntil("the pad has taken what it will", [&] { return !pad.IsSpending(); });
+    return !pad.IsOnSale();
 }
 
 bool Hotelier::CollectCash(int wanted) {
-    int lying = 0;
-    for (const auto& pile : piles) lying += pile->SumMoney();
-    if (lying < wanted) return false;
-
-    const auto pile = Best(piles, [&](const MoneyCollector& each) {
-        return static_cast<float>(std::min(each.SumMoney(), wanted)) / (3 + DistanceTo(each));
-    });
+    const auto pile = PileFor(piles, wanted, [](const MoneyCollector& each) { return each.SumMoney(); });
     if (pile) GoTo(pile->Self(), [&] { return pile->SumMoney() == 0; });
     return static_cast<bool>(pile);
 }

@@ -17,8 +17,7 @@ public:
     hotel::Ref<hotel::Pad> BuyNext();
 
 private:
-    hotel::Ref<hotel::Pad> CheapestPad() const;
-    bool Pay(hotel::Ref<hotel::Pad> pad);
+    bool Pay(hotel::Pad& pad);
 
     // Each says whether there was such a thing to do.
     bool CollectCash(int wanted);

@@ -35,6 +35,8 @@ public:
     bool ServeOldestOrder();
     bool CleanTable();
     bool RepairToilets();
+    /// Whichever is most pressing of those for which there are still hands to hire.
+    bool DoAChore();
 
 private:
     void Refill(restaurant::BoomgBeerCtrl& tower);

@@ -1,6 +1,7 @@
 #include "playtest/SpaKeeper.h"
 
 #include "foundation/core/Tags.h"
+#include "playtest/Shopping.h"
 #include "playtest/Walk.h"
 #include "pool/annex/UpgradePoint.h"
 #include "pool/carrying/Carriers.h"
@@ -60,26 +61,14 @@ Refs<Pad> SpaKeeper::PadsOnSale() const {
     return onSale;
 }
 
-Ref<Pad> SpaKeeper::CheapestPad() const {
-    return Best(PadsOnSale(), [](const Pad& pad) { return 1 / (2 + static_cast<float>(pad.PurchaseAmount())); });
-}
-
 Ref<Pad> SpaKeeper::BuyNext() {
-    constexpr double kGiveUpSeconds = 900;
-    const double start = bot.Seconds();
-    for (;;) {
-        bot.Expect(bot.Seconds() - start < kGiveUpSeconds, "there is a way to the next purchase");
-        ClearScreen();
-        const Ref<Pad> pad = CheapestPad();
-        if (!pad) {
-            Wait(kLongestShow);
-            if (!CheapestPad()) return nullptr;
-        } else if (pad->PurchaseAmount() <= Cash()) {
-            if (Pay(*pad)) return pad;
-        } else {
-            Wait(CollectCash(pad->PurchaseAmount() - Cash()) || DoAChore() ? 0.1f : 1.0f);
-        }
-    }
+    Shop<Pad> shop;
+    shop.onSale = [this] { return PadsOnSale(); };
+    shop.cash = Cash;
+    shop.pay = [this](Pad& pad) { return Pay(pad); };
+    shop.earn = [this](int wanted) { return CollectCash(wanted) || DoAChore(); };
+    shop.longestShow = kLongestShow;
+    return playtest::BuyNext(*this, bot, shop);
 }
 
 bool SpaKeeper::Pay(Pad& pad) {
@@ -167,14 +156,8 @@ bool SpaKeeper::ServeDesk() {
 }
 
 bool SpaKeeper::CollectCash(int wanted) {
-    const auto worth = [](const MoneyManager& pile) { return pile.Count() * MoneyManager::kMoneyGive; };
-    int lying = 0;
-    for (const auto& pile : piles) lying += worth(*pile);
-    if (lying < wanted) return false;
-
-    const auto pile = Best(piles, [&](const MoneyManager& each) {
-        return static_cast<float>(std::min(worth(each), wanted)) / (3 + DistanceTo(each));
-    });
+    const auto pile =
+        PileFor(piles, wanted, [](const MoneyManager& each) { return each.Count() * MoneyManager::kMoneyGive; });
     if (pile) GoTo(pile->Self(), [&] { return pile->Count() == 0; });
     return static_cast<bool>(pile);
 }

@@ -33,7 +33,6 @@ public:
     bool DoAChore();
 
 private:
-    pool::Ref<pool::Pad> CheapestPad() const;
     void Fetch(pool::HoldObjectEnum kind, int count);
     /// Empty when there is none, or when a cleaner looks after them.
     pool::Ref<pool::Soilable> DirtySeat() const;

@@ -123,7 +123,8 @@ void BridgeNarrowGaps(std::vector<Volume>& blockers, float radius) {
 CharacterController::Way CharacterController::Steer(const std::vector<Volume>& blockers, Vec2 from, Vec2 motion) {
     const float radius = WorldVolume().radius;
     // Sliding along what it meets at a slant is movement enough.
-    if (glm::distance(SlideAll(blockers, from, motion, radius), from) >= kHeldUp * glm::length(motion)) return {motion, 1};
+    if (glm::distance(SlideAll(blockers, from, motion, radius), from) >= kHeldUp * glm::length(motion))
+        return {motion, 1};
     const Vec2 ahead = glm::normalize(motion);
     const auto gain = [&](Vec2 way) {
         return glm::dot(SlideAll(blockers, from, way * kLookAhead, radius) - from, ahead) / kLookAhead;
@@ -159,7 +160,7 @@ void CharacterController::Move(Vec3 motion, std::span<const Volume> bodies) {
     });
     BridgeNarrowGaps(blockers, body.radius);
     const Vec2 from = OnFloor(start);
-    Way free = MoveAmong(blockers, from, flat);
+    Way unhindered = MoveAmong(blockers, from, flat);
 
     // Others are kept clear of where there is room to go round them; where there is none the capsule passes through,
     // for no crowd may shut the player in.
@@ -171,9 +172,10 @@ void CharacterController::Move(Vec3 motion, std::span<const Volume> bodies) {
     }
     if (blockers.size() > furniture) {
         const Way kept = MoveAmong(blockers, from, flat);
-        if (kept.gain >= kCrowdHold * free.gain) free = kept;
+        if (kept.gain >= kCrowdHold * unhindered.gain) unhindered = kept;
     }
-    if (const Vec3 end = AtHeight(free.to, std::max(start.y + motion.y, 0.0f)); end != start) Self().SetPosition(end);
+    if (const Vec3 end = AtHeight(unhindered.to, std::max(start.y + motion.y, 0.0f)); end != start)
+        Self().SetPosition(end);
 }
 
 CharacterController::Way CharacterController::MoveAmong(const std::vector<Volume>& blockers, Vec2 from, Vec2 motion) {

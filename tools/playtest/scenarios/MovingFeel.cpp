@@ -86,10 +86,11 @@ public:
     /// Lifts the finger and says how it went.
     void Finish() {
         if (engine::Input::PointerHeld()) bot.Release();
-        bot.Say(fmt::format("{}: the avatar stood pressed against something for at most {:.2f} s (at {}), strayed at "
-                            "most {:.2f} of the screen from the middle of the view, and was inside someone else for "
-                            "{:.2f} s in all",
-                            mode, longestPress, Describe(worstPlace), widestStray, overlapped));
+        bot.Say(
+            fmt::format("{}: the avatar stood pressed against something for at most {:.2f} s (at {}), strayed at "
+                        "most {:.2f} of the screen from the middle of the view, and was inside someone else for "
+                        "{:.2f} s in all",
+                        mode, longestPress, Describe(worstPlace), widestStray, overlapped));
     }
 
     /// Both within what a player would not notice.
@@ -188,19 +189,22 @@ bool Restaurant(Bot& bot) {
     PrepareBuiltRestaurant(bot);
     bot.LaunchInto("Restaurant");
     bot.Wait(20);
-    return WalkRoute(bot, "the restaurant",
-              {plan::kBarCash, plan::kDeskPlace, plan::kWashroom.Middle(), plan::kDanceFloor, plan::kPlayerStart});
+    return WalkRoute(
+        bot, "the restaurant",
+        {plan::kBarCash, plan::kDeskPlace, plan::kWashroom.Middle(), plan::kDanceFloor, plan::kPlayerStart});
 }
 
 bool Pool(Bot& bot) {
     PrepareBuiltPool(bot);
     bot.LaunchInto("Pool");
     bot.Wait(20);
-    return WalkRoute(bot, "the pool",
-              {{0, 0, 1.2f}, {13.0f, 0, 4.0f}, {3.9f, 0, -9.0f}, {-13.0f, 0, -13.2f}, {-15.0f, 0, 2.4f}, {-4.6f, 0, 5.8f}});
+    return WalkRoute(
+        bot, "the pool",
+        {{0, 0, 1.2f}, {13.0f, 0, 4.0f}, {3.9f, 0, -9.0f}, {-13.0f, 0, -13.2f}, {-15.0f, 0, 2.4f}, {-4.6f, 0, 5.8f}});
 }
 
-/// A flick of the thumb moves the avatar only as far as it runs in that time, and it stands still once the finger is up.
+/// A flick of the thumb moves the avatar only as far as it runs in that time, and it stands still once the finger is
+/// up.
 void Nudge(Bot& bot) {
     PrepareBuiltHotel(bot, 1);
     bot.LaunchInto("Game");
@@ -217,8 +221,8 @@ void Nudge(Bot& bot) {
     bot.Wait(1);
     const float after = engine::FlatDistance(before, body.Position());
     const float run = avatar.speed * avatar.speedFactor * kSteps / engine::Time::kStepsPerSecond;
-    bot.Say(fmt::format("a flick of {} steps moved the avatar {:.2f} m, {:.2f} m a second later, running {:.2f} m", kSteps,
-                        flick, after, run));
+    bot.Say(fmt::format("a flick of {} steps moved the avatar {:.2f} m, {:.2f} m a second later, running {:.2f} m",
+                        kSteps, flick, after, run));
     bot.Expect(after <= run + 0.05f, "a short drag moves a short way");
     bot.Quit();
 }

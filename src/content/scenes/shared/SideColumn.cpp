@@ -125,7 +125,7 @@ class ClearView : public engine::Component {
             }
         }
         const auto middle = OnScreen(camera, standing + lean);
-        if (buttons.empty() || !middle) return shift;
+        if (buttons.empty() || !middle) return 0;
 
         const engine::Mat4 eyeToWorld = glm::inverse(camera.WorldToEye());
         std::optional<std::pair<float, float>> nearest;  // distance, shift

@@ -1,5 +1,5 @@
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/social/Social.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "content/scenes/shared/Readout.h"
 #include "foundation/services/InternetCheck.h"
 #include "meta/social/LeaderBoardManager.h"

@@ -4,11 +4,11 @@
 
 #include "content/art/characters/Looks.h"
 #include "content/art/hints/Speech.h"
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/daily/Daily.h"
 #include "content/scenes/meta/wardrobe/Wardrobe.h"
 #include "content/scenes/restaurant/display/Parts.h"
 #include "content/scenes/shared/GuidanceArrows.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "content/scenes/shared/ScreenOrder.h"
 #include "content/scenes/shared/SideColumn.h"
 #include "engine/render/Camera.h"
@@ -127,8 +127,8 @@ void BuildWardrobe(Object& panels, Object& column, const PlayerRig& player) {
     const metascene::SkinPanels wardrobe = metascene::BuildSkinPanels(panels, skins);
     Button& gacha = AddOpener(column, "Gacha", icons::Emoji("🎰"), "Gacha", Tone::Blue).button;
     for (Button* opener : {&skins, &gacha}) opener->Self().Add<foundation::ButtonOpenUI>();
-    metascene::Opens(skins, wardrobe.skins);
-    metascene::Opens(gacha, wardrobe.gacha);
+    Opens(skins, wardrobe.skins);
+    Opens(gacha, wardrobe.gacha);
 }
 
 }  // namespace
