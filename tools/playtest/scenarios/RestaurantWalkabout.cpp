@@ -70,6 +70,7 @@ public:
     }
 
     std::size_t Used(const std::string& pose) { return used[pose].size(); }
+    std::size_t Places(const std::string& pose) { return places[pose].size(); }
 
 private:
     void Allow(std::initializer_list<const char*> poses, Object& place) {
@@ -163,9 +164,10 @@ void Play(Bot& bot) {
     Linger(bot, 90);
     bot.aroundStep = nullptr;
 
-    bot.ExpectEqual(guests.Used("Eat"), 2 * plan::kTables.size(), "the chairs eaten on");
-    bot.ExpectEqual(guests.Used("Drink"), 4u, "the stools drunk on");
-    bot.ExpectEqual(guests.Used("OnToilet"), 3u, "the toilets used");
+    bot.ExpectEqual(guests.Places("Eat"), 2 * plan::kTables.size(), "two chairs at each table of the plan");
+    bot.ExpectEqual(guests.Used("Eat"), guests.Places("Eat"), "the chairs eaten on");
+    bot.ExpectEqual(guests.Used("Drink"), guests.Places("Drink"), "the stools drunk on");
+    bot.ExpectEqual(guests.Used("OnToilet"), guests.Places("OnToilet"), "the toilets used");
     for (const char* pose : {"OnSofa", "Cheer", "Disco"})
         bot.Expect(guests.Used(pose) > 0, fmt::format("the pose {} is seen", pose));
     KeepTheTakings(bot);
