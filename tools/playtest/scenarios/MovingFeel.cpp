@@ -201,7 +201,7 @@ bool Hotel(Bot& bot) {
     const auto room = bot.See<hotel::RoomCtrl>();
     const Vec3 bedside = room->Spots().front()->Position();
     return WalkRoute(bot, "the hotel",
-                     {plan::kDeskCash, bedside, plan::kPlayerStart, plan::ZoneOrigin(0) + plan::kWashroom,
+                     {plan::kDeskCash, bedside, plan::kPlayerStart, plan::ZoneOrigin(0) + plan::WashroomPlace(),
                       plan::kPaperPoint, plan::kParkingCash, plan::kPlayerStart});
 }
 
