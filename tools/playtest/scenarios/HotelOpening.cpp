@@ -238,6 +238,10 @@ void PaperLesson(Bot& bot) {
 void ReachLevelThree(Bot& bot) {
     Buy(bot, *Desk().receptionistCtrlList.front()->buyPoint);
     Picture(bot, "a receptionist");
+    // The lesson opens four rooms; the upgrades go on sale once the zone's others are open too.
+    for (const auto& room : FirstZone().rooms) {
+        if (!room->IsOpened()) Buy(bot, *room->buyPoint);
+    }
     for (int id = 0; Game().levelExp < 3; ++id) {
         RoomCtrl& room = Room(id);
         Buy(bot, *room.upgradeRoom);

@@ -23,9 +23,9 @@ constexpr float kFarPavementWidth = 1.8f;
 /// The lawn leaves out the building and the ramp: the one would be painted twice, the other lies below it.
 void LayLawns(Object& root) {
     const Area lawns[] = {
-        {kWorld.min, {kWorld.max.x, kWings.min.y}},        {{kWorld.min.x, kWings.min.y}, {kWings.min.x, 0}},
-        {{kWings.max.x, kWings.min.y}, {kWorld.max.x, 0}}, {{kWorld.min.x, 0}, {kRamp.min.x, kWorld.max.y}},
-        {{kRamp.max.x, 0}, {kStore.min.x, kYard.min.y}},   {{kTravelHall.max.x, 0}, {kWorld.max.x, kStreet.min.y}},
+        {kWorld.min, {kWorld.max.x, Wings().min.y}},         {{kWorld.min.x, Wings().min.y}, {Wings().min.x, 0}},
+        {{Wings().max.x, Wings().min.y}, {kWorld.max.x, 0}}, {{kWorld.min.x, 0}, {kRamp.min.x, kWorld.max.y}},
+        {{kRamp.max.x, 0}, {kStore.min.x, kYard.min.y}},     {{kTravelHall.max.x, 0}, {kWorld.max.x, kStreet.min.y}},
         {{kLane.max.x, kStreet.max.y}, kWorld.max},
     };
     for (const Area& lawn : lawns) Place(root, building::Lawn(lawn.Size()), lawn.Middle());
@@ -170,7 +170,7 @@ Model Garage() {
 
 void PlantGardens(Object& root) {
     const Area taken[] = {
-        kWings, {kRamp.min, {18.5f, kStreet.min.y}}, kLane, {kStreet.min, kStreet.max + Vec2(0, 2.6f)}};
+        Wings(), {kRamp.min, {18.5f, kStreet.min.y}}, kLane, {kStreet.min, kStreet.max + Vec2(0, 2.6f)}};
     PlantParkland(root, {{-32.4f, -66}, {33, 26}}, taken);
 }
 
