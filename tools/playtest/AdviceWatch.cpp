@@ -1,5 +1,7 @@
 #include "playtest/AdviceWatch.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -37,7 +39,7 @@ struct Box2 {
 /// Speech boxes are the screen elements that hold a bubble beside a portrait.
 void CollectBoxes(const Object& object, std::vector<const Object*>& found) {
     if (!object.ActiveSelf() || object.IsDoomed()) return;
-    const auto children = object.Children();
+    const auto& children = object.Children();
     const auto has = [&](std::string_view name) {
         return std::ranges::any_of(children, [&](const Object* child) { return child->name == name; });
     };

@@ -129,6 +129,7 @@ void AdviceDock::OnLateUpdate() {
     // A marker has had its camera visit when it came; what the tutorial names may not have.
     const std::vector<Subject> named = subjects ? subjects() : std::vector<Subject>{};
     std::vector<const engine::Object*> present;
+    present.reserve(named.size());
     for (const Subject& subject : named) present.push_back(subject.object.Get());
     const bool isNews = present != std::exchange(lastSubjects, present);
     if (hasAppeared || isNews) ShowSubjects(named);
