@@ -112,6 +112,29 @@ TEST_F(Puzzle, UndoWalksBackToTheStartAndLeavesBlockersAlone) {
     EXPECT_EQ(Game().Occupied().blockerBlockedNodes, wandered);
 }
 
+TEST_F(Puzzle, AStrayTapKeepsTheDroneAndUndoAtTheStartIsStillOffered) {
+    Open();
+    TapNode(bot, 3);
+    TapNode(bot, 4);
+    EXPECT_EQ(Game().SelectedNode(), 0) << "the selection is no longer shown";
+    TapNode(bot, 3);
+    EXPECT_EQ(Game().SelectedNode(), 0) << "the next tap on the drone lets it go";
+    TapNode(bot, 3);
+    EXPECT_EQ(Game().SelectedNode(), 3);
+
+    EXPECT_FALSE(Game().CanUndo()) << "before the first move";
+    TapNode(bot, 5);
+    bot.WaitUntil("the turn is over", [] { return Game().TakesTaps(); });
+    Game().Undo();
+    ASSERT_TRUE(Game().CanUndo());
+    std::string lines;
+    const engine::log::Redirect capture([&](auto, std::string_view line) { lines.append(line).append("; "); });
+    Game().Undo();
+    EXPECT_EQ(lines, "Undo; ");
+    EXPECT_EQ(Game().Occupied().playerBlockedNodes, NodeSet{3});
+    EXPECT_EQ(Game().Occupied().enemyBlockedNodes, NodeSet{1});
+}
+
 TEST_F(Puzzle, TheLogAccountsForATurn) {
     Open();
     std::string lines;

@@ -51,6 +51,22 @@ TEST_F(WidgetsTest, APopupCoversTheScreenAndComesBackAfterBeingScaledAway) {
     }
 }
 
+TEST_F(WidgetsTest, AFailureNamesWhatAPathMatchedAndWhereTheLastTapWent) {
+    ExpectRefused("Nowhere", "nothing that is showing matches it");
+
+    // An opener and its panel that share a name: the tap goes to a button of the panel, and a stall says so.
+    AddButton(screen, "Menu", Bottom(0, 100), "Menu");
+    const Popup panel = AddPopup(screen, "Menu", "Menu");
+    panel.container.SetActive(true);
+    TapButton(bot, "Menu");
+    const auto stall = [&] { WaitUntilHidden(bot, "Menu", 0.1f); };
+    EXPECT_THAT(stall, ThrowsMessage<Failure>(HasSubstr("it matches Test/Menu, Test/Menu")));
+    EXPECT_THAT(stall, ThrowsMessage<Failure>(HasSubstr("the last tap by name: \"Menu\" went to Test/Menu/")));
+
+    panel.container.SetActive(false);
+    EXPECT_THAT([&] { ReadText(bot, "Menu/Nothing"); }, ThrowsMessage<Failure>(HasSubstr("nothing that is showing")));
+}
+
 TEST_F(WidgetsTest, TheSideButtonsKeepToTheWindowsEdges) {
     const auto& left = engine::FindByName("ButtonLeft")->Require<Rect>();
     const auto& right = engine::FindByName("ButtonRight")->Require<Rect>();

@@ -5,6 +5,7 @@
 #include "drone/board/GameplayLevel.h"
 #include "drone/board/GameplayNode.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Json.h"
@@ -85,9 +86,11 @@ void LoseUndoAndBan(Bot& bot) {
     bot.Wait(0.6f);
     bot.Milestone("targets");
     TapNode(bot, 4);
-    bot.Expect(GreenNodes().Empty(), "a stray tap drops the selection");
+    bot.Expect(GreenNodes().Empty(), "a stray tap hides the targets");
     TapNode(bot, 3);
-    bot.Expect(GreenNodes() == NodeSet{2, 5}, "one tap brings the targets back");
+    bot.Expect(GreenNodes().Empty(), "the drone is still chosen, and a tap on it lets it go");
+    TapNode(bot, 3);
+    bot.Expect(GreenNodes() == NodeSet{2, 5}, "one tap more brings the targets back");
     TapNode(bot, 3);
     bot.Expect(GreenNodes().Empty(), "a second tap drops the selection");
 
@@ -97,7 +100,10 @@ void LoseUndoAndBan(Bot& bot) {
     bot.Expect(Game().Occupied().enemyBlockedNodes == NodeSet{1} && Game().Occupied().playerBlockedNodes == NodeSet{3},
                "the turn is undone");
     bot.Step();
-    bot.Expect(!CanTap("Undo"), "no ad is offered for undoing nothing");
+    bot.Expect(CanTap("Undo"), "undo is still offered at the start");
+    PayWithAnAd(bot, "Undo");
+    bot.Expect(Game().Occupied().enemyBlockedNodes == NodeSet{1} && Game().Occupied().playerBlockedNodes == NodeSet{3},
+               "an undo at the start changes nothing");
 
     MoveDrone(bot, 3, 5);
     PayWithAnAd(bot, "Ban");
@@ -171,6 +177,74 @@ void WinCoinsForTheHotel(Bot& bot, UserJson expected) {
     bot.Quit();
 }
 
+/// The first level with a one-way and a closed path, and a drone of the player's beside one of them at the start,
+/// with that path's other end free.
+std::optional<int> LevelWithRestrictedPaths() {
+    const auto& levels = drone::LevelLayout::All();
+    for (int index = 0; index < std::ssize(levels); ++index) {
+        const drone::LevelLayout& level = levels[index];
+        const auto has = [&](auto test) { return std::ranges::any_of(level.paths, test); };
+        if (!has(&drone::LevelPath::isOneWay) || !has([](const auto& path) { return !path.isOpen; })) continue;
+        const drone::Board board = level.MakeBoard();
+        NodeSet taken;
+        for (const auto* nodes : {&level.playerSpawnNodes, &level.enemySpawnNodes, &level.blockerSpawnNodes}) {
+            for (const int node : *nodes) taken.Add(node);
+        }
+        for (const int from : level.playerSpawnNodes) {
+            if (!(board.GetNearByNodes(from) - board.StraightSteps(from) - taken).Empty()) return index;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Closed paths draw no line and one-way paths point their way, and a tap on a neighbour across either sends the drone
+/// along the route that the paths allow, or nowhere.
+void RestrictedPaths(Bot& bot) {
+    const GameplayController& game = Game();
+    const drone::LevelLayout& level = game.SelectedLevel()->layout;
+    const drone::Board board = level.MakeBoard();
+    const auto lines = engine::FindAll<drone::PathLineRenderer>();
+    bot.ExpectEqual(lines.size(),
+                    static_cast<std::size_t>(std::ranges::count(level.paths, true, &drone::LevelPath::isOpen)),
+                    "the lines, one for each open path");
+    for (const drone::LevelPath& path : level.paths) {
+        const engine::Vec3 a = game.GetSpawnedNode(path.IDOfA)->Position();
+        const engine::Vec3 b = game.GetSpawnedNode(path.IDOfB)->Position();
+        const auto alongIt = [&](const auto& line) {
+            const auto& points = line->lineRenderer.at(0)->points;
+            const engine::Vec3 flat(1, 0, 1);
+            return distance(points.front() * flat, a * flat) < 0.1f && distance(points.back() * flat, b * flat) < 0.1f;
+        };
+        const auto line = std::ranges::find_if(lines, alongIt);
+        if (!path.isOpen) {
+            bot.Expect(line == lines.end(), "a closed path draws no line");
+        } else if (path.isOneWay) {
+            bot.Expect(line != lines.end() && !(*line)->arrows.empty() && dot((*line)->arrows[0]->Forward(), b - a) > 0,
+                       "a one-way path's arrows point from its start to its end");
+        }
+    }
+    bot.Milestone("one-way and closed paths");
+
+    const drone::Occupancy occupancy = game.Occupied();
+    for (const int from : occupancy.playerBlockedNodes) {
+        for (const int to : board.GetPlayerCanMoveNodes(from, occupancy) - board.StraightSteps(from)) {
+            const drone::MovePath route = board.PlayerRoute(from, to);
+            const int step = route.size() >= 2 ? route[1] : 0;
+            const bool goes = board.GetPlayerCanMoveNodes(from, occupancy).Contains(step);
+            TapNode(bot, from);
+            bot.Expect(GreenNodes().Contains(to), "a neighbour across a closed or one-way path is offered");
+            TapNode(bot, to);
+            bot.WaitUntil("the turn is over", [&] { return game.TakesTaps() || !game.IsPlaying(); });
+            bot.Expect(game.Occupied().playerBlockedNodes.Contains(goes ? step : from),
+                       goes ? "the drone takes the first step of the route that the paths allow"
+                            : "with no such route the drone stays");
+            bot.Milestone(goes ? "round a restricted path" : "no way along a restricted path");
+            return;
+        }
+    }
+    bot.Fail("a drone beside a restricted path");
+}
+
 void WinEveryLevel(Bot& bot) {
     bot.LaunchInto("Home");
     TapButton(bot, "Settings");
@@ -179,11 +253,17 @@ void WinEveryLevel(Bot& bot) {
     bot.Milestone("settings");
     TapButton(bot, "SettingsPopup/Close");
     const int coins = SavedUser().coinUpgradeAbility;
+    const std::optional<int> restricted = LevelWithRestrictedPaths();
+    bot.Expect(restricted.has_value(), "a level has one-way and closed paths beside the player's drones");
     Go(bot, "Play", "Gameplay");
     float slowest = 0;
     for (int level = 2; level <= 100; ++level) {
         bot.ExpectEqual(ReadText(bot, "Display/Level"), fmt::format("Level {}", level), "the title");
         bot.Milestone(fmt::format("level {}", level));
+        if (level == restricted.value_or(-1) + 1) {
+            RestrictedPaths(bot);
+            Go(bot, "Retry", "Gameplay");
+        }
         WinLevel(bot);
         // No ad is watched here, so a level that ran out of time would have been refused its win.
         slowest = std::max(slowest, Game().gameTime - Game().CurGameTime());

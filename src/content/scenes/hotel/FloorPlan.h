@@ -37,9 +37,13 @@ constexpr int ZoneBefore(int zone) { return zone % 3 == 0 ? zone - 3 : zone - zo
 constexpr Vec3 ZoneGate(int zone) {
     return {-ZoneColumn(zone) * kZoneHalfWidth, 0, zone % 3 == 0 ? 0 : -kHallWidth / 2};
 }
-/// In the zone before it, and clear of the strip that the wall in front of a gallery hides.
+/// In the zone before it, and clear of the strip that the wall in front of a gallery hides. The first zone's gallery
+/// is open to the lobby, and a beginner who heads from the desk for a room is held up along the rooms' front: those
+/// two pads lie in the gallery's far corners, off that line, so that nobody stops on one by chance.
 constexpr Vec3 ZonePad(int zone) {
-    return zone % 3 == 0 ? Vec3(0, 0, -kZoneDepth + 1.4f) : Vec3(ZoneColumn(zone) * (kZoneHalfWidth - 1.5f), 0, -1.95f);
+    if (zone % 3 == 0) return {0, 0, -kZoneDepth + 1.4f};
+    return ZoneRow(zone) == 0 ? Vec3(ZoneColumn(zone) * (kZoneHalfWidth - 1.0f), 0, -1.1f)
+                              : Vec3(ZoneColumn(zone) * (kZoneHalfWidth - 1.5f), 0, -1.95f);
 }
 
 /// The middle of the room-sized cell in row 0, 1 or 2 on one side of the corridor.
