@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/scenes/meta/social/Social.h"
 #include "content/scenes/shared/PanelFrame.h"
 #include "content/scenes/shared/Readout.h"
