@@ -25,7 +25,7 @@ void Play(const std::string& dataDir, const std::string& server) {
     const std::string assetDir = engine::Application::LocateAssets();
     CheckDataFiles(assetDir);
     const engine::InstanceLock lock(dataDir);
-    engine::Window window("Bellhop");
+    engine::Window window("Bellhop", dataDir + "/window.json");
     engine::Renderer renderer;
 
     engine::Engine game({.dataDir = dataDir,

@@ -43,6 +43,7 @@ engine::DateTime Bot::Calendar() const {
 void Bot::Launch() {
     Kill();
     game.emplace(engine::EngineConfig{.dataDir = options.dataDir,
+                                      .assetDir = options.assetDir,
                                       .scenes = content::SceneCatalogue(),
                                       .seed = options.seed * 1000 + launches++,
                                       .clockStart = Calendar(),

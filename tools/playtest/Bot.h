@@ -32,6 +32,8 @@ struct Options {
     std::string dataDir;
     /// Empty: nothing is drawn.
     std::string shotsDir;
+    /// Empty: the game's own, beside the program.
+    std::string assetDir;
     engine::Vec2 screenSize{540, 960};
     /// Prints the game's log as it is written.
     bool verbose = false;
@@ -63,6 +65,8 @@ public:
     const std::string& DataDir() const { return options.dataDir; }
     /// From the next launch on, the game is another player's.
     void UseDataDir(std::string path);
+    /// For the launches that follow: a scenario can play on tables of its own.
+    void UseAssetDir(std::string path) { options.assetDir = std::move(path); }
     /// How many files of the data folder the game has found unreadable and set aside, to be kept but not read again.
     int FilesSetAside() const;
     uint64_t Seed() const { return options.seed; }
