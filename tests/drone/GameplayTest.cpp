@@ -5,6 +5,7 @@
 #include "drone/board/GameplayController.h"
 #include "drone/board/GameplayLevel.h"
 #include "drone/home/UILevel.h"
+#include "drone/rules/LevelLayout.h"
 #include "drone/stores/CenterGameData.h"
 #include "drone/stores/CenterPlayerData.h"
 #include "engine/Log.h"
@@ -161,23 +162,25 @@ TEST_F(Puzzle, TheLosersAdPaysOnceAndNoBlankRecordIsWritten) {
 }
 
 TEST_F(Puzzle, AMissingLevelGivesTheUnlockedOneOrLeadsHome) {
-    Open(100, 4);
+    const int levels = static_cast<int>(LevelLayout::All().size());
+    Open(levels, 4);
     EXPECT_EQ(Game().SelectedLevel()->levelIndex, 4);
     bot.Quit();
 
     bot.AllowError("There is no level");
-    Open(100, 250);
+    Open(levels, levels + 150);
     bot.WaitForScene("Home", 1);
     TapButton(bot, "Levels");
     bot.Wait(1.1f);
-    EXPECT_TRUE(CanTap("Level100"));
+    EXPECT_TRUE(CanTap(fmt::format("Level{}", levels)));
 }
 
 TEST_F(Puzzle, TheListRoundsItsPagesAndStopsAtItsEnds) {
     Open(0, 0, "Home");
     const auto list = bot.See<UILevel>();
     const auto swipe = bot.See<UISwipeController>();
-    for (const auto& [levels, pages] : {std::pair(100, 10), std::pair(95, 10), std::pair(45, 4)}) {
+    // A page that is only partly filled is shown too.
+    for (const auto& [levels, pages] : {std::pair(100, 10), std::pair(95, 10), std::pair(45, 5), std::pair(41, 5)}) {
         list->maxLevel = levels;
         list->Setup();
         swipe->Previous();

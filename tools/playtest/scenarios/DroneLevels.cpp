@@ -1,13 +1,20 @@
 #include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include <fmt/ranges.h>
 
 #include "content/scenes/hotel/FloorPlan.h"
 #include "drone/board/GameplayController.h"
 #include "drone/board/GameplayLevel.h"
 #include "drone/board/GameplayNode.h"
+#include "drone/rules/LevelLayout.h"
+#include "engine/platform/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "foundation/save/RecordFile.h"
 #include "foundation/save/SharedSave.h"
@@ -177,6 +184,8 @@ void WinCoinsForTheHotel(Bot& bot, UserJson expected) {
     bot.Quit();
 }
 
+int LevelCount() { return static_cast<int>(drone::LevelLayout::All().size()); }
+
 /// The first level with a one-way and a closed path, and a drone of the player's beside one of them at the start,
 /// with that path's other end free.
 std::optional<int> LevelWithRestrictedPaths() {
@@ -247,6 +256,7 @@ void RestrictedPaths(Bot& bot) {
 
 void WinEveryLevel(Bot& bot) {
     bot.LaunchInto("Home");
+    const int levels = LevelCount();
     TapButton(bot, "Settings");
     TapButton(bot, "Music");
     bot.Wait(0.4f);
@@ -257,7 +267,7 @@ void WinEveryLevel(Bot& bot) {
     bot.Expect(restricted.has_value(), "a level has one-way and closed paths beside the player's drones");
     Go(bot, "Play", "Gameplay");
     float slowest = 0;
-    for (int level = 2; level <= 100; ++level) {
+    for (int level = 2; level <= levels; ++level) {
         bot.ExpectEqual(ReadText(bot, "Display/Level"), fmt::format("Level {}", level), "the title");
         bot.Milestone(fmt::format("level {}", level));
         if (level == restricted.value_or(-1) + 1) {
@@ -267,21 +277,22 @@ void WinEveryLevel(Bot& bot) {
         WinLevel(bot);
         // No ad is watched here, so a level that ran out of time would have been refused its win.
         slowest = std::max(slowest, Game().gameTime - Game().CurGameTime());
-        if (level < 100) Go(bot, "Win/Restart", "Gameplay");
+        if (level < levels) Go(bot, "Win/Restart", "Gameplay");
     }
     bot.Expect(slowest < Game().gameTime, "every level is won within its clock");
     bot.Say(fmt::format("the slowest level took {:.1f} s of {:.0f}", slowest, Game().gameTime));
 
     bot.Kill();
     bot.LaunchInto("Home");
-    bot.ExpectEqual(ReadText(bot, "Coins"), std::to_string(coins + 2 * 99), "the coins after a crash");
+    bot.ExpectEqual(ReadText(bot, "Coins"), std::to_string(coins + 2 * (levels - 1)), "the coins after a crash");
     bot.Expect(!IsHeard("PuzzleMusic") && IsShown("Medal/Won"), "the switch and the progress are kept");
     TapButton(bot, "Levels");
     bot.Wait(1.1f);
-    bot.Expect(CanTap("Level100") && IsShown("Level100/Newest"), "the list opens at the newest level");
+    const std::string last = fmt::format("Level{}", levels);
+    bot.Expect(CanTap(last) && IsShown(last + "/Newest"), "the list opens at the newest level");
     bot.Milestone("last page");
     TapButton(bot, "Previous");
-    Go(bot, "Level85", "Gameplay");
+    Go(bot, fmt::format("Level{}", (levels - 1) / 10 * 10 - 5), "Gameplay");
     WinLevel(bot);
     bot.ExpectEqual(ReadText(bot, "Win/Amount"), "+0", "the coins for a replay");
 }
@@ -298,11 +309,49 @@ void Play(Bot& bot) {
 
 void Prepare(Bot& bot) {
     PrepareBuiltHotel(bot, 2);
-    PreparePuzzle(bot, 100);
+    PreparePuzzle(bot, LevelCount());
+}
+
+/// The game's assets, but with the level table lengthened by its last `more` levels again.
+std::string AssetsWithMoreLevels(const std::string& folder, int more) {
+    namespace fs = std::filesystem;
+    const fs::path assets = engine::Application::LocateAssets();
+    const fs::path table = fs::path("data") / "drone" / "levels.json";
+    for (const fs::path& part : {fs::path(), fs::path("data"), fs::path("data") / "drone"}) {
+        fs::create_directories(fs::path(folder) / part);
+        for (const auto& entry : fs::directory_iterator(assets / part)) {
+            const fs::path name = part / entry.path().filename();
+            if (name != table && !table.string().starts_with(name.string() + "/"))
+                fs::create_symlink(entry.path(), fs::path(folder) / name);
+        }
+    }
+    std::vector<std::string> lines;
+    std::istringstream read(engine::files::Read((assets / table).string()));
+    for (std::string line; std::getline(read, line);) {
+        if (line.starts_with("{")) lines.push_back(line.ends_with(",") ? line.substr(0, line.size() - 1) : line);
+    }
+    const std::size_t count = lines.size();
+    for (int copy = 0; copy < more; ++copy) lines.push_back(lines[count - std::size_t(more) + std::size_t(copy)]);
+    engine::files::Replace((fs::path(folder) / table).string(), fmt::format("[\n{}\n]\n", fmt::join(lines, ",\n")));
+    return folder;
+}
+
+/// The list, its pages and the wins follow the level table: with ten more levels, an eleventh page.
+void WinMoreLevels(Bot& bot) {
+    const engine::TempDir assets;
+    bot.UseAssetDir(AssetsWithMoreLevels(assets.Path(), 10));
+    PrepareBuiltHotel(bot, 2);
+    PreparePuzzle(bot, 2);
+    WinEveryLevel(bot);
+    bot.ExpectEqual(LevelCount(), 110, "the levels played");
+    bot.UseAssetDir({});
 }
 
 const Register<Scenario> kDroneLevels("drone-levels",
-                                      {"From the casino pad through all 100 levels of the puzzle, and back", Play});
+                                      {"From the casino pad through every level of the puzzle, and back", Play});
+const Register<Scenario> kMoreLevels("drone-levels-more",
+                                     {"A level table ten levels longer is played through to its last page",
+                                      WinMoreLevels});
 const Register<Stage> kStage("Gameplay", {.prepare = Prepare, .tour = WinLevel});
 
 }  // namespace
