@@ -2,6 +2,6 @@
 # Installs what is missing, builds everything and runs every test. Arguments go to CTest.
 source "$(dirname "$0")/common.sh"
 
-install_missing "${game_packages[@]}" xvfb xauth xdotool
+install_missing "${game_packages[@]}" xvfb xauth xdotool openbox x11-utils
 build release
 ctest --test-dir build/release --parallel "$(nproc)" --timeout 900 --output-on-failure --no-tests=error "$@"

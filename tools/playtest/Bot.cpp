@@ -168,7 +168,10 @@ void Bot::Swipe(Vec2 from, Vec2 to, float seconds) {
     Release();
 }
 
-void Bot::Fail(std::string_view why) const { throw Failure(fmt::format("at {}: {}", Stamp(Seconds()), why)); }
+void Bot::Fail(std::string_view why) const {
+    const std::string tap = lastTap.empty() ? "" : "\n  the last tap by name: " + lastTap;
+    throw Failure(fmt::format("at {}: {}{}", Stamp(Seconds()), why, tap));
+}
 
 void Bot::Expect(bool condition, std::string_view what) const {
     if (!condition) Fail(fmt::format("expected that {}", what));

@@ -91,7 +91,10 @@ public:
     void Tap(engine::Vec2 position);
     void Swipe(engine::Vec2 from, engine::Vec2 to, float seconds);
 
+    /// Fails the scenario; the message ends with where the last tap went.
     [[noreturn]] void Fail(std::string_view why) const;
+    /// Where a tap by a control's name went, for the next failure.
+    void NoteTap(std::string where) { lastTap = std::move(where); }
     void Expect(bool condition, std::string_view what) const;
     template <class Actual, class Expected>
     void ExpectEqual(const Actual& actual, const Expected& expected, std::string_view what) const {
@@ -142,6 +145,7 @@ private:
     Phone phone;
     std::optional<engine::Engine> game;
     std::unique_ptr<Viewer> viewer;
+    std::string lastTap;
     uint64_t steps = 0;
     int64_t skippedSeconds = 0;
     int launches = 0;

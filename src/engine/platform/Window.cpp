@@ -98,10 +98,10 @@ Window::Window(const std::string& title, std::string placeFile) : placeFile(std:
     const FittedPlace fitted = RememberedPlace(this->placeFile);
     Open(title, fitted, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
-    NoteMoved();
+    Record();
     placeChanged = 0;
+    placing = fitted.position;
     if (fitted.fullscreen) ToggleFullscreen();
-    if (!fitted.fullscreen) placing = fitted.position;
     SDL_GL_SetSwapInterval(1);
     rumble = OpenRumble();
 }
@@ -170,17 +170,22 @@ void Window::ToggleFullscreen() {
         return log::Warning("Cannot {} the full screen: {}", fullscreen ? "fill" : "leave", SDL_GetError());
     }
     log::Info("The window {} the screen", fullscreen ? "fills" : "no longer fills");
-    NoteMoved();
+    Record();
 }
 
 void Window::NoteMoved() {
     // A window manager may place a new window by its frame where a moved one is placed by its inside, so that each
-    // run would open a frame lower. Once the window stands, its inside is put back where it was.
-    if (const std::optional<glm::ivec2> wanted = std::exchange(placing, std::nullopt)) {
+    // run would open a frame lower. Once the window first stands in a window, its inside is put back where it was.
+    if (placing && !IsFullscreen()) {
+        const glm::ivec2 wanted = *std::exchange(placing, std::nullopt);
         glm::ivec2 now;
         SDL_GetWindowPosition(window, &now.x, &now.y);
-        if (now != *wanted) return SDL_SetWindowPosition(window, wanted->x, wanted->y);
+        if (now != wanted) return SDL_SetWindowPosition(window, wanted.x, wanted.y);
     }
+    Record();
+}
+
+void Window::Record() {
     WindowPlace now = place;
     now.fullscreen = IsFullscreen();
     // A full screen, or a maximised window, has no size of its own to come back to.

@@ -46,6 +46,7 @@ public:
 private:
     void Open(const std::string& title, const FittedPlace& place, unsigned flags);
     void Close();
+    void Record();
     [[noreturn]] void Fail(const std::string& what);
 
     SDL_Window* window = nullptr;

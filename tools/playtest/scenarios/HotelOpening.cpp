@@ -21,9 +21,11 @@
 #include "hotel/toilets/RollStack.h"
 #include "hotel/toilets/ToiletController.h"
 #include "hotel/tutorial/CompassCtrl.h"
+#include "hotel/tutorial/Concierge.h"
 #include "hotel/tutorial/ToiletLesson.h"
 #include "hotel/tutorial/TutZone1.h"
 #include "playtest/Ads.h"
+#include "playtest/AdviceWatch.h"
 #include "playtest/Controls.h"
 #include "playtest/HotelChores.h"
 #include "playtest/Registry.h"
@@ -125,8 +127,36 @@ void TwoMoreRooms(Bot& bot) {
     AwaitMarkerAt(bot, Room(2).buyPoint->Self());
     Picture(bot, "the third room's pad");
     Buy(bot, *Room(2).buyPoint);
-    bot.Wait(3);
-    bot.Expect(foundation::CameraFollow::Instance()->camTarget.Get() == &Avatar(bot), "the camera is back");
+    // The advice that comes next may show the desk first.
+    bot.WaitUntil(
+        "the camera is back", [&] { return foundation::CameraFollow::Instance()->camTarget.Get() == &Avatar(bot); }, 5);
+}
+
+/// A beginner at one end of the desk drags straight up the screen toward the rooms, holds the finger there while the
+/// avatar is held up by a room's front wall, and lets go. No panel may open where it stops.
+void RunUpFrom(Bot& bot, Vec3 start) {
+    WalkTo(bot, start);
+    const engine::Vec2 from{270, 300};
+    bot.Press(from);
+    Vec3 last = Avatar(bot).Position();
+    for (int step = 0, still = 0; step < 8 * engine::Time::kStepsPerSecond && still < 30; ++step) {
+        bot.DragTo(from + engine::Vec2(0, 90));
+        const Vec3 now = Avatar(bot).Position();
+        still = engine::FlatDistance(now, last) < 0.002f ? still + 1 : 0;
+        last = now;
+    }
+    bot.Release();
+    bot.Wait(1);
+    const Vec3 stop = Avatar(bot).Position();
+    bot.Expect(!IsShown("LockedZone"),
+               fmt::format("no panel opens where a beginner stops on the way to the rooms, at ({:.1f}, {:.1f})", stop.x,
+                           stop.z));
+}
+
+/// From either end of the desk: by the cash pile, and where the receptionist's pad lies.
+void RunUpToTheRooms(Bot& bot) {
+    const Vec3 end = Desk().moneyCollector->Position() + Vec3(0.5f, 0, 0);
+    for (const float side : {1.0f, -1.0f}) RunUpFrom(bot, {side * end.x, 0, end.z});
 }
 
 void NoSecondWelcome(Bot& bot) {
@@ -244,12 +274,21 @@ void ReachLevelThree(Bot& bot) {
 }
 
 void Play(Bot& bot) {
-    FirstGuests(bot);
-    TwoMoreRooms(bot);
-    NoSecondWelcome(bot);
-    OutOfCash(bot);
-    ReachLevelTwo(bot);
-    PaperLesson(bot);
+    {
+        AdviceWatch advice(bot, [] {
+            const auto concierge = engine::Find<Concierge>();
+            return concierge && concierge->Subject() ? std::vector<Ref<Object>>{concierge->Subject()}
+                                                     : std::vector<Ref<Object>>{};
+        });
+        FirstGuests(bot);
+        TwoMoreRooms(bot);
+        NoSecondWelcome(bot);
+        OutOfCash(bot);
+        RunUpToTheRooms(bot);
+        ReachLevelTwo(bot);
+        PaperLesson(bot);
+        advice.Expect(8);
+    }
     ReachLevelThree(bot);
     TryTheExtras(bot);
     TryThePads(bot);

@@ -12,6 +12,7 @@
 #include "hotel/toilets/ToiletController.h"
 #include "playtest/Ads.h"
 #include "playtest/HotelSaves.h"
+#include "playtest/Places.h"
 #include "playtest/Registry.h"
 #include "playtest/Walk.h"
 
@@ -76,6 +77,9 @@ public:
 
     std::size_t Used(const std::string& pose) { return used[pose].size(); }
     std::size_t Places(const std::string& pose) { return places[pose].size(); }
+    void ExpectUsed(const std::string& pose, std::string_view what, std::optional<std::size_t> least = {}) {
+        playtest::ExpectUsed(bot, places[pose], used[pose], what, least);
+    }
 
 private:
     Bot& bot;
@@ -114,9 +118,9 @@ void WalkTheFullHotel(Bot& bot) {
     }
     bot.aroundStep = nullptr;
 
-    bot.ExpectEqual(guests.Used("SittingWC"), guests.Places("SittingWC"), "the seats sat on");
-    bot.ExpectEqual(guests.Used("Sleep"), guests.Places("Sleep"), "the places in bed slept in");
-    bot.Expect(guests.Used("Pee") >= plan::kZoneCount, "toilets are used all over the hotel");
+    guests.ExpectUsed("SittingWC", "seats to be sat on,");
+    guests.ExpectUsed("Sleep", "places in bed to be slept in,");
+    guests.ExpectUsed("Pee", "toilets to be used, all over the hotel,", plan::kZoneCount);
 }
 
 /// Brushing past a taken room's door disturbs nobody; pushing at it doesn't open it, but drives the guests out.

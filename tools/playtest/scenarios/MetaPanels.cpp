@@ -162,6 +162,7 @@ void RankUnderANewName(Bot& bot) {
                   [&] { return IsShown("Ranking/Row1") && ReadText(bot, "Ranking/Row1/Name") == "Zoë <gem>"; });
     bot.ExpectEqual(ReadText(bot, "Ranking/Row1/Amount"), "12,3K", "the ranked cash");
     bot.ExpectEqual(ReadText(bot, "Ranking/Mine/Rank"), "1", "the player's own rank");
+    bot.Expect(IsShown("Ranking/Alone") && !IsShown("Ranking/Row2"), "a board with nobody else says why");
     Close(bot, "Ranking");
 }
 

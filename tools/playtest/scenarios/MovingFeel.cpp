@@ -12,6 +12,7 @@
 #include "foundation/player/CameraFollow.h"
 #include "hotel/cleaning/CleanIndicator.h"
 #include "hotel/rooms/RoomCtrl.h"
+#include "meta/pets/PetManager.h"
 #include "playtest/Ads.h"
 #include "playtest/HotelSaves.h"
 #include "playtest/PoolSaves.h"
@@ -39,6 +40,11 @@ constexpr float kDragPixels = 40;
 /// Below this share of its full stride the avatar stands, pressed against something.
 constexpr float kStanding = 0.35f;
 constexpr float kGiveUp = 8;
+/// Seconds that a player stands at a stop, looking round.
+constexpr float kLookingRound = 1.2f;
+/// Farther behind than this, and nearer aside, the pet seems to sit on the avatar's head.
+constexpr float kPetBehind = 0.3f;
+constexpr float kPetAside = 0.5f;
 /// Nearer than this beyond another's room, the avatar is inside it.
 constexpr float kOverlap = 0.15f;
 
@@ -81,6 +87,11 @@ public:
             if (bot.Seconds() - started > 120) bot.Fail(mode + ": still walking to the next stop after two minutes");
         }
         route.reset();
+        // The player looks round at each stop.
+        if (engine::Input::PointerHeld()) bot.Release();
+        grip.reset();
+        bot.Wait(kLookingRound);
+        CheckThePet();
     }
 
     /// Lifts the finger and says how it went.
@@ -91,12 +102,21 @@ public:
                         "most {:.2f} of the screen from the middle of the view, and was inside someone else for "
                         "{:.2f} s in all",
                         mode, longestPress, Describe(worstPlace), widestStray, overlapped));
+        if (petsOnHead > 0) bot.Say(fmt::format("{}: at {} stops the pet stood behind the avatar", mode, petsOnHead));
     }
 
-    /// Both within what a player would not notice.
-    bool Smooth() const { return longestPress <= kLongestPress && widestStray <= kWidestStray; }
+    /// All within what a player would not notice.
+    bool Smooth() const { return longestPress <= kLongestPress && widestStray <= kWidestStray && petsOnHead == 0; }
 
 private:
+    /// Behind the avatar, seen from the camera that looks toward -z, the pet would sit on its head like a hat.
+    void CheckThePet() {
+        const auto pet = meta::PetManager::Existing();
+        if (!pet) return;
+        const Vec3 apart = pet->Position() - body->Position();
+        if (apart.z < -kPetBehind && std::abs(apart.x) < kPetAside) ++petsOnHead;
+    }
+
     /// An interstitial holds the avatar still: the player closes it and walks on.
     void HandleStops() {
         if (!foundation::Avatar::Current()->IsStopped()) return;
@@ -160,6 +180,7 @@ private:
     Vec2 worstPlace;
     float widestStray = 0;
     float overlapped = 0;
+    int petsOnHead = 0;
 };
 
 /// Says whether it went smoothly.
@@ -233,8 +254,9 @@ void Play(Bot& bot) {
     bool smooth = Hotel(bot);
     smooth = Restaurant(bot) && smooth;
     smooth = Pool(bot) && smooth;
-    bot.Expect(smooth, fmt::format("the avatar is never held up for more than {} s while the pointer pushes, and stays "
-                                   "within {} of the screen from the middle of the view",
+    bot.Expect(smooth, fmt::format("the avatar is never held up for more than {} s while the pointer pushes, stays "
+                                   "within {} of the screen from the middle of the view, and never wears the pet as a "
+                                   "hat",
                                    kLongestPress, kWidestStray));
 }
 

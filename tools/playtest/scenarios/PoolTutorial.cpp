@@ -2,6 +2,7 @@
 #include "engine/storage/Prefs.h"
 #include "foundation/guidance/DestinationArrowCtrl.h"
 #include "foundation/player/Avatar.h"
+#include "playtest/AdviceWatch.h"
 #include "playtest/Controls.h"
 #include "playtest/Registry.h"
 #include "playtest/SpaKeeper.h"
@@ -140,6 +141,11 @@ void MudAndSauna(Bot& bot) {
 }
 
 void Play(Bot& bot) {
+    AdviceWatch advice(bot, [] {
+        const auto tutorial = engine::Find<TutorialPool>();
+        return tutorial && tutorial->Subject() ? std::vector<Ref<Object>>{tutorial->Subject()}
+                                               : std::vector<Ref<Object>>{};
+    });
     // An interrupted tutorial starts over, with the spa open.
     Welcome(bot, true);
     bot.Quit();
@@ -148,8 +154,9 @@ void Play(Bot& bot) {
     bool hasSwum = false;
     bool hasSplashed = false;
     bool haveSweated = false;
+    const auto watchingAdvice = bot.aroundStep;
     bot.aroundStep = [&](const auto& step) {
-        step();
+        watchingAdvice(step);
         if (!couple) return;
         const bool swims = Is(*couple->swimmer, "WalkBlend", Guest::Gait::kSwimming);
         hasSwum |= swims;
@@ -159,7 +166,7 @@ void Play(Bot& bot) {
     };
     Sunbathing(bot, *couple);
     MudAndSauna(bot);
-    bot.aroundStep = {};
+    bot.aroundStep = watchingAdvice;
     bot.Expect(hasSwum && hasSplashed && haveSweated,
                "one guest has swum and splashed, and both have been in the sauna");
     bot.Expect(TutorialPool::IsPending(), "the tutorial lasts until the next check-in");
@@ -168,6 +175,7 @@ void Play(Bot& bot) {
     bot.Wait(1);
     bot.Milestone("done");
     bot.ExpectEqual(engine::Prefs::GetInt("TutPool"), 1, "the stored flag");
+    advice.Expect(12);
     bot.WaitUntil(
         "the first couple has left", [&] { return !couple; }, 60);
 

@@ -21,16 +21,13 @@ struct PadFace {
     /// Rises as the price is paid: set its `fillAmount`, which starts at 0.
     Image& fill;
     Image& icon;
+    /// Drawn over whoever stands on the pad, like all that its parent holds.
     Text& price;
     /// Along the top edge, for a level or a name. Empty at first.
     Text& caption;
 };
 /// The square on the floor where the player stands to pay, `side` metres wide. `price` is like "<cash>120".
 PadFace AddPadFace(Object& parent, Sprite icon, std::string_view price, float side = 1.9f, Tone tone = Tone::Green);
-
-/// A layer over a pad's face of that size, drawn at the face's scale, that shows through whoever stands on the pad: for
-/// its price, which must stay readable with the player or the pet on it.
-Object& AddPadTag(Object& parent, float side = 1.9f);
 
 /// The circle on the floor where the player stands to work, `diameter` metres wide. Its ring fills clockwise.
 Dial AddFloorSpot(Object& parent, Vec3 position, Sprite icon, float diameter = 1.3f, Tone tone = Tone::Green);

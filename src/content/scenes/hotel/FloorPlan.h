@@ -46,10 +46,13 @@ constexpr int ZoneBefore(int zone) { return zone % 3 == 0 ? zone - 3 : zone - zo
 constexpr Vec3 ZoneGate(int zone) {
     return {-ZoneColumn(zone) * kZoneHalfWidth, 0, zone % 3 == 0 ? 0 : -kHallWidth / 2};
 }
-/// In the zone before it, and clear of the strip that the wall in front of a gallery hides.
+/// In the zone before it, and clear of the strip that the wall in front of a gallery hides. The first zone's gallery
+/// is open to the lobby, and a beginner who heads from the desk for a room is held up along the rooms' front: those
+/// two pads lie in the gallery's far corners, off that line, so that nobody stops on one by chance.
 inline Vec3 ZonePad(int zone) {
-    return zone % 3 == 0 ? Vec3(0, 0, -ZoneDepth() + 1.4f)
-                         : Vec3(ZoneColumn(zone) * (kZoneHalfWidth - 1.5f), 0, -1.95f);
+    if (zone % 3 == 0) return {0, 0, -ZoneDepth() + 1.4f};
+    return ZoneRow(zone) == 0 ? Vec3(ZoneColumn(zone) * (kZoneHalfWidth - 1.0f), 0, -1.1f)
+                              : Vec3(ZoneColumn(zone) * (kZoneHalfWidth - 1.5f), 0, -1.95f);
 }
 
 /// The middle of the room-sized cell in a row, counted from the gallery, on one side of the corridor.
@@ -147,8 +150,10 @@ inline constexpr Vec3 kParkingCash{-11.0f, 0, 8.7f};
 inline constexpr Vec3 kParkingUpgradePad{-10.8f, 0, 6.4f};
 inline constexpr Vec3 kAttendantPad{-8.6f, 0, 6.4f};
 
-/// All nine zones.
-inline Area Wings() { return {{-3 * kZoneHalfWidth, -3 * ZoneDepth()}, {3 * kZoneHalfWidth, 0}}; }
+/// All the zones, three to a row.
+inline Area Wings() {
+    return {{-3 * kZoneHalfWidth, -ZoneDepth() * float((kZoneCount + 2) / 3)}, {3 * kZoneHalfWidth, 0}};
+}
 /// As far as the camera can see in a wide window.
 inline constexpr Area kWorld{{-48, -72}, {48, 34}};
 

@@ -20,7 +20,7 @@ PricedFace AddPricedFace(Object& pad, Sprite icon, std::function<int()> priceLef
 
     const PadFace face = AddPadFace(pad, std::move(icon), "", side, tone);
     face.icon.Self().SetLocalScale(1.15f);
-    Object& row = AddGroup(AddPadTag(pad, side), "PriceRow");
+    Object& row = AddGroup(*face.price.Self().Parent(), "PriceRow");
     AddIcon(row, At(-58, -52, 54, 54), icons::Cash());
     const PricedFace priced{face, row, AddLabel(row, At(26, -52, 112, 60), "", 52)};
     if (!priceLeft) return priced;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/scenes/meta/social/Social.h"
 #include "content/scenes/shared/PanelFrame.h"
 #include "content/scenes/shared/Readout.h"
@@ -54,10 +56,9 @@ void BuildLeaderboard(Object& panels, Button& opener) {
     AddNote(alone, Right(-330, 0, 600, 250),
             "Only you so far. Other hoteliers appear here once a server is shared with them.", 40)
         .Colored(kProse);
-    std::vector<engine::Ref<Object>> rows;
-    for (const meta::RankElement& element : board.rankElements) rows.emplace_back(element.root);
-    const auto isAlone = [rows] {
-        return std::ranges::count_if(rows, [](const auto& row) { return row->ActiveSelf(); }) <= 1;
+    const auto isAlone = [board = engine::Ref<meta::LeaderBoardManager>(board)] {
+        return std::ranges::count_if(board->rankElements,
+                                     [](const meta::RankElement& row) { return row.root->ActiveSelf(); }) <= 1;
     };
     ShowWhile(alone, isAlone);
     ShowWhile(more.Self(), [isAlone] { return !isAlone(); });
