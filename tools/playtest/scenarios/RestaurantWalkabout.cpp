@@ -168,10 +168,10 @@ void Play(Bot& bot) {
     Linger(bot, 90);
     bot.aroundStep = nullptr;
 
-    bot.ExpectEqual(guests.Places("Eat"), 2 * plan::kTables.size(), "the chairs");
+    bot.ExpectEqual(guests.Places("Eat"), 2 * plan::kTables.size(), "two chairs at each table of the plan");
     guests.ExpectUsed("Eat", "chairs to be eaten on,");
-    guests.ExpectUsed("Drink", "stools to be drunk on,", 4);
-    bot.ExpectEqual(guests.Used("OnToilet"), 3u, "the toilets used");
+    guests.ExpectUsed("Drink", "stools to be drunk on,");
+    guests.ExpectUsed("OnToilet", "toilets to be used,");
     for (const char* pose : {"OnSofa", "Cheer", "Disco"})
         bot.Expect(guests.Used(pose) > 0, fmt::format("the pose {} is seen", pose));
     KeepTheTakings(bot);
