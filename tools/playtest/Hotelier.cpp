@@ -13,24 +13,25 @@
 #include "hotel/toilets/PaperReceiver.h"
 #include "hotel/toilets/RollStack.h"
 #include "hotel/tutorial/TutZone1.h"
-#include "playtest/Shopping.h"
+#include "playtest/ShoppingLoop.h"
 
 namespace playtest {
+
+template class Shopper<hotel::Pad>;
+
 namespace {
 
 using namespace hotel;
 
 constexpr auto kEverywhere = engine::Search::IncludeInactive;
-/// Longer than the camera takes to show an upgrade, after which its pad may be back.
-constexpr float kLongestShow = 6;
 
 HotelCtrl& Hotel() { return *HotelCtrl::Instance(); }
-int Cash() { return GameManager::Instance()->Cash(); }
 
 }  // namespace
 
 Hotelier::Hotelier(Bot& bot)
-    : Worker(bot),
+    // Longer than the camera takes to show an upgrade, after which its pad may be back.
+    : Shopper(bot, {.longestShow = 6}),
       pads(engine::FindAll<Pad>(kEverywhere)),
       piles(engine::FindAll<MoneyCollector>(kEverywhere)),
       holders(engine::FindAll<PaperReceiver>(kEverywhere)),
@@ -42,19 +43,13 @@ Refs<Pad> Hotelier::PadsOnSale() const {
     return onSale;
 }
 
-Ref<Pad> Hotelier::BuyNext() {
-    Shop<Pad> shop;
-    shop.onSale = [this] { return PadsOnSale(); };
-    shop.cash = Cash;
-    shop.pay = [this](Pad& pad) { return Pay(pad); };
-    shop.earn = [this](int wanted) {
-        return (wanted > 0 && CollectCash(wanted)) || ServeDesk() || BringPaper() || CleanRoom();
-    };
-    // The tour keeps the first pad back until the first room has been cleaned.
-    shop.mayRunOut = [] { return TutZone1::Instance()->IsDone(); };
-    shop.longestShow = kLongestShow;
-    return playtest::BuyNext(*this, bot, shop);
+int Hotelier::CashInHand() const { return GameManager::Instance()->Cash(); }
+
+bool Hotelier::Earn(int wanted) {
+    return (wanted > 0 && CollectCash(wanted)) || ServeDesk() || BringPaper() || CleanRoom();
 }
+
+bool Hotelier::MayRunOut() const { return TutZone1::Instance()->IsDone(); }
 
 bool Hotelier::Pay(Pad& pad) {
     // Paying starts when the player comes to rest, so one who stands there already has to step off first.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "playtest/Controls.h"
-#include "playtest/Shopping.h"
+#include "playtest/ShoppingLoop.h"
 #include "playtest/Walk.h"
 #include "restaurant/carry/CircleTrash.h"
 #include "restaurant/staff/BarmanCtrl.h"
@@ -13,6 +13,8 @@
 #include "restaurant/tutorial/Tutorial.h"
 
 namespace playtest {
+
+template class Shopper<restaurant::SpendPoint>;
 
 using namespace sights;
 
@@ -36,7 +38,7 @@ bool CarriesSomethingFor(const MenuOrderCtrl& order) {
 }  // namespace
 
 Restaurateur::Restaurateur(Bot& bot)
-    : Worker(bot),
+    : Shopper(bot, {.longestShow = 0, .giveUpSeconds = 1200, .idle = kIdle}),
       pads(engine::FindAll<SpendPoint>(kEverywhere)),
       piles(engine::FindAll<MoneyCollector>(kEverywhere)) {}
 
@@ -63,21 +65,12 @@ Refs<SpendPoint> Restaurateur::PadsOnSale() const {
     return onSale;
 }
 
-Ref<SpendPoint> Restaurateur::BuyNext() {
-    Shop<SpendPoint> shop;
-    shop.onSale = [this] { return PadsOnSale(); };
-    shop.cash = [] { return Game().Cash(); };
-    shop.pay = [this](SpendPoint& pad) {
-        GoTo(pad.Self());
-        WaitUntil("the purchase has been shown", [&] { return pad.IsRevealed(); });
-        return true;
-    };
-    shop.earn = [this](int wanted) { return CollectCash(wanted) || DoAChore(); };
-    // A pad shows what it has opened before it counts as paid.
-    shop.longestShow = 0;
-    shop.giveUpSeconds = 1200;
-    shop.idle = kIdle;
-    return playtest::BuyNext(*this, bot, shop);
+int Restaurateur::CashInHand() const { return Game().Cash(); }
+
+bool Restaurateur::Pay(SpendPoint& pad) {
+    GoTo(pad.Self());
+    WaitUntil("the purchase has been shown", [&] { return pad.IsRevealed(); });
+    return true;
 }
 
 void Restaurateur::Work() { Wait(DoAChore() ? 0.1f : kIdle); }

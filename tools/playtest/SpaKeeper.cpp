@@ -1,7 +1,7 @@
 #include "playtest/SpaKeeper.h"
 
 #include "foundation/core/Tags.h"
-#include "playtest/Shopping.h"
+#include "playtest/ShoppingLoop.h"
 #include "playtest/Walk.h"
 #include "pool/annex/UpgradePoint.h"
 #include "pool/carrying/Carriers.h"
@@ -20,13 +20,14 @@
 #include "pool/tutorial/TutorialPool.h"
 
 namespace playtest {
+
+template class Shopper<pool::Pad>;
+
 namespace {
 
 using namespace pool;
 
 constexpr auto kEverywhere = engine::Search::IncludeInactive;
-/// Longer than the tour that shows the next pads.
-constexpr float kLongestShow = 10;
 
 int Cash() { return GameManager::Instance()->Cash(); }
 Object& DeskPlace() { return *TutorialPool::Instance()->deskPlace; }
@@ -38,7 +39,8 @@ bool HasCleaner(bool CleanController::*job) {
 }  // namespace
 
 SpaKeeper::SpaKeeper(Bot& bot)
-    : Worker(bot),
+    // Longer than the tour that shows the next pads.
+    : Shopper(bot, {.longestShow = 10}),
       pads(engine::FindAll<Pad>(kEverywhere)),
       piles(engine::FindAll<MoneyManager>(kEverywhere)),
       hands(Avatar(bot).Require<PlayerHold>()) {}
@@ -61,15 +63,7 @@ Refs<Pad> SpaKeeper::PadsOnSale() const {
     return onSale;
 }
 
-Ref<Pad> SpaKeeper::BuyNext() {
-    Shop<Pad> shop;
-    shop.onSale = [this] { return PadsOnSale(); };
-    shop.cash = Cash;
-    shop.pay = [this](Pad& pad) { return Pay(pad); };
-    shop.earn = [this](int wanted) { return CollectCash(wanted) || DoAChore(); };
-    shop.longestShow = kLongestShow;
-    return playtest::BuyNext(*this, bot, shop);
-}
+int SpaKeeper::CashInHand() const { return Cash(); }
 
 bool SpaKeeper::Pay(Pad& pad) {
     // One that has appeared underfoot waits for the player to move.
