@@ -1,5 +1,5 @@
-# Fails when a file of LAYER (in FOLDER) includes a layer that does not lie beneath it, or reaches for SDL or OpenGL
-# outside the three folders that wrap them.
+# Fails when a file of LAYER (in FOLDER) includes a layer that does not lie beneath it, or reaches for SDL, OpenGL
+# or X11 outside the three folders that wrap them.
 cmake_minimum_required(VERSION 3.25)
 
 set(beneath_online engine)
@@ -12,14 +12,14 @@ set(beneath_content ${beneath_meta} meta)
 
 file(GLOB_RECURSE files ${FOLDER}/*.cpp ${FOLDER}/*.h)
 foreach(file ${files})
-    file(STRINGS ${file} includes REGEX "^#include (\"[a-z.]+/|<(SDL|GL|EGL))")
+    file(STRINGS ${file} includes REGEX "^#include (\"[a-z.]+/|<(SDL|GL|EGL|X11))")
     foreach(line ${includes})
         if(line MATCHES "\"([a-z.]+)/")
             if(NOT CMAKE_MATCH_1 STREQUAL LAYER AND NOT CMAKE_MATCH_1 IN_LIST beneath_${LAYER})
                 message(SEND_ERROR "${file}: ${LAYER} may not depend on ${CMAKE_MATCH_1}: ${line}")
             endif()
         elseif(NOT file MATCHES "/engine/(platform|render|audio)/")
-            message(SEND_ERROR "${file}: SDL and OpenGL stay behind engine/platform, render and audio: ${line}")
+            message(SEND_ERROR "${file}: SDL, OpenGL and X11 stay behind engine/platform, render and audio: ${line}")
         endif()
     endforeach()
 endforeach()
