@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include "engine/Log.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/ErrorBox.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/Window.h"
@@ -17,6 +20,8 @@ void ShowFailure(const std::exception& error, bool hadStarted) {
     if (claimed && claimed->called) return;
     const bool noGraphics = dynamic_cast<const engine::Window::NoGraphics*>(&error) != nullptr;
     if (!noGraphics && isatty(STDERR_FILENO)) return;
+    // Nothing is left to save, so a request to stop may end the box too.
+    for (const int number : engine::kStopSignals) std::signal(number, SIG_DFL);
     engine::ShowErrorBox(hadStarted ? "Bellhop has stopped" : "Bellhop cannot start", error.what());
 }
 

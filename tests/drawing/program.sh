@@ -14,28 +14,39 @@ fail() {
     failures=$((failures + 1))
 }
 
-# refuses MESSAGE COMMAND...: the command must fail with one line that holds the message.
+# refuses MESSAGE COMMAND...: the command must fail at once, with no box to close, with one line that holds the message.
 refuses() {
-    local expected=$1 said
+    local expected=$1 said code
     shift
-    said=$(timeout 30 "$@" 2>&1) && fail "'$*' succeeded"
+    said=$(timeout 30 "$@" 2>&1)
+    code=$?
+    ((code == 1 || code == 2)) || fail "'$*' ended with $code"
     [[ $said == "bellhop: "*"$expected"* && $said != *$'\n'* ]] || fail "'$*' should say '$expected' but said: $said"
+}
+
+# The game's message box, if one is up.
+box_up() { xwininfo -root -children | grep -F '"Bellhop cannot start":' | awk '{print $1}'; }
+
+# await_box PID: sets `box` to the message box that shows, or to nothing once the process has ended without one.
+await_box() {
+    for _ in {1..300}; do
+        box=$(box_up)
+        [[ -n $box ]] || ! kill -0 "$1" 2>/dev/null && return
+        sleep 0.1
+    done
 }
 
 # shows MESSAGE COMMAND...: the command must fail with a last line that holds the message, and show that line in a box
 # until the box is closed.
 shows() {
-    local expected=$1 box="" said
+    local expected=$1 said
     shift
     rm -f shown
     BELLHOP_SHOWN_MESSAGES=$scratch/shown "$@" >said 2>&1 &
     local asked=$!
-    for _ in {1..300}; do
-        box=$(xwininfo -root -children | grep -F '"Bellhop cannot start":' | awk '{print $1}')
-        [[ -n $box ]] || ! kill -0 "$asked" 2>/dev/null && break
-        sleep 0.1
-    done
+    await_box "$asked"
     [[ -n $box ]] && xdotool key --window "$box" Return 2>/dev/null
+    timeout 10 tail --pid="$asked" -f /dev/null || kill -KILL "$asked"
     wait "$asked" && fail "'$*' succeeded"
     said=$(tail -n1 said | tr -d '\r')
     [[ $said == "bellhop: "*"$expected"* ]] || fail "'$*' should say '$expected' but said: $(cat said)"
@@ -87,6 +98,12 @@ shows "Cannot read the data file" ./stray
 mkdir taken && exec {held}>taken/lock && flock "$held"
 shows "already running" "$game" --data-dir taken
 exec {held}>&-
+# A request to stop still ends the game while its box is up, and the box with it.
+"$game" --data-dir damaged 2>/dev/null &
+await_box $!
+kill -TERM $! && timeout 5 tail --pid=$! -f /dev/null || fail "SIGTERM did not end the game while its box was up"
+for _ in {1..50}; do [[ -z $(box_up) ]] && break || sleep 0.1; done
+[[ -z $(box_up) ]] || fail "the box outlived the game"
 # On a terminal only a failure of OpenGL, which a terminal's user may not connect with a window that never came.
 on_terminal "$game" --data-dir faulty
 refuses "The address of the server" "${on_terminal[@]}"

@@ -1,7 +1,10 @@
 #include "engine/platform/ErrorBox.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -30,6 +33,9 @@ std::string Wrapped(const std::string& text) {
 }  // namespace
 
 void ShowErrorBox(const std::string& title, const std::string& text) {
+    // SDL shows the box from a child process, which must not outlive the game however the game is ended.
+    [[maybe_unused]] static const int withTheGame =
+        pthread_atfork(nullptr, nullptr, [] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(text).c_str(), nullptr) != 0) return;
     if (const char* record = std::getenv("BELLHOP_SHOWN_MESSAGES"); record && *record) {
         std::ofstream(record, std::ios::app) << title << ": " << text << '\n';
