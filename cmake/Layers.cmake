@@ -14,16 +14,25 @@ function(bellhop_sources variable folder)
     set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
+# bellhop_check(<target> <folder>): building the target first checks the includes of the folder's files against the
+# rules that cmake/CheckLayer.cmake gives for the target's name.
+function(bellhop_check target folder)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.checked)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DLAYER=${target} -DFOLDER=${folder} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayer.cmake
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/CheckLayer.cmake
+        COMMENT "Checking the includes of ${target}")
+    target_sources(${target} PRIVATE ${stamp})
+endfunction()
+
 # bellhop_layer(<name> <link arguments>): the library made of src/<name>, checked against the layering rules.
 function(bellhop_layer name)
     set(folder ${PROJECT_SOURCE_DIR}/src/${name})
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
-    add_custom_command(OUTPUT ${name}.checked
-        COMMAND ${CMAKE_COMMAND} -DLAYER=${name} -DFOLDER=${folder} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayer.cmake
-        COMMAND ${CMAKE_COMMAND} -E touch ${name}.checked
-        DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/CheckLayer.cmake
-        COMMENT "Checking the includes of ${name}")
-    add_library(${name} STATIC cmake/Empty.cpp ${files} ${name}.checked)
+    add_library(${name} STATIC cmake/Empty.cpp ${files})
+    bellhop_check(${name} ${folder})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} ${ARGN})
     bellhop_precompile(${name})

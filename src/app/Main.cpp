@@ -38,7 +38,7 @@ void Play(const std::string& dataDir, const std::string& server, bool& started) 
     // Only the copy that holds the folder may set its last log aside.
     engine::log::CopyToFile(dataDir + "/bellhop.log");
     Note("Bellhop {}: data in {}, shipped files in {}", engine::Application::Version(), dataDir, assetDir);
-    engine::Window window("Bellhop");
+    engine::Window window("Bellhop", dataDir + "/window.json");
     window.SetIcon(WindowIcon());
     engine::Renderer renderer;
     Note("{}", window.Describe());

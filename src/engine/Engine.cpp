@@ -69,6 +69,7 @@ void Engine::Step() {
     s.time.Advance();
     s.input.Step();
     s.interface.RoutePointer();
+    s.interface.RouteKeys();
     s.world.RunFirstFrames();
     s.physics.Step();
     s.world.RunUpdates();

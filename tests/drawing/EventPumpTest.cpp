@@ -56,6 +56,26 @@ TEST_F(EventPumpTest, PassesOnTwoFingersTheWheelAndText) {
     EXPECT_EQ(Input::TypedText(), "é");
 }
 
+TEST_F(EventPumpTest, LettersSteerWhereTheySitAndTheWindowKeepsItsOwnKeys) {
+    const auto key = [&](Uint32 type, SDL_Scancode code, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+        Send({.key = {.type = type, .state = Uint8(type == SDL_KEYDOWN), .keysym = {code, sym, mod, 0}}});
+    };
+    // The W key of a French keyboard says "z", and steers up all the same.
+    key(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_z);
+    key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT);
+    EXPECT_TRUE(Input::KeyHeld(Key::Up) && Input::KeyHeld(Key::Left) && Input::KeyPressed(Key::Left));
+    key(SDL_KEYUP, SDL_SCANCODE_W, SDLK_z);
+    EXPECT_FALSE(Input::KeyHeld(Key::Up));
+    EXPECT_TRUE(Input::KeyHeld(Key::Left));
+
+    key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);
+    EXPECT_FALSE(Input::KeyPressed(Key::Enter)) << "Alt+Enter fills the screen and is no Enter";
+    key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN);
+    EXPECT_TRUE(Input::KeyPressed(Key::Enter));
+    SendToWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(Input::KeyHeld(Key::Left)) << "keys held as the focus goes stay down for good otherwise";
+}
+
 TEST_F(EventPumpTest, MinimisingPausesOnceAndClosingQuits) {
     pump.Pump();
     const PauseLog& log = Make<PauseLog>();

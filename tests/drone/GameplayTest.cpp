@@ -5,6 +5,7 @@
 #include "drone/board/GameplayController.h"
 #include "drone/board/GameplayLevel.h"
 #include "drone/home/UILevel.h"
+#include "drone/rules/LevelLayout.h"
 #include "drone/stores/CenterGameData.h"
 #include "drone/stores/CenterPlayerData.h"
 #include "engine/Log.h"
@@ -112,6 +113,29 @@ TEST_F(Puzzle, UndoWalksBackToTheStartAndLeavesBlockersAlone) {
     EXPECT_EQ(Game().Occupied().blockerBlockedNodes, wandered);
 }
 
+TEST_F(Puzzle, AStrayTapKeepsTheDroneAndUndoAtTheStartIsStillOffered) {
+    Open();
+    TapNode(bot, 3);
+    TapNode(bot, 4);
+    EXPECT_EQ(Game().SelectedNode(), 0) << "the selection is no longer shown";
+    TapNode(bot, 3);
+    EXPECT_EQ(Game().SelectedNode(), 0) << "the next tap on the drone lets it go";
+    TapNode(bot, 3);
+    EXPECT_EQ(Game().SelectedNode(), 3);
+
+    EXPECT_FALSE(Game().CanUndo()) << "before the first move";
+    TapNode(bot, 5);
+    bot.WaitUntil("the turn is over", [] { return Game().TakesTaps(); });
+    Game().Undo();
+    ASSERT_TRUE(Game().CanUndo());
+    std::string lines;
+    const engine::log::Redirect capture([&](auto, std::string_view line) { lines.append(line).append("; "); });
+    Game().Undo();
+    EXPECT_EQ(lines, "Undo; ");
+    EXPECT_EQ(Game().Occupied().playerBlockedNodes, NodeSet{3});
+    EXPECT_EQ(Game().Occupied().enemyBlockedNodes, NodeSet{1});
+}
+
 TEST_F(Puzzle, TheLogAccountsForATurn) {
     Open();
     std::string lines;
@@ -138,23 +162,25 @@ TEST_F(Puzzle, TheLosersAdPaysOnceAndNoBlankRecordIsWritten) {
 }
 
 TEST_F(Puzzle, AMissingLevelGivesTheUnlockedOneOrLeadsHome) {
-    Open(100, 4);
+    const int levels = static_cast<int>(LevelLayout::All().size());
+    Open(levels, 4);
     EXPECT_EQ(Game().SelectedLevel()->levelIndex, 4);
     bot.Quit();
 
     bot.AllowError("There is no level");
-    Open(100, 250);
+    Open(levels, levels + 150);
     bot.WaitForScene("Home", 1);
     TapButton(bot, "Levels");
     bot.Wait(1.1f);
-    EXPECT_TRUE(CanTap("Level100"));
+    EXPECT_TRUE(CanTap(fmt::format("Level{}", levels)));
 }
 
 TEST_F(Puzzle, TheListRoundsItsPagesAndStopsAtItsEnds) {
     Open(0, 0, "Home");
     const auto list = bot.See<UILevel>();
     const auto swipe = bot.See<UISwipeController>();
-    for (const auto& [levels, pages] : {std::pair(100, 10), std::pair(95, 10), std::pair(45, 4)}) {
+    // A page that is only partly filled is shown too.
+    for (const auto& [levels, pages] : {std::pair(100, 10), std::pair(95, 10), std::pair(45, 5), std::pair(41, 5)}) {
         list->maxLevel = levels;
         list->Setup();
         swipe->Previous();

@@ -40,6 +40,17 @@ TEST_F(Progress, ACrashInMidPaymentLosesNothing) {
     EXPECT_EQ(Game().Cash(), 200 + left);
 }
 
+// Standing on a pad pays, however the avatar came to be on it; only the next pad that a purchase brings out underfoot
+// waits for a step.
+TEST_F(Progress, APadFoundUnderfootAfterTheAvatarStoppedPays) {
+    Enter([](Record& record) { record.cashAmount = 1000; });
+    Pad& pad = *Room(1).buyPoint;
+    const int price = pad.PurchaseAmount();
+    Player().Self().SetPosition(pad.Position() + engine::Vec3(0.7f, 0, 0.7f));
+    bot.Wait(0.5f);
+    EXPECT_LT(pad.PurchaseAmount(), price);
+}
+
 TEST_F(Progress, APadWithNothingLeftToPayUnlocksWithoutCashAndTheCameraReturns) {
     Enter([](Record& record) { record.cashAmount = record.zones[0].rooms[1].purchareAmount = 0; });
     StandOn(*Room(1).buyPoint);

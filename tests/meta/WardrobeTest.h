@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/wardrobe/Wardrobe.h"
 #include "content/scenes/shared/Commons.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "content/scenes/shared/PlayerRig.h"
 #include "content/scenes/shared/SideColumn.h"
 #include "engine/scene/Find.h"
@@ -70,6 +70,7 @@ protected:
 private:
     void BuildMode() {
         using namespace content::metascene;
+        using content::AddFramed;
         mode = Object::Create("Mode").Add<VisitedMode>();
         DressAvatar(content::BuildPlayer({}));
         content::BuildModeCommons();

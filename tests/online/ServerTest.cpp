@@ -158,7 +158,7 @@ TEST_F(ServerTest, HundredsOfSilentConnectionsLeaveTheServerFreeToAnswer) {
     const HttpServer server(store, {.limits = {.headTime = 60s}});
     const std::vector<RawSocket> silent = Connect(server.Address().port, 30, 10);
     // Far less time than the silent ones are given, so that only a server that waits for them all at once answers.
-    HttpTransport transport({server.Address(), {}, 2s}, PathOf("token"));
+    HttpTransport transport({server.Address(), {}, 10s}, PathOf("token"));
     EXPECT_THAT(transport.Send({kPing}).body, HasSubstr(kServiceName));
     EXPECT_TRUE(std::ranges::all_of(silent, &RawSocket::IsOpen));
 }

@@ -43,6 +43,7 @@ engine::DateTime Bot::Calendar() const {
 void Bot::Launch() {
     Kill();
     game.emplace(engine::EngineConfig{.dataDir = options.dataDir,
+                                      .assetDir = options.assetDir,
                                       .scenes = content::SceneCatalogue(),
                                       .seed = options.seed * 1000 + launches++,
                                       .clockStart = Calendar(),
@@ -167,7 +168,10 @@ void Bot::Swipe(Vec2 from, Vec2 to, float seconds) {
     Release();
 }
 
-void Bot::Fail(std::string_view why) const { throw Failure(fmt::format("at {}: {}", Stamp(Seconds()), why)); }
+void Bot::Fail(std::string_view why) const {
+    const std::string tap = lastTap.empty() ? "" : "\n  the last tap by name: " + lastTap;
+    throw Failure(fmt::format("at {}: {}{}", Stamp(Seconds()), why, tap));
+}
 
 void Bot::Expect(bool condition, std::string_view what) const {
     if (!condition) Fail(fmt::format("expected that {}", what));

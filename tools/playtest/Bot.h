@@ -32,6 +32,8 @@ struct Options {
     std::string dataDir;
     /// Empty: nothing is drawn.
     std::string shotsDir;
+    /// Empty: the game's own, beside the program.
+    std::string assetDir;
     engine::Vec2 screenSize{540, 960};
     /// Prints the game's log as it is written.
     bool verbose = false;
@@ -63,6 +65,8 @@ public:
     const std::string& DataDir() const { return options.dataDir; }
     /// From the next launch on, the game is another player's.
     void UseDataDir(std::string path);
+    /// For the launches that follow: a scenario can play on tables of its own.
+    void UseAssetDir(std::string path) { options.assetDir = std::move(path); }
     /// How many files of the data folder the game has found unreadable and set aside, to be kept but not read again.
     int FilesSetAside() const;
     uint64_t Seed() const { return options.seed; }
@@ -87,7 +91,10 @@ public:
     void Tap(engine::Vec2 position);
     void Swipe(engine::Vec2 from, engine::Vec2 to, float seconds);
 
+    /// Fails the scenario; the message ends with where the last tap went.
     [[noreturn]] void Fail(std::string_view why) const;
+    /// Where a tap by a control's name went, for the next failure.
+    void NoteTap(std::string where) { lastTap = std::move(where); }
     void Expect(bool condition, std::string_view what) const;
     template <class Actual, class Expected>
     void ExpectEqual(const Actual& actual, const Expected& expected, std::string_view what) const {
@@ -138,6 +145,7 @@ private:
     Phone phone;
     std::optional<engine::Engine> game;
     std::unique_ptr<Viewer> viewer;
+    std::string lastTap;
     uint64_t steps = 0;
     int64_t skippedSeconds = 0;
     int launches = 0;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ranges>
 
+#include <fmt/ranges.h>
+
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
@@ -40,6 +42,21 @@ std::vector<Object*> AllShown(std::string_view path) {
     std::vector<Object*> found;
     for (const Canvas* canvas : Interface::Canvases() | std::views::reverse) CollectShown(canvas->Self(), path, found);
     return found;
+}
+
+/// What a path leads to, for a failure: the shown objects that it matches, or that there are none.
+std::string Matched(std::string_view path, const Object* except = nullptr) {
+    constexpr std::size_t kMostNamed = 3;
+    std::vector<std::string> named;
+    std::size_t others = 0;
+    for (const Object* object : AllShown(path)) {
+        if (object == except) continue;
+        if (named.size() < kMostNamed) named.push_back(object->Path());
+        ++others;
+    }
+    if (named.empty()) return except ? "" : "nothing that is showing matches it";
+    const std::string more = others > named.size() ? fmt::format(" and {} more", others - named.size()) : "";
+    return fmt::format("it matches {}{}", fmt::join(named, ", "), more);
 }
 
 /// Why a tap in its middle would not reach the handler; empty if it would.
@@ -82,8 +99,17 @@ void TapWhenReachable(Bot& bot, std::string_view name, const std::function<Point
         if (target && target->IsRunning() && !Obstacle(*target).empty()) ScrollTo(bot, target->Self());
         if (target && Obstacle(*target).empty()) WaitUntilStill(bot, target->Self());
         const std::string obstacle = target ? Obstacle(*target) : "no such control is showing";
-        if (obstacle.empty()) return bot.Tap(PixelOf(target->Self()));
-        if (bot.Seconds() >= deadline) bot.Fail(fmt::format("can't tap \"{}\": {}", name, obstacle));
+        if (obstacle.empty()) {
+            // A stall after the tap names what it went to, and what else the name would have fitted.
+            const std::string alike = Matched(name, &target->Self());
+            bot.NoteTap(
+                fmt::format("\"{}\" went to {}{}", name, target->Self().Path(), alike.empty() ? "" : "; " + alike));
+            return bot.Tap(PixelOf(target->Self()));
+        }
+        if (bot.Seconds() >= deadline) {
+            const std::string found = target ? "the control found is " + target->Self().Path() : Matched(name);
+            bot.Fail(fmt::format("can't tap \"{}\": {}; {}", name, obstacle, found));
+        }
         bot.Step();
     }
 }
@@ -107,8 +133,12 @@ Object& WaitUntilShown(Bot& bot, std::string_view path, float timeout) {
 }
 
 void WaitUntilHidden(Bot& bot, std::string_view path, float timeout) {
-    bot.WaitUntil(
-        fmt::format("\"{}\" is hidden", path), [&] { return !IsShown(path); }, timeout);
+    const double start = bot.Seconds();
+    while (IsShown(path)) {
+        if (bot.Seconds() - start >= timeout)
+            bot.Fail(fmt::format("stalled: waited {} s until \"{}\" is hidden; {}", timeout, path, Matched(path)));
+        bot.Step();
+    }
 }
 
 bool CanTap(const Button& button) { return Obstacle(button).empty(); }
@@ -166,7 +196,7 @@ std::string ReadText(Bot& bot, std::string_view path) {
         if (const TextInput* field = object->Get<TextInput>()) return field->Value();
         if (const Text* text = object->GetInChildren<Text>()) return text->Value();
     }
-    bot.Fail(fmt::format("no text is showing at \"{}\"", path));
+    bot.Fail(fmt::format("no text is showing at \"{}\": {}", path, Matched(path)));
 }
 
 void TypeInto(Bot& bot, std::string_view path, std::string_view text) {

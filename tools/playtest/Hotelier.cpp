@@ -13,23 +13,25 @@
 #include "hotel/toilets/PaperReceiver.h"
 #include "hotel/toilets/RollStack.h"
 #include "hotel/tutorial/TutZone1.h"
+#include "playtest/ShoppingLoop.h"
 
 namespace playtest {
+
+template class Shopper<hotel::Pad>;
+
 namespace {
 
 using namespace hotel;
 
 constexpr auto kEverywhere = engine::Search::IncludeInactive;
-/// Longer than the camera takes to show an upgrade, after which its pad may be back.
-constexpr float kLongestShow = 6;
 
 HotelCtrl& Hotel() { return *HotelCtrl::Instance(); }
-int Cash() { return GameManager::Instance()->Cash(); }
 
 }  // namespace
 
 Hotelier::Hotelier(Bot& bot)
-    : Worker(bot),
+    // Longer than the camera takes to show an upgrade, after which its pad may be back.
+    : Shopper(bot, {.longestShow = 6}),
       pads(engine::FindAll<Pad>(kEverywhere)),
       piles(engine::FindAll<MoneyCollector>(kEverywhere)),
       holders(engine::FindAll<PaperReceiver>(kEverywhere)),
@@ -41,48 +43,25 @@ Refs<Pad> Hotelier::PadsOnSale() const {
     return onSale;
 }
 
-Ref<Pad> Hotelier::CheapestPad() const {
-    return Best(PadsOnSale(), [](const Pad& pad) { return 1 / (1 + static_cast<float>(pad.PurchaseAmount())); });
+int Hotelier::CashInHand() const { return GameManager::Instance()->Cash(); }
+
+bool Hotelier::Earn(int wanted) {
+    return (wanted > 0 && CollectCash(wanted)) || ServeDesk() || BringPaper() || CleanRoom();
 }
 
-Ref<Pad> Hotelier::BuyNext() {
-    constexpr double kGiveUpSeconds = 900;
-    const double start = bot.Seconds();
-    for (;;) {
-        bot.Expect(bot.Seconds() - start < kGiveUpSeconds, "there is a way to the next purchase");
-        ClearScreen();
-        const Ref<Pad> pad = CheapestPad();
-        if (pad && pad->PurchaseAmount() <= Cash() && Pay(pad)) return pad;
+bool Hotelier::MayRunOut() const { return TutZone1::Instance()->IsDone(); }
 
-        // The tour keeps the first pad back until the first room has been cleaned.
-        if (!pad && TutZone1::Instance()->IsDone()) {
-            Wait(kLongestShow);
-            if (!CheapestPad()) return nullptr;
-            continue;
-        }
-        const bool hasWorked =
-            (pad && CollectCash(pad->PurchaseAmount() - Cash())) || ServeDesk() || BringPaper() || CleanRoom();
-        Wait(hasWorked ? 0.1f : 1.0f);
-    }
-}
-
-bool Hotelier::Pay(Ref<Pad> pad) {
+bool Hotelier::Pay(Pad& pad) {
     // Paying starts when the player comes to rest, so one who stands there already has to step off first.
-    if (DistanceTo(*pad) < 1) GoTo(*TutZone1::Instance()->deskPlace, [&] { return DistanceTo(*pad) > 1.5f; });
-    GoTo(pad->Self());
+    if (DistanceTo(pad) < 1) GoTo(*TutZone1::Instance()->deskPlace, [&] { return DistanceTo(pad) > 1.5f; });
+    GoTo(pad.Self());
     bot.Step(2);
-    WaitUntil("the pad has taken what it will", [&] { return !pad->IsSpending(); });
-    return !pad->IsOnSale();
+    WaitUntil("the pad has taken what it will", [&] { return !pad.IsSpending(); });
+    return !pad.IsOnSale();
 }
 
 bool Hotelier::CollectCash(int wanted) {
-    int lying = 0;
-    for (const auto& pile : piles) lying += pile->SumMoney();
-    if (lying < wanted) return false;
-
-    const auto pile = Best(piles, [&](const MoneyCollector& each) {
-        return static_cast<float>(std::min(each.SumMoney(), wanted)) / (3 + DistanceTo(each));
-    });
+    const auto pile = PileFor(piles, wanted, [](const MoneyCollector& each) { return each.SumMoney(); });
     if (pile) GoTo(pile->Self(), [&] { return pile->SumMoney() == 0; });
     return static_cast<bool>(pile);
 }

@@ -1,24 +1,24 @@
 #pragma once
 
 #include "hotel/Forward.h"
-#include "playtest/Worker.h"
+#include "playtest/Shopping.h"
 
 namespace playtest {
 
 /// Runs the hotel as a thrifty player would: saves up for the cheapest pad, does the chores that no staff does yet, and
 /// declines every ad and offer. It lasts as long as the scene in which it was made.
-class Hotelier : public Worker {
+class Hotelier : public Shopper<hotel::Pad> {
 public:
     explicit Hotelier(Bot& bot);
 
-    /// The pads that take payment now.
-    hotel::Refs<hotel::Pad> PadsOnSale() const;
-    /// Works until the cheapest pad is paid, and returns that; empty when nothing is on sale any more.
-    hotel::Ref<hotel::Pad> BuyNext();
+    hotel::Refs<hotel::Pad> PadsOnSale() const override;
 
 private:
-    hotel::Ref<hotel::Pad> CheapestPad() const;
-    bool Pay(hotel::Ref<hotel::Pad> pad);
+    int CashInHand() const override;
+    bool Pay(hotel::Pad& pad) override;
+    bool Earn(int wanted) override;
+    /// The tour keeps the first pad back until the first room has been cleaned.
+    bool MayRunOut() const override;
 
     // Each says whether there was such a thing to do.
     bool CollectCash(int wanted);

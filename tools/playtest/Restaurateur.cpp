@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "playtest/Controls.h"
+#include "playtest/ShoppingLoop.h"
 #include "playtest/Walk.h"
 #include "restaurant/carry/CircleTrash.h"
 #include "restaurant/staff/BarmanCtrl.h"
@@ -13,11 +14,15 @@
 
 namespace playtest {
 
+template class Shopper<restaurant::SpendPoint>;
+
 using namespace sights;
 
 namespace {
 
 constexpr auto kEverywhere = engine::Search::IncludeInactive;
+/// Between two rounds with nothing to do.
+constexpr float kIdle = 0.5f;
 
 template <class Staff>
 bool AreAllHired(const Refs<Staff>& staff) {
@@ -33,7 +38,7 @@ bool CarriesSomethingFor(const MenuOrderCtrl& order) {
 }  // namespace
 
 Restaurateur::Restaurateur(Bot& bot)
-    : Worker(bot),
+    : Shopper(bot, {.longestShow = 0, .giveUpSeconds = 1200, .idle = kIdle}),
       pads(engine::FindAll<SpendPoint>(kEverywhere)),
       piles(engine::FindAll<MoneyCollector>(kEverywhere)) {}
 
@@ -60,34 +65,25 @@ Refs<SpendPoint> Restaurateur::PadsOnSale() const {
     return onSale;
 }
 
-Ref<SpendPoint> Restaurateur::BuyNext() {
-    constexpr double kGiveUpSeconds = 1200;
-    const auto pad =
-        Best(PadsOnSale(), [](const SpendPoint& each) { return 1 / (1 + static_cast<float>(each.PurchaseAmount())); });
-    if (!pad) return nullptr;
-    const double start = bot.Seconds();
-    while (Game().Cash() < pad->PurchaseAmount()) {
-        bot.Expect(bot.Seconds() - start < kGiveUpSeconds, "there is a way to the next purchase");
-        if (!CollectCash(pad->PurchaseAmount() - Game().Cash())) Work();
-    }
-    GoTo(pad->Self());
-    WaitUntil("the purchase has been shown", [&] { return pad->IsRevealed(); });
-    return pad;
+int Restaurateur::CashInHand() const { return Game().Cash(); }
+
+bool Restaurateur::Pay(SpendPoint& pad) {
+    GoTo(pad.Self());
+    WaitUntil("the purchase has been shown", [&] { return pad.IsRevealed(); });
+    return true;
 }
 
-void Restaurateur::Work() {
-    const bool hasWorked = (!AreAllHired(Lobby().receptionistCtrls) && ServeDesk()) || RepairToilets() ||
-                           (!AreAllHired(Dining().cleanerCtrls) && CleanTable()) || ServeOldestOrder();
-    Wait(hasWorked ? 0.1f : 0.5f);
+void Restaurateur::Work() { Wait(DoAChore() ? 0.1f : kIdle); }
+
+bool Restaurateur::DoAChore() {
+    return (!AreAllHired(Lobby().receptionistCtrls) && ServeDesk()) || RepairToilets() ||
+           (!AreAllHired(Dining().cleanerCtrls) && CleanTable()) || ServeOldestOrder();
 }
 
 bool Restaurateur::CollectCash(int wanted) {
-    int lying = 0;
-    for (const auto& pile : piles) lying += pile->SumCash();
-    if (lying < wanted) return false;
-    Collect(*Best(
-        piles, [](const MoneyCollector& each) { return static_cast<float>(each.SumCash()) / (3 + DistanceTo(each)); }));
-    return true;
+    const auto pile = PileFor(piles, wanted, [](const MoneyCollector& each) { return each.SumCash(); });
+    if (pile) Collect(*pile);
+    return static_cast<bool>(pile);
 }
 
 void Restaurateur::Collect(MoneyCollector& pile) {

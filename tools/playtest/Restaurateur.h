@@ -3,21 +3,19 @@
 #include <map>
 
 #include "playtest/RestaurantSights.h"
-#include "playtest/Worker.h"
+#include "playtest/Shopping.h"
 
 namespace playtest {
 
 /// Runs the restaurant as a thrifty player would: saves up for the cheapest pad, does the chores for which there are
 /// still hands to hire, and declines every ad. It lasts as long as the scene in which it was made.
-class Restaurateur : public Worker {
+class Restaurateur : public Shopper<restaurant::SpendPoint> {
 public:
     explicit Restaurateur(Bot& bot);
 
     /// Goes wherever the tutorial points, up to the opening of the menu panel. `onStep` sees each new target.
     void FollowTutorial(const std::function<void(engine::Object& target)>& onStep = {});
-    foundation::Refs<restaurant::SpendPoint> PadsOnSale() const;
-    /// Works until the cheapest pad is paid, and returns that; empty when nothing is on sale any more.
-    engine::Ref<restaurant::SpendPoint> BuyNext();
+    foundation::Refs<restaurant::SpendPoint> PadsOnSale() const override;
     /// Does the most urgent chore, or waits a moment.
     void Work();
 
@@ -35,8 +33,14 @@ public:
     bool ServeOldestOrder();
     bool CleanTable();
     bool RepairToilets();
+    /// Whichever is most pressing of those for which there are still hands to hire.
+    bool DoAChore();
 
 private:
+    int CashInHand() const override;
+    /// A pad shows what it has opened before it counts as paid.
+    bool Pay(restaurant::SpendPoint& pad) override;
+    bool Earn(int wanted) override { return CollectCash(wanted) || DoAChore(); }
     void Refill(restaurant::BoomgBeerCtrl& tower);
     void ServeBar(const restaurant::Food& beer);
     bool CollectCash(int wanted);

@@ -1,6 +1,7 @@
 #include "playtest/SpaKeeper.h"
 
 #include "foundation/core/Tags.h"
+#include "playtest/ShoppingLoop.h"
 #include "playtest/Walk.h"
 #include "pool/annex/UpgradePoint.h"
 #include "pool/carrying/Carriers.h"
@@ -19,13 +20,14 @@
 #include "pool/tutorial/TutorialPool.h"
 
 namespace playtest {
+
+template class Shopper<pool::Pad>;
+
 namespace {
 
 using namespace pool;
 
 constexpr auto kEverywhere = engine::Search::IncludeInactive;
-/// Longer than the tour that shows the next pads.
-constexpr float kLongestShow = 10;
 
 int Cash() { return GameManager::Instance()->Cash(); }
 Object& DeskPlace() { return *TutorialPool::Instance()->deskPlace; }
@@ -37,7 +39,8 @@ bool HasCleaner(bool CleanController::*job) {
 }  // namespace
 
 SpaKeeper::SpaKeeper(Bot& bot)
-    : Worker(bot),
+    // Longer than the tour that shows the next pads.
+    : Shopper(bot, {.longestShow = 10}),
       pads(engine::FindAll<Pad>(kEverywhere)),
       piles(engine::FindAll<MoneyManager>(kEverywhere)),
       hands(Avatar(bot).Require<PlayerHold>()) {}
@@ -60,27 +63,7 @@ Refs<Pad> SpaKeeper::PadsOnSale() const {
     return onSale;
 }
 
-Ref<Pad> SpaKeeper::CheapestPad() const {
-    return Best(PadsOnSale(), [](const Pad& pad) { return 1 / (2 + static_cast<float>(pad.PurchaseAmount())); });
-}
-
-Ref<Pad> SpaKeeper::BuyNext() {
-    constexpr double kGiveUpSeconds = 900;
-    const double start = bot.Seconds();
-    for (;;) {
-        bot.Expect(bot.Seconds() - start < kGiveUpSeconds, "there is a way to the next purchase");
-        ClearScreen();
-        const Ref<Pad> pad = CheapestPad();
-        if (!pad) {
-            Wait(kLongestShow);
-            if (!CheapestPad()) return nullptr;
-        } else if (pad->PurchaseAmount() <= Cash()) {
-            if (Pay(*pad)) return pad;
-        } else {
-            Wait(CollectCash(pad->PurchaseAmount() - Cash()) || DoAChore() ? 0.1f : 1.0f);
-        }
-    }
-}
+int SpaKeeper::CashInHand() const { return Cash(); }
 
 bool SpaKeeper::Pay(Pad& pad) {
     // One that has appeared underfoot waits for the player to move.
@@ -167,14 +150,8 @@ bool SpaKeeper::ServeDesk() {
 }
 
 bool SpaKeeper::CollectCash(int wanted) {
-    const auto worth = [](const MoneyManager& pile) { return pile.Count() * MoneyManager::kMoneyGive; };
-    int lying = 0;
-    for (const auto& pile : piles) lying += worth(*pile);
-    if (lying < wanted) return false;
-
-    const auto pile = Best(piles, [&](const MoneyManager& each) {
-        return static_cast<float>(std::min(worth(each), wanted)) / (3 + DistanceTo(each));
-    });
+    const auto pile =
+        PileFor(piles, wanted, [](const MoneyManager& each) { return each.Count() * MoneyManager::kMoneyGive; });
     if (pile) GoTo(pile->Self(), [&] { return pile->Count() == 0; });
     return static_cast<bool>(pile);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playtest/Worker.h"
+#include "playtest/Shopping.h"
 #include "pool/Forward.h"
 #include "pool/carrying/PlayerHold.h"
 
@@ -8,18 +8,14 @@ namespace playtest {
 
 /// Runs the pool as a thrifty player would: saves up for the cheapest pad, does the chores that no staff does yet, and
 /// declines every ad. It lasts as long as the scene in which it was made.
-class SpaKeeper : public Worker {
+class SpaKeeper : public Shopper<pool::Pad> {
 public:
     explicit SpaKeeper(Bot& bot);
 
     /// Goes wherever the tutorial says, until it is over.
     void FinishTutorial();
-    /// The pads that take cash now.
-    pool::Refs<pool::Pad> PadsOnSale() const;
-    /// Works until the cheapest pad is paid, and returns that; empty when nothing is on sale any more.
-    pool::Ref<pool::Pad> BuyNext();
-    /// Stands on it for as long as it takes cash, and says whether it is paid.
-    bool Pay(pool::Pad& pad);
+    pool::Refs<pool::Pad> PadsOnSale() const override;
+    bool Pay(pool::Pad& pad) override;
 
     // Each says whether there was such a thing to do.
     bool ChasePeeper();
@@ -33,7 +29,8 @@ public:
     bool DoAChore();
 
 private:
-    pool::Ref<pool::Pad> CheapestPad() const;
+    int CashInHand() const override;
+    bool Earn(int wanted) override { return CollectCash(wanted) || DoAChore(); }
     void Fetch(pool::HoldObjectEnum kind, int count);
     /// Empty when there is none, or when a cleaner looks after them.
     pool::Ref<pool::Soilable> DirtySeat() const;

@@ -26,6 +26,11 @@ Spending::~Spending() { bot.aroundStep = std::move(aroundBefore); }
 
 int Spending::RewardedAds() const { return bot.LinesCounted(kRewardedAdOpened) - adsBefore; }
 
+void Spending::ExpectNothingSpent() const {
+    bot.ExpectEqual(RewardedAds(), 0, "the rewarded ads watched");
+    bot.ExpectEqual(GemsSpent(), 0, "the gems spent");
+}
+
 void Spending::Look(int scene) {
     const auto mode = foundation::RunningMode::Current();
     // A scene that has only just been built has not read its balances yet, and a relaunch starts from the save.

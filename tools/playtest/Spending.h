@@ -19,6 +19,8 @@ public:
 
     int RewardedAds() const;
     int GemsSpent() const { return gemsSpent; }
+    /// Fails on any rewarded ad or gem spent since this was made.
+    void ExpectNothingSpent() const;
 
 private:
     void Look(int scene);

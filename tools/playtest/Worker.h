@@ -18,10 +18,10 @@ public:
     // These two let the game run, and put away whatever comes up.
     void Wait(float seconds);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition);
-
-protected:
+    /// Puts away whatever has come up.
     void ClearScreen();
 
+protected:
     Bot& bot;
 
 private:

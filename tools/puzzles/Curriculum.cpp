@@ -21,6 +21,8 @@ Brief BriefOf(int level) {
     brief.blockers = level >= 16 && level % 2 == 0 ? 1 : 0;
     if (level >= 50 && level % 10 == 0) brief.blockers = 2;
     brief.endNodes = level < 7 ? 1 : level < 35 ? 1 + level % 2 : 2 + (level % 5 % 2 == 0);
+    brief.oneWayPaths = level < 30 ? 0 : level < 55 ? 1 + (level % 4 == 3) : level < 80 ? 2 : 3;
+    brief.closedPaths = level < 40 ? 0 : (level % 3 != 1) + (level >= 75 && level % 2 == 0);
     brief.shortestWin = 1 + static_cast<int>(std::ranges::upper_bound(kLongerWinFrom, level) - kLongerWinFrom.begin());
     brief.carelessLosses = level < 5 ? 0 : level < 15 ? 0.4f : 0.75f;
     return brief;

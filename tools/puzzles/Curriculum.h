@@ -11,6 +11,9 @@ struct Brief {
     int enemies = 0;
     int blockers = 0;
     int endNodes = 0;
+    /// Paths that routes take only one way, and paths that they never take.
+    int oneWayPaths = 0;
+    int closedPaths = 0;
     int shortestWin = 0;
     /// The least that CarelessLosses may be.
     float carelessLosses = 0;

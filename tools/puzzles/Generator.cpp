@@ -1,6 +1,9 @@
 #include "puzzles/Generator.h"
 
+#include <fmt/format.h>
 #include <algorithm>
+#include <numeric>
+#include <ranges>
 
 #include "puzzles/CarelessPlay.h"
 #include "puzzles/Curriculum.h"
@@ -10,14 +13,20 @@
 namespace puzzles {
 namespace {
 
+using drone::LevelPath;
 using engine::RandomStream;
 
 /// A board is given up after this many starts, or once the solver has worked this hard on it.
 constexpr int kStartsPerBoard = 1500;
 constexpr int kEffortPerBoard = 150'000;
 
+/// A new board looks unlike each of this many before it.
+constexpr int kUnlikePredecessors = 4;
+constexpr float kMostLikeness = 0.5f;
+constexpr int kDrawingsToChooseFrom = 8;
+
 LevelLayout FirstLevel() {
-    return {.nodes = {{-2.5f, -3.5f}, {-2.5f, 0}, {2.5f, 0}, {0, 4}, {2.5f, -3.5f}},
+    return {.nodes = {{{-2.5f, -3.5f}}, {{-2.5f, 0}}, {{2.5f, 0}}, {{0, 4}}, {{2.5f, -3.5f}}},
             .paths = {{1, 2}, {2, 3}, {2, 4}, {3, 5}},
             .endNodes = {4},
             .playerSpawnNodes = {3},
@@ -25,14 +34,33 @@ LevelLayout FirstLevel() {
             .shortestWin = 1};
 }
 
-/// End nodes lie toward the hotel, at the top.
-std::vector<int> ChooseEndNodes(const Brief& brief, RandomStream& dice) {
+/// Anywhere on the board, but apart.
+std::vector<int> ChooseEndNodes(const LevelLayout& level, const Brief& brief, RandomStream& dice) {
+    const Board board = level.MakeBoard();
     std::vector<int> ends;
     while (std::ssize(ends) < brief.endNodes) {
-        const int id = brief.nodes - dice.Range(0, brief.endNodes + 1 + brief.nodes / 10);
-        if (std::ranges::count(ends, id) == 0) ends.push_back(id);
+        const int id = dice.Range(1, brief.nodes + 1);
+        NodeSet taken;
+        for (const int end : ends) taken.Add(end);
+        if (!taken.Contains(id) && (taken.Empty() || StepsBetween(board, id, taken) >= 2)) ends.push_back(id);
     }
     return ends;
+}
+
+/// Turns some paths one-way, each in a direction of its own, and closes others.
+void Restrict(LevelLayout& level, const Brief& brief, RandomStream& dice) {
+    std::vector<int> order(level.paths.size());
+    std::iota(order.begin(), order.end(), 0);
+    for (int i = static_cast<int>(order.size()) - 1; i > 0; --i) std::swap(order[i], order[dice.Range(0, i + 1)]);
+    for (int i = 0; i < brief.oneWayPaths + brief.closedPaths && i < std::ssize(order); ++i) {
+        LevelPath& path = level.paths[order[i]];
+        if (i < brief.oneWayPaths) {
+            path.isOneWay = true;
+            if (dice.Value() < 0.5f) std::swap(path.IDOfA, path.IDOfB);
+        } else {
+            path.isOpen = false;
+        }
+    }
 }
 
 /// Looks on one board for a start that meets the brief, by moving the drones about and keeping every change after which
@@ -132,13 +160,31 @@ LevelLayout NextLevel(const std::vector<LevelLayout>& earlier, std::uint64_t see
     const int number = static_cast<int>(earlier.size()) + 1;
     const Brief brief = BriefOf(number);
     RandomStream dice(seed * 1000 + static_cast<std::uint64_t>(number));
+    const auto recent = earlier | std::views::reverse | std::views::take(kUnlikePredecessors);
+    const auto likeness = [&](const LevelLayout& drawn) {
+        float most = 0;
+        for (const LevelLayout& other : recent) {
+            most = std::max({most, Likeness(drawn, other), Likeness(Mirrored(drawn), other)});
+        }
+        return most;
+    };
     while (true) {
-        std::optional<LevelLayout> drawn = DrawBoard(brief.nodes, dice);
-        const auto isSame = [&](const LevelLayout& other) { return other.paths == drawn->paths; };
-        if (!drawn || std::ranges::any_of(earlier, isSame)) continue;
-        drawn->endNodes = ChooseEndNodes(brief, dice);
-        if (!AreAllEndsExposed(*drawn)) continue;
-        if (const std::optional<LevelLayout> found = StartSearch(*drawn, brief, dice).Run()) return *found;
+        // The least like the levels before it of a few boards, for big boards have few lattices to come from.
+        std::vector<std::pair<float, LevelLayout>> drawings;
+        while (std::ssize(drawings) < kDrawingsToChooseFrom) {
+            std::optional<LevelLayout> drawn = DrawBoard(brief.nodes, dice);
+            if (!drawn) continue;
+            drawn->endNodes = ChooseEndNodes(*drawn, brief, dice);
+            if (!AreAllEndsExposed(*drawn)) continue;
+            Restrict(*drawn, brief, dice);
+            drawings.emplace_back(likeness(*drawn), std::move(*drawn));
+        }
+        std::ranges::stable_sort(drawings, {}, &std::pair<float, LevelLayout>::first);
+        for (auto& [alike, drawn] : drawings) {
+            if (alike > kMostLikeness) break;
+            if (const std::optional<LevelLayout> found = StartSearch(std::move(drawn), brief, dice).Run())
+                return *found;
+        }
     }
 }
 

@@ -31,7 +31,9 @@ std::vector<Move> LegalMoves(const Board& board, const Position& position) {
     moves.reserve(16);
     const drone::Occupancy occupancy = position.Occupied();
     for (const int from : position.players) {
-        for (const int to : board.GetPlayerCanMoveNodes(from, occupancy)) moves.push_back({from, to});
+        // A tap that might send the drone elsewhere is left out: a win without it is a win all the same.
+        const NodeSet targets = board.GetPlayerCanMoveNodes(from, occupancy) & board.StraightSteps(from);
+        for (const int to : targets) moves.push_back({from, to});
     }
     return moves;
 }

@@ -39,6 +39,7 @@ struct Position {
     }
 };
 
+/// The taps that are sure to take a drone where they aim.
 std::vector<Move> LegalMoves(const Board& board, const Position& position);
 /// How many steps lead from `node` to the nearest of `goals`, with nobody in the way but `avoided`; -1 when none do.
 int StepsBetween(const Board& board, int node, NodeSet goals, NodeSet avoided = {});

@@ -27,6 +27,8 @@ using BlockerStat = DroneStat;
 /// What the scene may want to be seen and heard.
 enum class BoardEvent {
     Selected,
+    /// A tap on a target that no route the drone may take leads to: it stays.
+    NoWay,
     PlayerStep,
     BlockerStep,
     EnemyStep,
@@ -69,8 +71,8 @@ public:
     Ref<GameplayNode> GetSpawnedNode(int id) const;
     Occupancy Occupied() const;
     bool CheckEndNodesContains(int nodeId) const { return board->EndNodes().Contains(nodeId); }
-    /// 0 when no drone is selected.
-    int SelectedNode() const { return selectedPlayerStat ? selectedPlayerStat->currentNode : 0; }
+    /// 0 unless a drone is selected and shown so.
+    int SelectedNode() const { return isSelectionShown ? selectedPlayerStat->currentNode : 0; }
 
     bool IsWiner() const { return state == State::Won; }
     bool IsLoser() const { return state == State::Lost; }
@@ -84,6 +86,8 @@ public:
     int GetWinCoin() const;
     int GetWinReplayCoin() const;
     bool GetReplayData() const;
+    /// What a win pays, when it is won.
+    int WinCoins() const { return GetReplayData() ? GetWinReplayCoin() : GetWinCoin(); }
 
     void SelectNode(int nodeId);
 
@@ -95,8 +99,9 @@ public:
     void BanNodeModeButton();
     /// Whether the board stands as it began, blockers and bans apart: no turn is played, or all are undone.
     bool IsAtStart() const { return playerStats.at(0).historyNodes.size() < 2; }
-    bool CanUndo() const { return CanBan() && !IsAtStart(); }
-    /// Takes the player's drones and the enemies back one turn. Blockers and bans stay.
+    /// Once a move has been made it stays offered, even when every turn has been undone.
+    bool CanUndo() const { return CanBan() && moveAmount > 0; }
+    /// Takes the player's drones and the enemies back one turn, if they have made one. Blockers and bans stay.
     void Undo();
     /// Goes on after the first time-out, unless the level has been lost meanwhile.
     void MoreTime(float seconds);
@@ -121,6 +126,7 @@ private:
 
     // What the player may do: Taps.cpp.
     void SetBanNode(int nodeId);
+    void SetupPlayerCanMoveNodes(NodeSet canMoveNodeIds);
     void ResetSelectedPlayerStat();
     void ShowNodes();
 
@@ -150,7 +156,12 @@ private:
     float curGameTime = 0;
     bool isTimeOuted = false;
 
+    /// The player's steps and the enemies' turns since the level began; 0 again once it is over.
+    int moveAmount = 0;
+
     PlayerStat* selectedPlayerStat = nullptr;
+    /// False after a tap elsewhere, which hides the selection but keeps the drone.
+    bool isSelectionShown = false;
     NodeSet playerCanMoveNodes;
     bool banNodeSelecting = false;
 };

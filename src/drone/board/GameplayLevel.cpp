@@ -1,5 +1,7 @@
 #include "drone/board/GameplayLevel.h"
 
+#include <algorithm>
+
 #include "drone/stores/CenterGameData.h"
 #include "engine/render/LineRenderer.h"
 
@@ -13,11 +15,11 @@ void GameplayLevel::Setup() {
 void GameplayLevel::DrawLineRenderer() {
     const engine::Graph graph = layout.MakeBoard().Graph();
     for (const engine::GraphPath& path : graph.paths) {
-        const Object& line = pathLineRendererPrefab.Instantiate({.parent = &Self()});
-        for (const auto& stroke : line.GetAllInChildren<engine::LineRenderer>()) {
-            const Vec3 lift = stroke->Position();
-            stroke->points = {graph.FindNode(path.from)->position + lift, graph.FindNode(path.to)->position + lift};
-        }
+        if (!path.isOpen) continue;
+        const Template& prefab = path.isOneWay ? oneWayLineRendererPrefab : pathLineRendererPrefab;
+        prefab.Instantiate({.parent = &Self()})
+            .Require<PathLineRenderer>()
+            .SetStartEnd(graph.FindNode(path.from)->position, graph.FindNode(path.to)->position);
     }
 }
 
@@ -25,6 +27,23 @@ void GameplayLevel::SetLevelData() {
     CenterGameData& progress = *CenterGameData::Instance();
     levelData.isReplayed = levelIndex < progress.GetMaxPlayLevel();
     progress.SetMaxPlayLevel(levelIndex);
+}
+
+void PathLineRenderer::SetStartEnd(Vec3 start, Vec3 end) {
+    for (const auto& stroke : lineRenderer) {
+        const Vec3 lift = stroke->Self().LocalPosition();
+        stroke->points = {start + lift, end + lift};
+    }
+    if (arrows.empty()) return;
+    // Only as many as the path has room for between its two pads, and at least one.
+    const auto shown = static_cast<std::size_t>(
+        std::clamp(distance(start, end) / arrowSpacing, 1.0f, static_cast<float>(arrows.size())));
+    const engine::Quat along = engine::LookRotation(end - start);
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        const float share = static_cast<float>(i + 1) / static_cast<float>(shown + 1);
+        arrows[i]->SetActive(i < shown);
+        arrows[i]->SetPose(engine::Lerp(start, end, share) + arrows[i]->LocalPosition() * engine::Vec3(0, 1, 0), along);
+    }
 }
 
 Ref<GameplayLevel> LevelController::GetLevelByIndex(int index) const {

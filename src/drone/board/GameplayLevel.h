@@ -3,6 +3,10 @@
 #include "drone/Forward.h"
 #include "drone/rules/LevelLayout.h"
 
+namespace engine {
+class LineRenderer;
+}
+
 namespace drone {
 
 /// What a win pays.
@@ -13,6 +17,19 @@ struct LevelData {
     bool isReplayed = false;
 };
 
+/// The line along an open path. A one-way path's line also carries arrows, which point from its start to its end.
+class PathLineRenderer : public Component {
+public:
+    /// Each is laid along the whole path, at its own height over the nodes.
+    Refs<engine::LineRenderer> lineRenderer;
+    /// Spread evenly between the two ends, pointing along the path: their forward is +z.
+    Refs<Object> arrows;
+    /// A path shows one arrow for each this many metres of its length, at least one and at most all.
+    float arrowSpacing = 2.6f;
+
+    void SetStartEnd(Vec3 start, Vec3 end);
+};
+
 /// One level of the gameplay scene, hidden until it is the one to play.
 class GameplayLevel : public Component {
 public:
@@ -21,8 +38,9 @@ public:
     const int levelIndex;
     const LevelLayout layout;
     LevelData levelData;
-    /// Every LineRenderer on an instance is laid along a path.
+    /// Each carries a PathLineRenderer; a one-way path takes the second.
     Template pathLineRendererPrefab;
+    Template oneWayLineRendererPrefab;
     /// What the enemies fly at when they get through.
     Ref<Object> capitalGO;
 

@@ -20,21 +20,20 @@ void ListFirstStep(const MovePath& route) {
 
 }  // namespace
 
-void PlayerStep(int from, int to) {
-    Info("from node = {} toNode = {} path count = 2", from, to);
-    ListNodes({from, to});
+void PlayerRoute(int from, int to, const MovePath& route) {
+    Info("from node = {} toNode = {} path count = {}", from, to, route.size());
+    ListNodes(route);
+    ListFirstStep(route);
 }
 
-bool EnemyRoutes(const Board& board, int node, NodeSet locked) {
-    const std::vector<MovePath> routes = board.EnemyRoutes(node, locked);
+void EnemyRoutes(const std::vector<MovePath>& routes, NodeSet locked) {
     for (const MovePath& route : routes) {
         Info("endNode = {} path count = {}", route.back(), route.size());
         ListNodes(route);
         ListFirstStep(route);
     }
-    if (routes.empty()) return false;
+    if (routes.empty()) return NoRoute();
     ListFirstStep(Board::Preferred(routes, locked));
-    return true;
 }
 
 void NoRoute() { Info("has path false"); }

@@ -17,35 +17,49 @@ void GameplayController::SelectNode(int nodeId) {
     effects.SpawnFX(effects.clickFX, PositionOf(nodeId)).SetActive(true);
     engine::log::Info("Selected node = {} node id = {}", GetSpawnedNode(nodeId)->Self().name, nodeId);
 
-    if (nodeId == SelectedNode()) {
-        engine::log::Info("selectedPlayerStat current node id = {}", nodeId);
-        return ResetSelectedPlayerStat();
-    }
-    if (playerCanMoveNodes.Contains(nodeId)) {
-        Start(MovePlayer(selectedPlayerStat, nodeId));
-        return;
+    if (selectedPlayerStat) {
+        if (nodeId == selectedPlayerStat->currentNode) {
+            engine::log::Info("selectedPlayerStat current node id = {}", nodeId);
+            return ResetSelectedPlayerStat();
+        }
+        if (playerCanMoveNodes.Contains(nodeId)) {
+            Start(MovePlayer(selectedPlayerStat, nodeId));
+            return;
+        }
     }
 
+    playerCanMoveNodes = {};
     const auto tapped = std::ranges::find(playerStats, nodeId, &PlayerStat::currentNode);
-    if (tapped == playerStats.end()) return ResetSelectedPlayerStat();
-    selectedPlayerStat = &*tapped;
-    playerCanMoveNodes = board->GetPlayerCanMoveNodes(nodeId, Occupied());
+    // Any other node clears the looks but keeps the drone, so that a tap on it again drops it.
+    isSelectionShown = tapped != playerStats.end();
+    if (isSelectionShown) selectedPlayerStat = &*tapped;
+    SetupPlayerCanMoveNodes(isSelectionShown ? board->GetPlayerCanMoveNodes(nodeId, Occupied()) : NodeSet{});
+    if (isSelectionShown) happened.Emit(BoardEvent::Selected, PositionOf(nodeId));
+}
+
+void GameplayController::SetupPlayerCanMoveNodes(NodeSet canMoveNodeIds) {
+    playerCanMoveNodes = canMoveNodeIds;
     ShowNodes();
-    happened.Emit(BoardEvent::Selected, PositionOf(nodeId));
 }
 
 bool GameplayController::IsStuck() const {
     if (!TakesTaps()) return false;
     const Occupancy occupancy = Occupied();
-    return std::ranges::all_of(playerStats, [&](const PlayerStat& player) {
-        return board->GetPlayerCanMoveNodes(player.currentNode, occupancy).Empty();
+    // A target counts only if a tap on it would take the drone somewhere: across a closed or one-way path it may not.
+    return std::ranges::none_of(playerStats, [&](const PlayerStat& player) {
+        const NodeSet targets = board->GetPlayerCanMoveNodes(player.currentNode, occupancy);
+        for (const int target : targets) {
+            const MovePath route = board->PlayerRoute(player.currentNode, target);
+            if (route.size() >= 2 && targets.Contains(route[1])) return true;
+        }
+        return false;
     });
 }
 
 void GameplayController::ResetSelectedPlayerStat() {
     selectedPlayerStat = nullptr;
-    playerCanMoveNodes = {};
-    ShowNodes();
+    isSelectionShown = false;
+    SetupPlayerCanMoveNodes({});
 }
 
 void GameplayController::ShowNodes() {
@@ -80,6 +94,8 @@ void GameplayController::Undo() {
     engine::log::Info("Undo");
     for (std::vector<DroneStat>* drones : {&enemyStats, &playerStats}) {
         for (DroneStat& drone : *drones) {
+            // At the start of the level there is nothing to go back to.
+            if (drone.historyNodes.size() < 2) continue;
             drone.historyNodes.pop_back();
             const int left = std::exchange(drone.currentNode, drone.historyNodes.back());
             engine::log::Info("drone = {} back to {}", drone.object->name, drone.currentNode);

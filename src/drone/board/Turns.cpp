@@ -5,6 +5,7 @@
 #include "drone/board/MoveLog.h"
 #include "drone/display/GameplayUIController.h"
 #include "drone/stores/CenterGameData.h"
+#include "drone/stores/CenterPlayerData.h"
 #include "engine/Log.h"
 #include "engine/timing/Random.h"
 #include "engine/timing/Time.h"
@@ -34,12 +35,24 @@ void GameplayController::SetMoveTurn(MoveTurn turn) {
 Routine GameplayController::MovePlayer(PlayerStat* playerStat, int toNodeId) {
     engine::log::Info("MovePlayer");
     SetMoveTurn(MoveTurn::Blocker);
-    movelog::PlayerStep(playerStat->currentNode, toNodeId);
-    co_await FollowPath(playerStat, toNodeId, BoardEvent::PlayerStep);
+    const int from = playerStat->currentNode;
+    const MovePath route = board->PlayerRoute(from, toNodeId);
+    movelog::PlayerRoute(from, toNodeId, route);
+    // A closed or one-way path may leave no route, or one that begins where no drone of the player's may go.
+    const int step = route.size() >= 2 ? route[1] : 0;
+    if (!board->GetPlayerCanMoveNodes(from, Occupied()).Contains(step)) {
+        moveTurn = MoveTurn::Player;
+        ResetSelectedPlayerStat();
+        happened.Emit(BoardEvent::NoWay, PositionOf(toNodeId));
+        co_return;
+    }
+    co_await FollowPath(playerStat, step, BoardEvent::PlayerStep);
+    ++moveAmount;
     ResetSelectedPlayerStat();
     if (!blockerStats.empty()) co_await DoBlocker();
     SetMoveTurn(MoveTurn::Enemy);
     co_await DoEnemy();
+    ++moveAmount;
     SetMoveTurn(MoveTurn::Player);
 }
 
@@ -61,13 +74,14 @@ Routine GameplayController::DoEnemy() {
     bool hasAnyMoved = false;
     bool hasAnyArrived = false;
     for (EnemyStat& enemy : enemyStats) {
-        const bool hasRoute = movelog::EnemyRoutes(*board, enemy.currentNode, Occupied().GetLockNideIds());
-        if (!hasRoute) movelog::NoRoute();
-        const NodeSet steps = board->EnemySteps(enemy.currentNode, Occupied());
-        if (steps.Empty()) continue;
+        const NodeSet locked = Occupied().GetLockNideIds();
+        const std::vector<MovePath> routes = board->EnemyRoutes(enemy.currentNode, locked);
+        movelog::EnemyRoutes(routes, locked);
+        const NodeSet free = board->GetNearByNodes(enemy.currentNode) - locked;
+        if (routes.empty() && free.Empty()) continue;
         hasAnyMoved = true;
-        const int step = AnyOf(steps);
-        if (!hasRoute) movelog::Wander(step);
+        const int step = routes.empty() ? AnyOf(free) : Board::Preferred(routes, locked)[1];
+        if (routes.empty()) movelog::Wander(step);
         co_await FollowPath(&enemy, step, BoardEvent::EnemyStep);
         engine::log::Info("Enemy on move pos");
         if (CheckEndNodesContains(enemy.currentNode)) {
@@ -105,6 +119,10 @@ void GameplayController::Win() {
     engine::log::Info("Win");
     if (!IsPlaying()) return;
     state = State::Won;
+    moveAmount = 0;
+    // Paid with the win rather than when the popup shows it, so that no moment lies between them in which the game
+    // could end. The coins go first: should it end between the two files, the level is won again, not lost.
+    CenterPlayerData::Instance()->AddCoin(WinCoins());
     CenterGameData& progress = *CenterGameData::Instance();
     progress.UnlockNextLevel(progress.playLevel,
                              static_cast<int>(LevelController::Instance()->gameplayLevels.size()) - 1);
@@ -116,6 +134,7 @@ void GameplayController::Lose() {
     engine::log::Info("Lose");
     if (IsWiner() || IsLoser()) return;
     state = State::Lost;
+    moveAmount = 0;
     // An enemy may arrive under the time-out popup, and then there is nothing left to buy time for.
     GameplayUIController::Instance()->ActiveTimeOutUI(false);
     Invoke("ActiveLoseUI", kLosePopupDelay, [] { GameplayUIController::Instance()->ActiveLoseUI(true); });

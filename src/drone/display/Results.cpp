@@ -22,27 +22,24 @@ void AdOffer::WatchRewardAd() {
 void ResultPopup::OnCreate() {
     AdOffer::OnCreate();
     levelText->Set(LevelTitle(CenterGameData::Instance()->playLevel));
-    Pay(CoinsAtOnce());
+    Show(CoinsAtOnce());
 }
 
 void ResultPopup::WatchDone() {
     Invoke("Reward", 0.1f, [this] {
-        Pay(CoinsForAd());
+        CenterPlayerData::Instance()->AddCoin(CoinsForAd());
+        Show(CoinsForAd());
         coinTextRewardPupup->Set(paid);
         rewardPopup->SetActive(true);
     });
 }
 
-void ResultPopup::Pay(int coins) {
+void ResultPopup::Show(int coins) {
     paid += coins;
-    CenterPlayerData::Instance()->AddCoin(coins);
     jigsawText->Set(fmt::format("+{}", paid));
 }
 
-int UIWin::CoinsAtOnce() const {
-    const GameplayController& game = *GameplayController::Instance();
-    return game.GetReplayData() ? game.GetWinReplayCoin() : game.GetWinCoin();
-}
+int UIWin::CoinsAtOnce() const { return GameplayController::Instance()->WinCoins(); }
 
 int UILose::CoinsForAd() const { return 2 * GameplayController::Instance()->GetWinCoin(); }
 

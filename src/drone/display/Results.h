@@ -18,7 +18,7 @@ private:
     void WatchRewardAd();
 };
 
-/// The end of a level: it pays when it opens, and twice the level's coins more for its ad.
+/// The end of a level: it shows what the level paid, and pays twice the level's coins more for its ad.
 class ResultPopup : public AdOffer {
 public:
     Ref<Text> levelText;
@@ -29,6 +29,7 @@ public:
     Ref<Text> coinTextRewardPupup;
 
 protected:
+    /// Paid by the game as the level ended.
     virtual int CoinsAtOnce() const = 0;
     virtual int CoinsForAd() const = 0;
 
@@ -36,7 +37,7 @@ private:
     void OnCreate() override;
     void WatchDone() override;
 
-    void Pay(int coins);
+    void Show(int coins);
 
     int paid = 0;
 };

@@ -73,8 +73,8 @@ void UILevel::Setup() {
     const int count = std::min(maxLevel, static_cast<int>(levelButtons.size()));
     for (int i = 0; i < std::ssize(levelButtons); ++i) levelButtons[i]->Setup(i < count ? i : -1, *this);
 
-    // To the nearest whole page, with halves going to the even neighbour.
-    const long shown = std::lrint(static_cast<double>(count) / levelPerPage);
+    // A page that is only partly filled is shown too, or its levels could never be chosen.
+    const int shown = (count + levelPerPage - 1) / levelPerPage;
     for (int page = 0; page < std::ssize(pages); ++page) pages[page]->SetActive(page < shown);
 
     const int newest = std::clamp(CenterGameData::Instance()->GetUnlockedLevel(), 0, count - 1);

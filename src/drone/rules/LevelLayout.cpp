@@ -10,20 +10,25 @@ const std::vector<LevelLayout>& LevelLayout::All() { return engine::Table<std::v
 
 Board LevelLayout::MakeBoard() const {
     engine::Graph graph;
-    for (const engine::Vec2& at : nodes) {
+    for (const LevelNode& node : nodes) {
         // The camera looks toward -z, with +x on its left.
-        graph.nodes.push_back({static_cast<int>(graph.nodes.size()) + 1, {-at.x, 0, -at.y}});
+        const engine::Vec2 at = node.position;
+        graph.nodes.push_back({static_cast<int>(graph.nodes.size()) + 1, {-at.x, 0, -at.y}, node.isOpen});
     }
-    for (const std::vector<int>& ends : paths) graph.paths.push_back({ends.at(0), ends.at(1)});
+    for (const LevelPath& path : paths) {
+        graph.paths.push_back({path.IDOfA, path.IDOfB, path.cost, path.isOneWay, path.isOpen});
+    }
     return {std::move(graph), endNodes};
 }
 
 void LevelLayout::Check(engine::FieldVisitor& check) const {
     check.That(std::ssize(nodes) <= NodeSet::kLastId, "nodes", "must be at most 31");
     const auto isNode = [this](int id) { return id >= 1 && id <= std::ssize(nodes); };
-    for (const std::vector<int>& ends : paths) {
-        check.That(ends.size() == 2 && ends[0] != ends[1] && std::ranges::all_of(ends, isNode), "paths",
+    for (const LevelPath& path : paths) {
+        check.That(path.IDOfA != path.IDOfB && isNode(path.IDOfA) && isNode(path.IDOfB), "paths",
                    "must each join two nodes");
+        // A route could go round a loop of free paths for ever.
+        check.That(path.cost >= 1, "paths", "must each cost at least 1");
     }
 
     NodeSet taken;

@@ -20,6 +20,8 @@ public:
     float angularSpeed = 540;
     /// It stops just inside this distance from the destination; with the default, right on it.
     float stoppingDistance = kArrivalMargin;
+    /// How much room it takes up, which the player keeps clear of where there is room to. 0 lets the player through.
+    float bodyRadius = 0.3f;
 
     /// Finds the path at once. It ends at the nearest point that can be reached. Repeating a destination is free, and
     /// one given to a disabled agent is taken up when it is enabled.

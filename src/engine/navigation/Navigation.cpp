@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/WalkableArea.h"
@@ -53,13 +54,26 @@ std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float maxDistance) {
     return nearest ? std::optional(AtHeight(*nearest, 0)) : std::nullopt;
 }
 
+std::vector<Volume> Navigation::BodiesNear(Vec2 point, float reach) const {
+    std::vector<Volume> bodies;
+    for (const NavAgent* agent : agents) {
+        Volume body;
+        body.center = OnFloor(agent->Position());
+        body.radius = agent->bodyRadius;
+        if (body.radius > 0 && body.DistanceTo(point) <= reach) bodies.push_back(body);
+    }
+    return bodies;
+}
+
 void Navigation::Step() {
     if (areasChanged || Time::Frame() % kStepsBetweenBakes == 0) Mesh();
     const float seconds = Time::Delta();
+    const std::vector<Vec2> standing = std::exchange(bystanders, {});
     if (seconds == 0 || std::ranges::none_of(agents, &NavAgent::HasPath)) return;
 
     crowd.clear();
     for (const NavAgent* agent : agents) crowd.push_back({agent, OnFloor(agent->Position())});
+    for (const Vec2& position : standing) crowd.push_back({nullptr, position});
     std::ranges::sort(crowd, {}, [](const Neighbour& neighbour) { return neighbour.position.x; });
     for (NavAgent* agent : agents) {
         if (agent->HasPath()) agent->Walk(seconds, CrowdPush(*agent));
@@ -79,7 +93,7 @@ float Navigation::CrowdPush(const NavAgent& agent) const {
         if (std::abs(aside) >= kPersonalSpace) continue;
         // Head on, each keeps to its right. Of two who start from one point, the later one steps the other way.
         const bool abreast = std::abs(ahead) < kHeadOn && std::abs(aside) < kHeadOn;
-        const bool goesRight = abreast ? agent.serial < other->agent->serial : aside < kHeadOn;
+        const bool goesRight = abreast ? !other->agent || agent.serial < other->agent->serial : aside < kHeadOn;
         push += (goesRight ? 1.0f : -1.0f) * (1 - std::abs(aside) / kPersonalSpace);
     }
     return std::clamp(push, -1.0f, 1.0f);

@@ -26,6 +26,11 @@ public:
 
     void Step();
 
+    /// The room taken up by the agents that the player keeps clear of, within `reach` of a point.
+    std::vector<Volume> BodiesNear(Vec2 point, float reach) const;
+    /// Someone who walks without an agent, as the player does, and whom agents step aside for in the next step.
+    void AddBystander(Vec2 position) { bystanders.push_back(position); }
+
     /// The mesh, brought up to date.
     const NavMesh& Mesh();
     std::vector<FloorRect> Floors() const;
@@ -34,7 +39,7 @@ private:
     friend class NavAgent;
     friend class WalkableArea;
 
-    /// Where an agent was when this step began.
+    /// Where an agent was when this step began. A bystander has none.
     struct Neighbour {
         const NavAgent* agent;
         Vec2 position;
@@ -49,6 +54,7 @@ private:
     std::vector<WalkableArea*> areas;
     std::vector<NavAgent*> agents;
     std::vector<Neighbour> crowd;  // By x.
+    std::vector<Vec2> bystanders;
     bool areasChanged = false;
     uint32_t obstacleRevision = 0;
     uint32_t meshRevision = 0;

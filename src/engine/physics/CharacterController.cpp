@@ -13,6 +13,17 @@ constexpr int kPushes = 4;
 constexpr float kTouching = 1e-4f;
 constexpr float kWedged = 0.01f;
 
+// Steering looks this far ahead, in metres, for the way round what stands in front.
+constexpr float kLookAhead = 1.2f;
+// Steering starts when a move gets less than this share of its way, and a turn must then gain this much more of the
+// look-ahead to be taken.
+constexpr float kHeldUp = 0.5f;
+constexpr float kWorthTurning = 0.15f;
+constexpr float kTurnStep = 8;
+// Below this share of the way ahead that it would have without them, others shut the capsule in, and it goes through
+// them.
+constexpr float kCrowdHold = 0.5f;
+
 struct Intrusion {
     const Volume* blocker = nullptr;
     float depth = kTouching;
@@ -37,6 +48,20 @@ Vec2 Slide(const std::vector<Volume>& blockers, Vec2 from, Vec2 stride, float ra
     // In a gap that is too narrow the pushes cancel out, and going on would squeeze the capsule through.
     const bool wedged = intrusion.depth > kWedged && DeepestIntrusion(blockers, from, radius).depth <= kWedged;
     return wedged ? from : to;
+}
+
+/// Where the capsule ends after sliding along `motion`. Strides shorter than the radius can't carry the middle through
+/// a thin wall.
+Vec2 SlideAll(const std::vector<Volume>& blockers, Vec2 from, Vec2 motion, float radius) {
+    const int strides = 1 + static_cast<int>(glm::length(motion) / std::max(radius / 2, kWedged));
+    Vec2 center = from;
+    for (int i = 0; i < strides; ++i) center = Slide(blockers, center, motion / static_cast<float>(strides), radius);
+    return center;
+}
+
+Vec2 Turned(Vec2 v, float degrees) {
+    const float angle = glm::radians(degrees);
+    return {v.x * std::cos(angle) - v.y * std::sin(angle), v.x * std::sin(angle) + v.y * std::cos(angle)};
 }
 
 /// The points of a blocker's outline from which gaps are bridged: a box's corners, or points round a cylinder, close
@@ -95,24 +120,67 @@ void BridgeNarrowGaps(std::vector<Volume>& blockers, float radius) {
 
 }  // namespace
 
-void CharacterController::Move(Vec3 motion) {
+CharacterController::Way CharacterController::Steer(const std::vector<Volume>& blockers, Vec2 from, Vec2 motion) {
+    const float radius = WorldVolume().radius;
+    // Sliding along what it meets at a slant is movement enough.
+    if (glm::distance(SlideAll(blockers, from, motion, radius), from) >= kHeldUp * glm::length(motion))
+        return {motion, 1};
+    const Vec2 ahead = glm::normalize(motion);
+    const auto gain = [&](Vec2 way) {
+        return glm::dot(SlideAll(blockers, from, way * kLookAhead, radius) - from, ahead) / kLookAhead;
+    };
+    const float straight = gain(ahead);
+    // The side that was taken last comes first, so that a post met head on isn't passed now left and now right.
+    float best = straight + kWorthTurning;
+    Way chosen{motion, straight};
+    float chosenSide = 0;
+    for (float degrees = kTurnStep; degrees <= maxTurn; degrees += kTurnStep) {
+        for (const float side : {turnedSide, -turnedSide}) {
+            const Vec2 way = Turned(ahead, side * degrees);
+            if (const float gained = gain(way); gained > best) {
+                best = gained;
+                chosen = {way * glm::length(motion), gained};
+                chosenSide = side;
+            }
+        }
+    }
+    if (chosenSide != 0) turnedSide = chosenSide;
+    return chosen;
+}
+
+void CharacterController::Move(Vec3 motion, std::span<const Volume> bodies) {
     const Vec3 start = Position();
     const Volume body = WorldVolume();
-    const float length = glm::length(OnFloor(motion));
+    const Vec2 flat = OnFloor(motion);
+    const float reach = glm::length(flat) + (maxTurn > 0 ? kLookAhead : 0);
 
     std::vector<Volume> blockers;
-    Physics::Get().ForBlockersNear(body.Bounds().Grown(length + body.radius), [&](Collider&, const Volume& volume) {
+    Physics::Get().ForBlockersNear(body.Bounds().Grown(reach + body.radius), [&](Collider&, const Volume& volume) {
         if (volume.bottom < body.top && body.bottom < volume.top) blockers.push_back(volume);
     });
     BridgeNarrowGaps(blockers, body.radius);
+    const Vec2 from = OnFloor(start);
+    Way unhindered = MoveAmong(blockers, from, flat);
 
-    // Strides shorter than the radius can't carry the middle through a thin wall.
-    const int strides = 1 + static_cast<int>(length / std::max(body.radius / 2, kWedged));
-    Vec2 center = OnFloor(start);
-    for (int i = 0; i < strides; ++i) {
-        center = Slide(blockers, center, OnFloor(motion) / static_cast<float>(strides), body.radius);
+    // Others are kept clear of where there is room to go round them; where there is none the capsule passes through,
+    // for no crowd may shut the player in.
+    const std::size_t furniture = blockers.size();
+    for (const Volume& other : bodies) {
+        // One that has walked into the capsule is walked out of rather than pushed away from.
+        const float gap = other.DistanceTo(from) - body.radius;
+        if (gap > -kWedged && gap <= reach) blockers.push_back(other);
     }
-    if (const Vec3 end = AtHeight(center, std::max(start.y + motion.y, 0.0f)); end != start) Self().SetPosition(end);
+    if (blockers.size() > furniture) {
+        const Way kept = MoveAmong(blockers, from, flat);
+        if (kept.gain >= kCrowdHold * unhindered.gain) unhindered = kept;
+    }
+    if (const Vec3 end = AtHeight(unhindered.to, std::max(start.y + motion.y, 0.0f)); end != start)
+        Self().SetPosition(end);
+}
+
+CharacterController::Way CharacterController::MoveAmong(const std::vector<Volume>& blockers, Vec2 from, Vec2 motion) {
+    const Way way = maxTurn > 0 && motion != Vec2(0) ? Steer(blockers, from, motion) : Way{motion, 1};
+    return {SlideAll(blockers, from, way.to, WorldVolume().radius), way.gain};
 }
 
 }  // namespace engine

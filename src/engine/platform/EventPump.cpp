@@ -19,15 +19,44 @@ using Kind = InputEvent::Kind;
 
 volatile std::sig_atomic_t signalled = 0;
 
-std::optional<InputEvent> KeyEvent(SDL_Keycode code) {
-    switch (code) {
+std::optional<Key> GameKey(const SDL_Keysym& key) {
+    // Letters by where they sit, so that the same four keys steer on any layout.
+    switch (key.scancode) {
+        case SDL_SCANCODE_W: return Key::Up;
+        case SDL_SCANCODE_A: return Key::Left;
+        case SDL_SCANCODE_S: return Key::Down;
+        case SDL_SCANCODE_D: return Key::Right;
+        default: break;
+    }
+    switch (key.sym) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return InputEvent{.kind = Kind::Key, .key = Key::Escape};
+        case SDLK_AC_BACK: return Key::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return InputEvent{.kind = Kind::Key, .key = Key::Enter};
-        case SDLK_BACKSPACE: return InputEvent{.kind = Kind::Key, .key = Key::Backspace};
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
         default: return std::nullopt;
     }
+}
+
+std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& event) {
+    const std::optional<Key> key = GameKey(event.keysym);
+    if (!key) return std::nullopt;
+    if (event.type == SDL_KEYUP) return InputEvent{.kind = Kind::KeyUp, .key = *key};
+    // Only a held Backspace repeats: it rubs out a word letter by letter.
+    if (event.repeat && *key != Key::Backspace) return std::nullopt;
+    return InputEvent{.kind = Kind::Key, .key = *key};
+}
+
+/// F11 and Alt+Enter belong to the window, not to the game.
+bool TogglesFullscreen(const SDL_KeyboardEvent& event) {
+    if (event.type != SDL_KEYDOWN || event.repeat) return false;
+    const bool altEnter =
+        (event.keysym.sym == SDLK_RETURN || event.keysym.sym == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT) != 0;
+    return event.keysym.sym == SDLK_F11 || altEnter;
 }
 
 std::optional<InputEvent> Translate(const SDL_Event& event, const Window& window) {
@@ -56,8 +85,7 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Window& window
         case SDL_FINGERUP: return finger(Kind::Release);
         case SDL_TEXTINPUT: return InputEvent{.kind = Kind::Text, .text = event.text.text};
         case SDL_KEYDOWN:
-            if (event.key.repeat && event.key.keysym.sym != SDLK_BACKSPACE) return std::nullopt;
-            return KeyEvent(event.key.keysym.sym);
+        case SDL_KEYUP: return KeyEvent(event.key);
         default: return std::nullopt;
     }
 }
@@ -78,10 +106,17 @@ void EventPump::Pump() {
             case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
             case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
             case SDL_WINDOWEVENT: OnWindowEvent(event.window.event); break;
+            case SDL_KEYDOWN:
+                if (TogglesFullscreen(event.key)) {
+                    window.ToggleFullscreen();
+                    break;
+                }
+                [[fallthrough]];
             default:
                 if (std::optional<InputEvent> input = Translate(event, window)) Input::Get().Push(std::move(*input));
         }
     }
+    window.KeepPlace();
     Input::Get().SetScreenSize(window.PixelSize());
     // This raises and lowers a phone's keyboard, and keeps a desktop's input method quiet during play.
     if (Interface::IsTyping() != (SDL_IsTextInputActive() == SDL_TRUE)) {
@@ -98,6 +133,8 @@ void EventPump::OnWindowEvent(int event) {
         case SDL_WINDOWEVENT_MAXIMIZED: return SetPaused(false);
         case SDL_WINDOWEVENT_FOCUS_LOST: return game.SetFocused(false);
         case SDL_WINDOWEVENT_FOCUS_GAINED: return game.SetFocused(true);
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return window.NoteMoved();
         default: return;
     }
 }

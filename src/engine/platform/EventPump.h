@@ -11,7 +11,7 @@ public:
     /// From here on SIGINT, SIGTERM and SIGHUP ask for an orderly quit; call it before anything slow.
     static void CatchQuitSignals();
 
-    EventPump(const Window& source, Engine& listener) : window(source), game(listener) {}
+    EventPump(Window& source, Engine& listener) : window(source), game(listener) {}
 
     void Pump();
     bool QuitAsked() const;
@@ -22,7 +22,7 @@ private:
     void OnWindowEvent(int event);
     void SetPaused(bool value);
 
-    const Window& window;
+    Window& window;
     Engine& game;
     bool closed = false;
     bool paused = false;

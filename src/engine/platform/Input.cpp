@@ -8,8 +8,11 @@ using Kind = InputEvent::Kind;
 
 bool Input::KeyPressed(Key key) { return std::ranges::count(Get().keys, key) > 0; }
 
+bool Input::KeyHeld(Key key) { return std::ranges::count(Get().heldKeys, key) > 0; }
+
 void Input::ReleaseAll() {
     queue.clear();
+    heldKeys.clear();
     for (const Touch& touch : touches) Push({Kind::Release, touch.position, touch.finger});
 }
 
@@ -25,7 +28,11 @@ void Input::Step() {
         switch (event.kind) {
             case Kind::Wheel: wheel += event.wheel; break;
             case Kind::Text: typed += event.text; break;
-            case Kind::Key: keys.push_back(event.key); break;
+            case Kind::Key:
+                keys.push_back(event.key);
+                if (!std::ranges::count(heldKeys, event.key)) heldKeys.push_back(event.key);
+                break;
+            case Kind::KeyUp: std::erase(heldKeys, event.key); break;
             default: ApplyFinger(event);
         }
         queue.pop_front();

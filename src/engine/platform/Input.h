@@ -9,11 +9,14 @@
 
 namespace engine {
 
-enum class Key { Escape, Enter, Backspace };
+/// Arrow keys and their WASD twins arrive as the four directions.
+enum class Key { Escape, Enter, Backspace, Up, Down, Left, Right };
+inline constexpr size_t kKeyCount = 7;
 
 /// Something the player did, as the window (or a playtest) reports it. The mouse is finger 0.
 struct InputEvent {
-    enum class Kind { Press, Move, Release, Wheel, Text, Key };
+    /// `Key` goes down, `KeyUp` comes back up.
+    enum class Kind { Press, Move, Release, Wheel, Text, Key, KeyUp };
 
     Kind kind = Kind::Move;
     Vec2 position;
@@ -46,12 +49,15 @@ public:
     static float Wheel() { return Get().wheel; }
     /// UTF-8.
     static const std::string& TypedText() { return Get().typed; }
+    /// Went down in this step.
     static bool KeyPressed(Key key);
+    /// Is down, also in the step in which it went down.
+    static bool KeyHeld(Key key);
     static Vec2 ScreenSize() { return Get().screenSize; }
 
     void SetScreenSize(Vec2 size) { screenSize = size; }
     void Push(InputEvent event) { queue.push_back(std::move(event)); }
-    /// Lifts every finger, as when the window loses the focus.
+    /// Lifts every finger and key, as when the window loses the focus.
     void ReleaseAll();
     /// Takes queued events up to the first press, release or key, so that even the quickest tap is seen whole.
     void Step();
@@ -70,6 +76,7 @@ private:
     float wheel = 0;
     std::string typed;
     std::vector<Key> keys;
+    std::vector<Key> heldKeys;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -20,7 +22,13 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 kPreferredSize{540, 960};
-constexpr glm::ivec2 kSmallestSize{180, 320};
+/// The smallest text of the screen's 1080 by 1920 canvas, in its units, and how many pixels it needs to be read.
+constexpr float kSmallestText = 23;
+constexpr float kReadablePixels = 8;
+constexpr glm::ivec2 kSmallestSize{(1080 * kReadablePixels + kSmallestText - 1) / kSmallestText,
+                                   (1920 * kReadablePixels + kSmallestText - 1) / kSmallestText};
+/// Dragging a window moves it many times a second; its place is written once it has stood still this long.
+constexpr unsigned kPlaceSettleMs = 500;
 /// Leaves room for a title bar.
 constexpr float kShareOfScreen = 0.92f;
 constexpr float kRumbleStrength = 0.6f;
@@ -50,6 +58,23 @@ glm::ivec2 FittingSize() {
     return glm::max(glm::ivec2(Vec2(kPreferredSize) * (fit > 1.5f ? fit : std::min(fit, 1.0f))), kSmallestSize);
 }
 
+std::vector<ScreenBox> Screens() {
+    std::vector<ScreenBox> screens;
+    for (int index = 0; index < SDL_GetNumVideoDisplays(); ++index) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(index, &bounds) == 0) screens.push_back({{bounds.x, bounds.y}, {bounds.w, bounds.h}});
+    }
+    return screens;
+}
+
+FittedPlace RememberedPlace(const std::string& file) {
+    const std::optional<WindowPlace> place = file.empty() ? std::nullopt : ReadWindowPlace(file);
+    FittedPlace fitted = place ? FitOnScreens(*place, Screens(), kSmallestSize) : FittedPlace{};
+    if (place && !fitted.position) log::Info("The window's remembered place is off every screen, so it is not used");
+    if (!fitted.size) fitted.size = FittingSize();
+    return fitted;
+}
+
 _SDL_Haptic* OpenRumble() {
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
     for (int index = 0; index < SDL_NumHaptics(); ++index) {
@@ -62,7 +87,7 @@ _SDL_Haptic* OpenRumble() {
 
 }  // namespace
 
-Window::Window(const std::string& title) {
+Window::Window(const std::string& title, std::string placeFile) : placeFile(std::move(placeFile)) {
     // Fingers and the mouse are told apart, and the click that brings the window forward counts.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -72,8 +97,13 @@ Window::Window(const std::string& title) {
     const XErrorCatch refusals;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach a display", SDL_GetError());
     if (FellBackOnNoDisplay()) Fail("Cannot reach a display", "neither DISPLAY nor WAYLAND_DISPLAY leads to one");
-    Open(title, FittingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, &refusals);
+    const FittedPlace fitted = RememberedPlace(this->placeFile);
+    Open(title, fitted, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, &refusals);
     SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+    Record();
+    placeChanged = 0;
+    placing = fitted.position;
+    if (fitted.fullscreen) ToggleFullscreen();
     SDL_GL_SetSwapInterval(1);
     rumble = OpenRumble();
 }
@@ -82,12 +112,15 @@ Window::Window(Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot draw off the screen", SDL_GetError());
-    Open("", {16, 16}, SDL_WINDOW_HIDDEN);
+    Open("", {.size = glm::ivec2(16)}, SDL_WINDOW_HIDDEN);
 }
 
-Window::~Window() { Close(); }
+Window::~Window() {
+    KeepPlace(true);
+    Close();
+}
 
-void Window::Open(const std::string& title, glm::ivec2 size, unsigned flags, const XErrorCatch* refusals) {
+void Window::Open(const std::string& title, const FittedPlace& fitted, unsigned flags, const XErrorCatch* refusals) {
     KeepHeapPages();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -96,8 +129,9 @@ void Window::Open(const std::string& title, glm::ivec2 size, unsigned flags, con
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                              SDL_WINDOW_OPENGL | flags);
+    const glm::ivec2 position = fitted.position.value_or(glm::ivec2(SDL_WINDOWPOS_CENTERED));
+    const glm::ivec2 size = *fitted.size;
+    window = SDL_CreateWindow(title.c_str(), position.x, position.y, size.x, size.y, SDL_WINDOW_OPENGL | flags);
     if (window) context = SDL_GL_CreateContext(window);
     // Without a driver, the X server refuses what SDL asks of it while looking for one.
     if (refusals && !refusals->First().empty()) {
@@ -163,6 +197,49 @@ Vec2 Window::PointSize() const {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window); }
+
+bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void Window::ToggleFullscreen() {
+    const bool fullscreen = !IsFullscreen();
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        return log::Warning("Cannot {} the full screen: {}", fullscreen ? "fill" : "leave", SDL_GetError());
+    }
+    log::Info("The window {} the screen", fullscreen ? "fills" : "no longer fills");
+    Record();
+}
+
+void Window::NoteMoved() {
+    // A window manager may place a new window by its frame where a moved one is placed by its inside, so that each
+    // run would open a frame lower. Once the window first stands in a window, its inside is put back where it was.
+    if (placing && !IsFullscreen()) {
+        const glm::ivec2 wanted = *std::exchange(placing, std::nullopt);
+        glm::ivec2 now;
+        SDL_GetWindowPosition(window, &now.x, &now.y);
+        if (now != wanted) return SDL_SetWindowPosition(window, wanted.x, wanted.y);
+    }
+    Record();
+}
+
+void Window::Record() {
+    WindowPlace now = place;
+    now.fullscreen = IsFullscreen();
+    // A full screen, or a maximised window, has no size of its own to come back to.
+    if (!now.fullscreen && (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) == 0) {
+        SDL_GetWindowPosition(window, &now.x, &now.y);
+        SDL_GetWindowSize(window, &now.width, &now.height);
+    }
+    if (now == place) return;
+    place = now;
+    placeChanged = std::max(SDL_GetTicks(), 1u);
+}
+
+void Window::KeepPlace(bool now) {
+    if (placeFile.empty()) return;
+    if (!now && (placeChanged == 0 || SDL_GetTicks() - placeChanged < kPlaceSettleMs)) return;
+    placeChanged = 0;
+    WriteWindowPlace(placeFile, place);
+}
 
 void Window::Vibrate(int milliseconds) {
     if (rumble && milliseconds > 0) SDL_HapticRumblePlay(rumble, kRumbleStrength, static_cast<Uint32>(milliseconds));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/platform/Input.h"
 #include "engine/scene/Signal.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -16,6 +19,9 @@ public:
     Signal<> pressed;
     /// Turn it off for what shouldn't move under the finger, such as a dimmer.
     bool squashes = true;
+    /// The key that clicks it while it stands in the topmost panel: Escape for a close button, Enter for a panel's
+    /// main button. See `Interface::RouteKeys`.
+    std::optional<Key> shortcut;
 
     /// One that isn't is grey and gives no click, but still blocks the pointer.
     void SetInteractable(bool value);

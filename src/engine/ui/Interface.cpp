@@ -6,6 +6,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/Guarded.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PointerHandler.h"
@@ -112,6 +113,40 @@ void Interface::Wheel() {
     for (PointerHandler* at = HandlerAt(Input::PointerPosition()); at && !used; at = HandlerAbove(*at)) {
         Guarded(*at, [&] { used = at->OnWheel(Input::Wheel()); });
     }
+}
+
+void Interface::RouteKeys() {
+    tookKeys.fill(false);
+    for (const Key key : {Key::Escape, Key::Enter}) {
+        if (!Input::KeyPressed(key)) continue;
+        bool& took = tookKeys[static_cast<size_t>(key)];
+        // The field itself answers the key, by ending the typing.
+        took = static_cast<bool>(focused);
+        std::vector<Button*> found;
+        for (const Canvas* canvas : Canvases() | std::views::reverse) {
+            if (took) break;
+            if (canvas->space == Canvas::Space::Screen) took = FindShortcuts(canvas->Self(), key, found);
+        }
+        if (focused) continue;
+        // Two main buttons in one panel leave Enter to no one: the player must choose.
+        const bool isClear = key == Key::Escape ? !found.empty() : took && found.size() == 1;
+        if (!isClear) continue;
+        took = true;
+        PointerHandler& button = *found.front();
+        Guarded(button, [&] { button.OnClick(); });
+    }
+}
+
+bool Interface::FindShortcuts(const Object& object, Key key, std::vector<Button*>& found) {
+    if (!object.ActiveSelf() || object.IsDoomed()) return false;
+    const Rect* rect = object.Get<Rect>();
+    if (rect && rect->alpha <= 0) return false;
+    for (const Object* child : object.Children() | std::views::reverse) {
+        if (FindShortcuts(*child, key, found)) return true;
+    }
+    Button* button = object.Get<Button>();
+    if (button && button->IsRunning() && button->IsInteractable() && button->shortcut == key) found.push_back(button);
+    return rect && rect->blocksPointer && rect->CoversWindow();
 }
 
 void Interface::Settle() {

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/Service.h"
 #include "engine/math/Math.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 
+class Button;
 class Canvas;
 class Layout;
+class Object;
 class PointerHandler;
 class Rect;
 class TextInput;
@@ -25,6 +29,9 @@ public:
     /// Whether the latest press began on a button or panel, and so is not meant for the world behind it. It holds
     /// from the step of the press until the next one.
     static bool TookPress() { return Get().tookPress; }
+    /// Whether Escape or Enter, pressed in this step, went to a text field or a button, or met a panel that has no
+    /// button for it. A key that didn't is the game's to answer.
+    static bool TookKey(Key key) { return Get().tookKeys[static_cast<size_t>(key)]; }
     /// Whether a text field has the keyboard.
     static bool IsTyping() { return static_cast<bool>(Get().focused); }
     /// Those that are showing, from the lowest order to the highest.
@@ -34,6 +41,9 @@ public:
     void RoutePointer();
     /// Ends the current press without a click.
     void CancelPress();
+    /// Right after the pointer. Escape clicks the topmost button that has it for its shortcut, and Enter the one
+    /// button that has it in the topmost panel, where a panel is whatever covers the window and blocks the pointer.
+    void RouteKeys();
     /// Last in the step.
     void Settle();
 
@@ -46,6 +56,8 @@ private:
     void Drag(Vec2 point);
     void Release();
     void Wheel();
+    /// The running buttons with that shortcut, from the top down to the first panel; says whether it met one.
+    static bool FindShortcuts(const Object& object, Key key, std::vector<Button*>& found);
 
     // Both hold running components only.
     std::vector<Canvas*> canvases;
@@ -58,6 +70,7 @@ private:
     bool dragging = false;
     bool tookPress = false;
     Ref<TextInput> focused;
+    std::array<bool, kKeyCount> tookKeys{};
 };
 
 }  // namespace engine

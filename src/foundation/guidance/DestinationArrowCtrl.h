@@ -18,6 +18,7 @@ public:
     engine::Ref<engine::Object> arrow;
 
     void SetIdToutorial(int style);
+    int IdToutorial() const { return idToutorial; }
     /// It goes back to the pool at its next update. "DestinationArrowDone" does this to every marker.
     void Done() { isDone = true; }
     bool IsDone() const { return isDone; }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/CharacterController.h"
 #include "foundation/audio/Switches.h"
 #include "foundation/player/Joystick.h"
@@ -44,7 +45,11 @@ void Avatar::OnUpdate() {
         moveDirection = heading * speed * speedFactor;
     }
     moveDirection.y -= gravity * engine::Time::Delta();
-    controller->Move(moveDirection * engine::Time::Delta());
+    // Others keep out of its way and it keeps out of theirs, so that bodies don't pass through each other.
+    auto& navigation = engine::Navigation::Get();
+    const engine::Vec2 standing = engine::OnFloor(Position());
+    navigation.AddBystander(standing);
+    controller->Move(moveDirection * engine::Time::Delta(), navigation.BodiesNear(standing, kBodiesReach));
 
     anim->SetBool("Run", isMove);
     if (isMove != runAudio->IsPlaying()) isMove ? runAudio->Play() : runAudio->Stop();

@@ -42,6 +42,9 @@ protected:
     void OnUpdate() override;
 
 private:
+    /// Others farther away than this can't be met in one step, nor seen by the steering.
+    static constexpr float kBodiesReach = 2.5f;
+
     engine::Vec3 moveDirection;
 };
 

@@ -1,5 +1,7 @@
 #include "foundation/player/CameraFollow.h"
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "foundation/core/Keys.h"
 #include "foundation/player/Avatar.h"
@@ -37,18 +39,42 @@ engine::Routine CameraFollow::HandBack(engine::Ref<engine::Object> target, float
 }
 
 engine::Vec3 CameraFollow::RestingPlace() const {
-    return camTarget->Position() + engine::Vec3(offset, height, -distance);
+    return camTarget->Position() + engine::Vec3(offset, height, -distance) + lean;
 }
 
 void CameraFollow::SnapToTarget() {
     if (!camTarget) return;
     Self().SetPosition(RestingPlace());
     velocity = {};
+    TrackTarget();
+}
+
+void CameraFollow::TrackTarget() {
+    tracked = camTarget.Get();
+    trackedAt = camTarget->Position();
+    targetVelocity = {};
+}
+
+engine::Vec3 CameraFollow::Lead(float seconds) {
+    if (tracked != camTarget.Get() || seconds <= 0) {
+        TrackTarget();
+        return {};
+    }
+    const engine::Vec3 run = engine::Flat(camTarget->Position() - trackedAt) / seconds;
+    trackedAt = camTarget->Position();
+    // A jump, such as a trip through a door to another floor, is no run.
+    const engine::Vec3 measured = glm::length(run) <= kFastestRun ? run : engine::Vec3{};
+    targetVelocity += (measured - targetVelocity) * (1 - std::exp(-seconds / kRunSmoothing));
+    return targetVelocity * smoothness;
 }
 
 void CameraFollow::OnLateUpdate() {
     if (!camTarget) return;
-    Self().SetPosition(engine::SmoothDamp(Position(), RestingPlace(), velocity, smoothness, engine::Time::Delta()));
+    const float seconds = engine::Time::Delta();
+    // The damping lags as far behind a running target as its speed times the smooth time. Aiming that far ahead of it
+    // keeps it in the middle of the view, and a start or a stop only bends the camera's path, which has no corners.
+    const engine::Vec3 aim = RestingPlace() + Lead(seconds);
+    Self().SetPosition(engine::SmoothDamp(Position(), aim, velocity, smoothness, seconds));
 }
 
 void CameraFollow::HideLayerObject() {

@@ -18,6 +18,8 @@ public:
     float height = kUsualHeight;
     /// Sideways, along x.
     float offset = 0;
+    /// A move of its resting place, eased by whoever sets it: the display leans the view to uncover a sign.
+    engine::Vec3 lean{0};
     /// About the time it takes to catch up, in seconds.
     float smoothness = 0.15f;
     /// Bit n stands for layer n.
@@ -43,8 +45,19 @@ private:
     void OnLateUpdate() override;
     engine::Routine HandBack(engine::Ref<engine::Object> target, float seconds);
     engine::Vec3 RestingPlace() const;
+    /// How far ahead of the target to aim, from the way it has been running.
+    engine::Vec3 Lead(float seconds);
+    void TrackTarget();
+
+    /// Faster than anyone runs, in metres a second.
+    static constexpr float kFastestRun = 20;
+    /// Seconds over which the target's speed is averaged, which smooths out a stride that a wall cut short.
+    static constexpr float kRunSmoothing = 0.1f;
 
     engine::Vec3 velocity;
+    const engine::Object* tracked = nullptr;
+    engine::Vec3 trackedAt;
+    engine::Vec3 targetVelocity;
     engine::RoutineHandle glance;
 };
 

@@ -25,12 +25,28 @@ void Joystick::SetInvisible(bool invisible) {
     center->Require<engine::Rect>().alpha = knob->Require<engine::Rect>().alpha = invisible ? 0.0f : 1.0f;
 }
 
+namespace {
+
+using engine::Key;
+
+/// The arrow keys, or WASD, as the stick would point: up the screen is +y.
+Vec2 KeyDirection() {
+    if (engine::Interface::IsTyping()) return {};
+    const auto held = [](Key key) { return Input::KeyHeld(key) ? 1.0f : 0.0f; };
+    const Vec2 sum{held(Key::Right) - held(Key::Left), held(Key::Up) - held(Key::Down)};
+    return engine::Normalized({sum, 0});
+}
+
+}  // namespace
+
 void Joystick::OnUpdate() {
     // Whatever stops the clock, such as an ad, also covers the game and has the pointer to itself. So does a button
     // or a panel on which the press began: tapping one must not walk the avatar.
     const bool isForTheWorld = gripped || !engine::Interface::TookPress();
     if (!Input::PointerHeld() || engine::Time::Scale() == 0 || !isForTheWorld) {
         if (gripped) Release();
+        // The keys steer as a finger would, unseen; a finger that holds the stick comes first.
+        direction = engine::Time::Scale() == 0 ? Vec2{} : KeyDirection();
         return;
     }
 

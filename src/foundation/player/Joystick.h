@@ -5,7 +5,7 @@
 namespace foundation {
 
 /// The floating stick: a press anywhere but on a button or a panel puts it under the finger, and any drag gives a
-/// direction.
+/// direction. The arrow keys and WASD give one too, while no finger holds it.
 class Joystick : public engine::Component {
 public:
     /// The base and the knob: two images side by side on the screen's canvas.

@@ -3,9 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Input.h"
-#include "engine/ui/Interface.h"
 #include "online/Services.h"
 
 namespace foundation {
@@ -19,12 +16,6 @@ online::Messaging& Messaging() { return *online::Services::Get().messaging; }
 }  // namespace
 
 void FirebaseManager::OnFirstFrame() { Messaging().CheckDependencies({this, &FirebaseManager::Initialize}); }
-
-void FirebaseManager::OnUpdate() {
-    // In a text field the key only ends the typing, and has done so by now.
-    if (engine::Input::KeyPressed(engine::Key::Escape) && !wasTyping) engine::Application::Quit();
-    wasTyping = engine::Interface::IsTyping();
-}
 
 void FirebaseManager::Initialize(const online::Outcome& dependencies) {
     if (!dependencies.ok) {

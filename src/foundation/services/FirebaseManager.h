@@ -8,8 +8,7 @@
 
 namespace foundation {
 
-/// Joins the push-messaging topic and logs what arrives. Being there for the whole run, it also answers the back key,
-/// by quitting.
+/// Joins the push-messaging topic and logs what arrives.
 class FirebaseManager : public SingletonDontDestroyOnLoad<FirebaseManager> {
 public:
     static constexpr size_t kMaxLogSize = 16382;
@@ -22,14 +21,12 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void OnUpdate() override;
     void Initialize(const online::Outcome& dependencies);
     void OnMessage(const online::PushMessage& message);
     online::Reply<online::StepResult> OutcomeLog(std::string step);
     void Log(std::string_view line);
 
     std::string logText;
-    bool wasTyping = false;
 };
 
 /// Asks for the permission to show notifications, on a device that wants to be asked.

@@ -29,27 +29,22 @@ void CleanIndicator::OnFindReferences() { cleanTimerAnim->Listen("CleanDone", th
 void CleanIndicator::SetDirty(bool dirty) {
     dirtyObject->SetBool("IsDirty", dirty);
     Self().SetActive(dirty);
-    SetCleaner(nullptr);
+    Forget();
     if (!dirty) cleanTimerAnim->Rewind();
 }
 
-void CleanIndicator::OnTriggerStay(Collider& other) {
-    if (cleaner) return;
-    if (auto* arrived = other.Self().Get<CleanManager>()) SetCleaner(arrived);
+CleanIndicator::Role CleanIndicator::RoleOf(const Collider& other) const {
+    if (!other.Self().Get<CleanManager>()) return Role::None;
+    return other.HasTag(tags::kCleanRd) ? Role::Player : Role::Staff;
 }
 
-void CleanIndicator::OnTriggerExit(Collider& other) {
-    if (cleaner && &other.Self() == &cleaner->Self()) SetCleaner(nullptr);
-}
-
-void CleanIndicator::SetCleaner(Ref<CleanManager> arrived) {
-    cleaner = arrived;
+void CleanIndicator::OnCleanerChanged() {
     cleanTimerAnim->SetEnabled(static_cast<bool>(cleaner));
-    if (cleaner) cleanTimerAnim->SetFloat("speedClean", cleaner->timerClean);
+    if (cleaner) cleanTimerAnim->SetFloat("speedClean", cleaner->Get<CleanManager>()->timerClean);
 }
 
 void CleanIndicator::CleanDone() {
-    if (cleaner && cleaner->Self().HasTag(tags::kCleanRd)) foundation::PlaySfx(foundation::AudioTypeHash::Pickup);
+    if (cleanerRole == Role::Player) foundation::PlaySfx(foundation::AudioTypeHash::Pickup);
     foundation::FXManager::Show(&foundation::FXManager::cleanFX, Position());
     SetDirty(false);
     Self().GetInParents<RoomCtrl>()->Cleaned(*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/cleaning/CleaningSpot.h"
 #include "hotel/Forward.h"
 
 namespace hotel {
@@ -29,9 +30,11 @@ private:
 
 /// The spot where one dirty thing in a room is cleaned, by standing there until its timer ends. Its object is shown
 /// only while the thing is dirty; it carries a trigger, and the timer's picture beneath it. Cleaners walk right onto
-/// it.
-class CleanIndicator : public Component {
+/// it. The first cleaner or aura to arrive counts until it leaves.
+class CleanIndicator : public foundation::CleaningSpot {
 public:
+    CleanIndicator() : CleaningSpot(Takeover::KeepFirst) {}
+
     /// The thing, with the bool "IsDirty". It is not under the spot.
     Ref<Animator> dirtyObject;
     /// Its one clip, about a second long, runs at the speed of the float "speedClean" and ends in the event
@@ -43,15 +46,10 @@ public:
 
 private:
     void OnFindReferences() override;
-    void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
-    void OnTriggerStay(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
-
-    void SetCleaner(Ref<CleanManager> arrived);
+    /// Anyone with a CleanManager; the aura is the player.
+    Role RoleOf(const Collider& other) const override;
+    void OnCleanerChanged() override;
     void CleanDone();
-
-    /// The first to arrive, until it leaves.
-    Ref<CleanManager> cleaner;
 };
 
 }  // namespace hotel

@@ -35,10 +35,14 @@ void PlayerManager::OnUpdate() {
     // A pad that hides itself gives no exit.
     if (targetObj && !targetObj->IsRunning()) LeavePad();
 
-    const bool isRunning = foundation::Avatar::Current()->isMove;
-    if (isRunning != std::exchange(wasRunning, isRunning)) {
-        mayStartSpending = mayOfferToFinish = !isRunning && targetObj;
-        if (isRunning && targetObj) targetObj->StopSpend();
+    // A stop is awaited from the start of a run until the avatar is at rest on a pad, so that coming to rest a step
+    // before the pad is sensed, or beside a pad that then appears underfoot, still pays.
+    if (foundation::Avatar::Current()->isMove) {
+        if (!std::exchange(isStopAwaited, true) && targetObj) targetObj->StopSpend();
+        mayStartSpending = mayOfferToFinish = false;
+    } else if (isStopAwaited && targetObj) {
+        isStopAwaited = false;
+        mayStartSpending = mayOfferToFinish = true;
     }
     if (mayStartSpending) RestOnPad();
     if (mayOfferToFinish) OfferToFinish();

@@ -30,8 +30,9 @@ private:
 
     Ref<Pad> targetObj;
     Refs<Object> moneyObjects;
-    bool wasRunning = false;
-    // Each stop on a pad is good for one round of paying and one offer, so a pad that appears underfoot takes nothing.
+    bool isStopAwaited = true;
+    // Each stop on a pad is good for one round of paying and one offer, so the next pad that a purchase brings out
+    // underfoot takes nothing until the player has moved.
     bool mayStartSpending = false;
     bool mayOfferToFinish = false;
 };

@@ -32,9 +32,7 @@ constexpr float kReadingSeconds = 4.0f;
 
 const ZoneCtrl& FirstZone() { return *HotelCtrl::Instance()->listZones.front(); }
 
-const BuyPoint& ReceptionistPad() {
-    return *HotelCtrl::Instance()->deskManager->receptionistCtrlList.front()->buyPoint;
-}
+BuyPoint& ReceptionistPad() { return *HotelCtrl::Instance()->deskManager->receptionistCtrlList.front()->buyPoint; }
 
 bool IsAtDesk(Vec3 position) { return engine::FlatDistance(position, TutZone1::Instance()->deskPlace->Position()) < 1; }
 
@@ -48,7 +46,9 @@ void Concierge::OnUpdate() {
     const auto avatar = foundation::Avatar::Current();
     idleSeconds = avatar->isMove || avatar->IsStopped() ? 0 : idleSeconds + engine::Time::Delta();
 
-    const std::string_view advice = Advice();
+    const Line line = Advice();
+    const std::string_view advice = line.words;
+    subject = line.about;
     if (advice != text->Value()) {
         text->Set(advice);
         adviceSeconds = 0;
@@ -59,65 +59,70 @@ void Concierge::OnUpdate() {
     speech->SetActive(!advice.empty() && (adviceSeconds < kReadingSeconds || idleSeconds >= kPatienceSeconds));
 }
 
-std::string_view Concierge::Advice() const {
+Concierge::Line Concierge::Advice() const {
     if (std::ranges::any_of(givesWayTo, [](const auto& other) { return other->ActiveSelf(); })) return {};
     if (FirstZone().rooms.front()->isTutorial)
-        return "Your first guests! They pay at the desk, and tip after a good sleep.";
+        return {"Your first guests! They pay at the desk, and tip after a good sleep."};
     if (foundation::Avatar::Current()->IsStopped()) return {};
-    if (const std::string_view paper = PaperAdvice(); !paper.empty()) return paper;
+    if (const Line paper = PaperAdvice(); !paper.words.empty()) return paper;
     // Whoever has come this far knows the trade.
     if (GameManager::Instance()->levelExp > GameManager::kStaffLevel || ReceptionistPad().IsOwned()) return {};
-    if (const std::string_view tour = TourAdvice(); !tour.empty()) return tour;
-    return idleSeconds >= kPatienceSeconds ? IdleAdvice() : "";
+    if (const Line tour = TourAdvice(); !tour.words.empty()) return tour;
+    return idleSeconds >= kPatienceSeconds ? IdleAdvice() : Line{};
 }
 
-std::string_view Concierge::PaperAdvice() const {
+Concierge::Line Concierge::PaperAdvice() const {
     if (!FirstZone().toiletController->IsOpened()) return {};
-    if (ToiletLesson::IsDue()) return "The washroom needs paper. Fetch a roll from the store!";
+    if (ToiletLesson::IsDue()) return {"The washroom needs paper. Fetch a roll from the store!"};
     // Someone who found the store early has had no lesson, and the washroom may need nothing.
     const bool isWanted = std::ranges::any_of(FirstZone().toiletController->toiletPoints,
                                               [](const auto& point) { return point->paperReceiver->IsCalling(); });
     if (isWanted && rolls->Count() > 0 && engine::Prefs::GetInt("TutToilet") == 0)
-        return "Now take it to the washroom!";
+        return {"Now take it to the washroom!"};
     return {};
 }
 
-std::string_view Concierge::TourAdvice() const {
+Concierge::Line Concierge::TourAdvice() const {
     const bool isFirstRound = !TutZone1::Instance()->IsDone();
     if (isFirstRound && FirstZone().rooms.front()->IsDirty())
-        return "What a mess! Stand on each marked spot to clean it.";
+        return {"What a mess! Stand on each marked spot to clean it."};
 
     const auto& markers = foundation::DestinationArrowManager::Instance()->destinationArrowCtrls;
     if (markers.empty()) return {};
     if (!IsAtDesk(markers.back()->Position()))
-        return "Guests are waiting! Stand still on the pad to open another room.";
+        return {"Guests are waiting! Stand still on the pad to open another room."};
     if (IsAtDesk(foundation::Avatar::Current()->Position())) return {};
-    return isFirstRound ? "Welcome to your hotel! Stand behind the desk to check guests in."
-                        : "Well done! Now go back to the desk for the next guests.";
+    return {isFirstRound ? "Welcome to your hotel! Stand behind the desk to check guests in."
+                         : "Well done! Now go back to the desk for the next guests."};
 }
 
-std::string_view Concierge::IdleAdvice() const {
+Concierge::Line Concierge::IdleAdvice() const {
     const ZoneCtrl& zone = FirstZone();
-    const auto anyRoom = [&](auto test) {
-        return std::ranges::any_of(zone.rooms, [&](const auto& room) { return test(*room); });
+    const auto firstRoom = [&](auto test) -> RoomCtrl* {
+        const auto found = std::ranges::find_if(zone.rooms, [&](const auto& room) { return test(*room); });
+        return found == zone.rooms.end() ? nullptr : found->Get();
     };
 
-    if (anyRoom([](const RoomCtrl& room) { return CanAfford(*room.buyPoint); }))
-        return "You can afford another room. Stand on its pad!";
-    if (CanAfford(*zone.cleanerCtrl->buyPoint)) return "Hire a cleaner! The pad is at the end of the corridor.";
-    if (CanAfford(*zone.toiletController->buyPoint)) return "Open a washroom! The pad is at the end of the corridor.";
+    if (RoomCtrl* room = firstRoom([](const RoomCtrl& room) { return CanAfford(*room.buyPoint); }))
+        return {"You can afford another room. Stand on its pad!", room->buyPoint->Self()};
+    if (Pad& pad = *zone.cleanerCtrl->buyPoint; CanAfford(pad))
+        return {"Hire a cleaner! The pad is at the end of the corridor.", pad.Self()};
+    if (Pad& pad = *zone.toiletController->buyPoint; CanAfford(pad))
+        return {"Open a washroom! The pad is at the end of the corridor.", pad.Self()};
 
-    if (CanAfford(ReceptionistPad())) return "Hire a receptionist! The pad is beside the desk.";
+    if (CanAfford(ReceptionistPad()))
+        return {"Hire a receptionist! The pad is beside the desk.", ReceptionistPad().Self()};
 
-    const bool hasVacancy = anyRoom([](const RoomCtrl& room) { return room.IsOpened() && !room.isRoomBusy; });
-    if (hasVacancy)
-        return IsAtDesk(foundation::Avatar::Current()->Position()) ? ""
-                                                                   : "A room is free. Check guests in at the desk!";
-    if (HotelCtrl::Instance()->deskManager->moneyCollector->SumMoney() > 0)
-        return "Walk over the cash by the desk to pick it up.";
-    if (anyRoom([](const RoomCtrl& room) { return room.IsDirty(); }))
-        return "No room is free. Clean one that guests have left!";
-    return "Every room is taken. Guests leave tips by their doors.";
+    const Ref<Object> desk = TutZone1::Instance()->deskPlace;
+    if (firstRoom([](const RoomCtrl& room) { return room.IsOpened() && !room.isRoomBusy; })) {
+        if (IsAtDesk(foundation::Avatar::Current()->Position())) return {};
+        return {"A room is free. Check guests in at the desk!", desk};
+    }
+    if (MoneyCollector& cash = *HotelCtrl::Instance()->deskManager->moneyCollector; cash.SumMoney() > 0)
+        return {"Walk over the cash by the desk to pick it up.", cash.Self()};
+    if (RoomCtrl* room = firstRoom([](const RoomCtrl& room) { return room.IsDirty(); }))
+        return {"No room is free. Clean one that guests have left!", room->Self()};
+    return {"Every room is taken. Guests leave tips by their doors."};
 }
 
 }  // namespace hotel

@@ -16,17 +16,27 @@ public:
     /// It is silent while any of these shows.
     Refs<Object> givesWayTo;
 
+    /// What the words that show speak of, beside the markers; empty when they speak of nothing in particular.
+    Ref<Object> Subject() const { return subject; }
+
 private:
+    /// Words, and the thing they speak of when it has no marker.
+    struct Line {
+        std::string_view words;
+        Ref<Object> about;
+    };
+
     void OnFindReferences() override;
     void OnUpdate() override;
 
     /// Each is empty when it has nothing to say.
-    std::string_view Advice() const;
-    std::string_view PaperAdvice() const;
-    std::string_view TourAdvice() const;
-    std::string_view IdleAdvice() const;
+    Line Advice() const;
+    Line PaperAdvice() const;
+    Line TourAdvice() const;
+    Line IdleAdvice() const;
 
     Ref<ReceiveToiletPaper> rolls;
+    Ref<Object> subject;
     float idleSeconds = 0;
     /// Since the advice last changed.
     float adviceSeconds = 0;

@@ -28,9 +28,21 @@ void ButtonChangeGemToCash::OnClick() {
 }
 
 void SkinChangeByTime::OnFirstFrame() {
-    constexpr float kSecondsPerSet = 7;
-    InvokeRepeating("Change", 0, kSecondsPerSet, &SkinChangeByTime::Change);
+    // The first change is made at once but without the shrinking, which would open the panel on empty stands.
+    currentImageIndex = (currentImageIndex + 1) % imageForChanges.size();
+    for (size_t i = 0; i < skinImages.size(); ++i) skinImages[i]->sprite = imageForChanges[currentImageIndex].at(i);
 }
+
+// Each time the panel opens, its figures stand in full and the next change is a whole round away: one that was
+// shrinking when the panel closed would otherwise open it on empty stands.
+void SkinChangeByTime::OnEnable() {
+    constexpr float kSecondsPerSet = 7;
+    KillTweens();
+    for (const auto& image : skinImages) image->Self().SetLocalScale(1);
+    InvokeRepeating("Change", kSecondsPerSet, kSecondsPerSet, &SkinChangeByTime::Change);
+}
+
+void SkinChangeByTime::OnDisable() { CancelInvoke("Change"); }
 
 void SkinChangeByTime::Change() {
     using engine::Ease;

@@ -48,6 +48,8 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Change();
 
     size_t currentImageIndex = 0;

@@ -9,6 +9,10 @@ namespace {
 
 constexpr char kPetKey[] = "CurrentPetIndex";
 constexpr float kWalkingSpeed = 0.1f;
+// Where the pet stands by the avatar: to one side and a little nearer the camera, which looks toward -z. Behind the
+// avatar, it would seem to sit on its head.
+constexpr float kHeelAside = 0.9f;
+constexpr float kHeelNearer = 0.45f;
 
 }  // namespace
 
@@ -20,8 +24,10 @@ void PetManager::OnCreateInstance() {
 
 void PetManager::OnUpdate() {
     pets[currentPetIndex]->SetBool("isWalking", glm::length(navMeshAgent->Velocity()) > kWalkingSpeed);
-    const engine::Vec3 target = followTarget->Position();
-    if (engine::Distance(Position(), target) > kFollowDistance) navMeshAgent->SetDestination(target);
+    const engine::Vec3 owner = followTarget->Position();
+    const float side = Position().x < owner.x ? -1.0f : 1.0f;
+    const engine::Vec3 heel = owner + engine::Vec3(side * kHeelAside, 0, kHeelNearer);
+    if (engine::FlatDistance(Position(), heel) > kFollowDistance) navMeshAgent->SetDestination(heel);
 }
 
 void PetManager::ChangePet(int index) {

@@ -15,8 +15,8 @@ namespace meta {
 /// Shows the chosen pet, and trots after the avatar with the navigation agent on its object.
 class PetManager : public foundation::QuietSingleton<PetManager> {
 public:
-    /// Nearer than this, the pet only finishes the way that it is on.
-    static constexpr float kFollowDistance = 2;
+    /// Nearer than this to its place by the avatar, the pet only finishes the way that it is on.
+    static constexpr float kFollowDistance = 1.2f;
 
     Ref<Object> followTarget;
     /// By pet id, each with the bool "isWalking".

@@ -8,34 +8,29 @@
 #include "pool/tables/PoolTables.h"
 
 namespace pool {
-namespace {
-
-bool Cleans(const Collider& other) { return other.HasTag(tags::kPlayer) || other.HasTag(tags::kCleaner); }
-
-}  // namespace
-
 void Indicator::SetDirty(bool value) {
     dirty = value;
-    timer = 0;
+    ResetProgress();
     SetShown(signs, dirty);
     if (fill) fill->fillAmount = 0;
 }
 
-void Indicator::OnTriggerStay(Collider& other) {
-    if (!dirty || !Cleans(other)) return;
+Indicator::Role Indicator::RoleOf(const Collider& other) const {
+    if (!dirty) return Role::None;
+    if (other.HasTag(tags::kPlayer)) return Role::Player;
+    return other.HasTag(tags::kCleaner) ? Role::Staff : Role::None;
+}
+
+void Indicator::OnCleaning(const Collider& /*other*/, Role role) {
     attended.Emit(true);
 
     const float cleanTime = PoolTimings::Load().cleanTime;
-    timer += engine::Time::Delta();
-    if (fill) fill->fillAmount = timer / cleanTime;
-    if (!engine::Time::Reached(timer, cleanTime)) return;
+    const bool done = Advance(engine::Time::Delta(), cleanTime);
+    if (fill) fill->fillAmount = Progress() / cleanTime;
+    if (!done) return;
     SetDirty(false);
     ShowSparkle(Position());
-    cleaned.Emit(other.HasTag(tags::kPlayer));
-}
-
-void Indicator::OnTriggerExit(Collider& other) {
-    if (dirty && Cleans(other)) attended.Emit(false);
+    cleaned.Emit(role == Role::Player);
 }
 
 void ShowSparkle(Vec3 position) { foundation::FXManager::Show(&foundation::FXManager::cleanFX, position); }

@@ -3,14 +3,18 @@
 #include <algorithm>
 
 #include "engine/scene/Signal.h"
+#include "foundation/cleaning/CleaningSpot.h"
 #include "pool/Forward.h"
 #include "pool/state/AudioManagerPool.h"
 
 namespace pool {
 
 /// The spot where the player or a "Cleaner" stands to clean something. Its object carries a trigger, and stays active.
-class Indicator : public Component {
+/// Everyone on it cleans at once, so two clean it in half the time.
+class Indicator : public foundation::CleaningSpot {
 public:
+    Indicator() : CleaningSpot(Takeover::Everyone) {}
+
     /// The dirt sign with its ring, shown while dirty.
     Refs<Object> signs;
     Ref<engine::Image> fill;
@@ -26,11 +30,12 @@ public:
 
 private:
     void OnCreate() override { SetDirty(dirty); }
-    void OnTriggerStay(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
+    /// The player and the "Cleaner"s, while it is dirty.
+    Role RoleOf(const Collider& other) const override;
+    void OnCleaning(const Collider& other, Role role) override;
+    void OnLeft(const Collider& /*other*/) override { attended.Emit(false); }
 
     bool dirty = false;
-    float timer = 0;
 };
 
 /// The glitter of something that has just been cleaned.

@@ -32,7 +32,7 @@ void PlayerSpend::OnTriggerEnter(Collider& other) {
     if (!entered || !entered->TakesCash()) return;
     if (pad) LeavePad();
     pad = entered;
-    appearedUnderfoot = !IsMoving();
+    appearedUnderfoot = !IsMoving() && hasPaidAtThisStop;
 }
 
 void PlayerSpend::OnTriggerStay(Collider& other) {
@@ -40,7 +40,7 @@ void PlayerSpend::OnTriggerStay(Collider& other) {
     if (!pad) return OnTriggerEnter(other);
     if (&other.Self() != &pad->Self()) return;
 
-    if (IsMoving()) appearedUnderfoot = false;
+    if (IsMoving()) appearedUnderfoot = hasPaidAtThisStop = false;
     // An annex upgrade takes one more tick when its price has run out, and that tick is free.
     const bool isBroke = GameManager::Instance()->collectedMoney == 0 && pad->PurchaseAmount() > 0;
     if (isBroke || appearedUnderfoot || engine::Input::PointerHeld()) {
@@ -56,6 +56,7 @@ void PlayerSpend::OnTriggerExit(Collider& other) {
 }
 
 void PlayerSpend::OnUpdate() {
+    if (IsMoving()) hasPaidAtThisStop = false;
     // A pad that hides itself gives no exit.
     if (pad && !pad->IsRunning()) LeavePad();
 }
@@ -65,7 +66,7 @@ void PlayerSpend::Pay() {
     const int slice = SliceFor(pad->PurchaseAmount());
     const int amount = std::min({slice, game.collectedMoney, std::max(pad->PurchaseAmount(), 0)});
     if (amount == slice) SpendAnimation();
-    hasPaid = true;
+    hasPaid = hasPaidAtThisStop = true;
     game.ReduceMoney(amount);
     pad->ReduceMoney(amount);
     if (pad->IsRunning()) return;

@@ -28,8 +28,10 @@ private:
     Ref<Pad> pad;
     bool hasPaid = false;
     bool hasOffered = false;
-    /// A pad that appears underfoot takes nothing until the player has moved.
+    /// The next pad that a purchase brings out underfoot takes nothing until the player has moved; one that appears
+    /// under a player who has paid nothing since stopping is stood on like any other.
     bool appearedUnderfoot = false;
+    bool hasPaidAtThisStop = false;
 };
 
 /// How much a full tick takes from a pad that has this much left.

@@ -55,8 +55,8 @@ void GameManager::OnFirstFrame() {
     UpdateMoney();
     UpdateGem();
     bus::Send(keys::LevelText, level);
-    // Before the first star there is no target, and the bar would take that for the top.
-    if (maxStar > 0) bus::Send(keys::UpdateStar, collectedStar, maxStar);
+    // Before the first star there is no target yet: that star brings the first level, and the bar says so.
+    bus::Send(keys::UpdateStar, collectedStar, maxStar > 0 ? maxStar : collectedStar + 1);
 }
 
 void GameManager::OnPause(bool paused) {

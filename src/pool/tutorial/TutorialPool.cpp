@@ -150,7 +150,7 @@ void TutorialPool::FollowCouple() {
     couple->bather->agent->speed = 4.8f;
     couple->mudBathTime = couple->saunaTime = 2;
     playerHold->maxSlotAmount = 1;
-    Say("Off they go to get changed.");
+    Say("Off they go to get changed.", couple->bather->Self());
 }
 
 Routine TutorialPool::Clean(Ref<Soilable> facility, std::string_view words) {
@@ -227,7 +227,8 @@ void TutorialPool::StepDone() {
     guidance::FinishStep();
 }
 
-void TutorialPool::Say(std::string_view words) const {
+void TutorialPool::Say(std::string_view words, Ref<Object> about) {
+    subject = about;
     SetShown(speech, !words.empty());
     if (advice) advice->Set(words);
 }

@@ -24,6 +24,8 @@ public:
     static bool IsPending();
     /// Where the player is being sent now, if anywhere.
     Ref<Object> Goal() const { return goal; }
+    /// What the words that show speak of, if anything.
+    Ref<Object> Subject() const { return subject ? subject : goal; }
 
     // Two more lessons, which are not part of the round.
     Routine AttackThief();
@@ -49,7 +51,7 @@ private:
     void PointAt(Object& place, std::string_view words, float markerDelay,
                  int style = foundation::guidance::kPlaceStyle);
     void StepDone();
-    void Say(std::string_view words) const;
+    void Say(std::string_view words, Ref<Object> about = nullptr);
     /// Sets `hasCome` when the signal is next emitted.
     void Expect(engine::Signal<>& signal);
     Routine Next(engine::Signal<>* signal);
@@ -61,6 +63,7 @@ private:
 
     Ref<GuestCouple> couple;
     Ref<Object> goal;
+    Ref<Object> subject;
     bool hasCome = false;
 };
 

@@ -8,36 +8,24 @@
 
 namespace restaurant {
 
-namespace {
-
-bool IsPlayer(const Clean& clean) { return clean.Self().HasTag(tags::kPlayer); }
-
-}  // namespace
+Ref<Clean> CleanIndicator::Cleaner() const { return cleaner ? cleaner->Get<Clean>() : nullptr; }
 
 void CleanIndicator::OnFindReferences() {
     cleanTimerAnim->Listen("CleanDone", this, &CleanIndicator::CleanDone);
-    SetCleaner(nullptr);
+    Forget();
 }
 
-void CleanIndicator::OnTriggerStay(Collider& other) {
-    auto* newcomer = other.Self().Get<Clean>();
-    if (!newcomer || newcomer->stopSpend) return;
-    // A cleaner takes over from the player, and nobody from a cleaner.
-    if (!cleaner || (IsPlayer(*cleaner) && !IsPlayer(*newcomer))) SetCleaner(newcomer);
+CleanIndicator::Role CleanIndicator::RoleOf(const Collider& other) const {
+    const auto* clean = other.Self().Get<Clean>();
+    if (!clean || clean->stopSpend) return Role::None;
+    return other.HasTag(tags::kPlayer) ? Role::Player : Role::Staff;
 }
 
-void CleanIndicator::OnTriggerExit(Collider& other) {
-    if (cleaner && &other.Self() == &cleaner->Self()) SetCleaner(nullptr);
-}
-
-void CleanIndicator::SetCleaner(Ref<Clean> newcomer) {
-    cleaner = newcomer;
-    cleanTimerAnim->SetEnabled(static_cast<bool>(cleaner));
-}
+void CleanIndicator::OnCleanerChanged() { cleanTimerAnim->SetEnabled(static_cast<bool>(cleaner)); }
 
 void CleanIndicator::CleanDone() {
     cleanTimerAnim->Rewind();
-    SetCleaner(nullptr);
+    Forget();
     Self().SetActive(false);
     EatTime& table = *Self().GetInParents<EatTime>();
     foundation::FXManager::Show(&foundation::FXManager::cleanFX, table.eatTable->Position());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/cleaning/CleaningSpot.h"
 #include "restaurant/Forward.h"
 
 namespace restaurant {
@@ -12,24 +13,24 @@ public:
 };
 
 /// The marker of a dirty table, which is cleaned by standing in it until the countdown ends. Its object is tagged
-/// "CleanIndicator" and carries a trigger; cleaners walk right onto it.
-class CleanIndicator : public Component {
+/// "CleanIndicator" and carries a trigger; cleaners walk right onto it. A cleaner takes over from the player, and
+/// nobody from a cleaner.
+class CleanIndicator : public foundation::CleaningSpot {
 public:
+    CleanIndicator() : CleaningSpot(Takeover::StaffOverPlayer) {}
+
     /// Its one clip is the countdown, and ends in the event "CleanDone". The marker enables and rewinds it.
     Ref<Animator> cleanTimerAnim;
 
     /// Empty while nobody is cleaning.
-    Ref<Clean> Cleaner() const { return cleaner; }
+    Ref<Clean> Cleaner() const;
 
 private:
     void OnFindReferences() override;
-    void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
-    void OnTriggerStay(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
-    void SetCleaner(Ref<Clean> newcomer);
+    /// Anyone with a Clean that may clean now; the player is tagged "Player".
+    Role RoleOf(const Collider& other) const override;
+    void OnCleanerChanged() override;
     void CleanDone();
-
-    Ref<Clean> cleaner;
 };
 
 }  // namespace restaurant

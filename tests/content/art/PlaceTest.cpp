@@ -12,6 +12,8 @@ protected:
     /// Where the player ends after pushing from `from` toward `to`.
     Vec3 Push(Vec3 from, Vec3 to) {
         auto& player = engine::Object::Create("Player", from).Add<engine::CharacterController>();
+        // Straight on, without being steered round what it meets, so that it shows where that stands.
+        player.maxTurn = 0;
         for (int i = 0; i < 100; ++i) player.Move((to - from) / 100.0f);
         return player.Position();
     }

@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/player/Avatar.h"
+#include "foundation/player/CameraFollow.h"
 #include "playtest/Controls.h"
 
 namespace content::widgets {
@@ -49,6 +51,22 @@ TEST_F(WidgetsTest, APopupCoversTheScreenAndComesBackAfterBeingScaledAway) {
     }
 }
 
+TEST_F(WidgetsTest, AFailureNamesWhatAPathMatchedAndWhereTheLastTapWent) {
+    ExpectRefused("Nowhere", "nothing that is showing matches it");
+
+    // An opener and its panel that share a name: the tap goes to a button of the panel, and a stall says so.
+    AddButton(screen, "Menu", Bottom(0, 100), "Menu");
+    const Popup panel = AddPopup(screen, "Menu", "Menu");
+    panel.container.SetActive(true);
+    TapButton(bot, "Menu");
+    const auto stall = [&] { WaitUntilHidden(bot, "Menu", 0.1f); };
+    EXPECT_THAT(stall, ThrowsMessage<Failure>(HasSubstr("it matches Test/Menu, Test/Menu")));
+    EXPECT_THAT(stall, ThrowsMessage<Failure>(HasSubstr("the last tap by name: \"Menu\" went to Test/Menu/")));
+
+    panel.container.SetActive(false);
+    EXPECT_THAT([&] { ReadText(bot, "Menu/Nothing"); }, ThrowsMessage<Failure>(HasSubstr("nothing that is showing")));
+}
+
 TEST_F(WidgetsTest, TheSideButtonsKeepToTheWindowsEdges) {
     const auto& left = engine::FindByName("ButtonLeft")->Require<Rect>();
     const auto& right = engine::FindByName("ButtonRight")->Require<Rect>();
@@ -75,27 +93,30 @@ TEST_F(WidgetsTest, TheTopBarKeepsToTheWindowsCorners) {
     }
 }
 
-TEST_F(WidgetsTest, ASideButtonMakesWayForASignBehindIt) {
-    // The puzzle's home has a camera that stands still and nothing of its own that a button must make way for.
-    bot.LaunchInto("Home");
-    Object& column = AddSideColumn(AddScreen("Test", 1000), Side::Right);
+TEST_F(WidgetsTest, TheViewLeansToUncoverASignThatASideButtonHidesWhileThePlayerStandsStill) {
+    Object& screen = Launch();
+    // The display's own buttons stand aside, so that only the test's column is in play.
+    engine::FindByName("Sides")->SetActive(false);
+    Object& column = AddSideColumn(screen, Side::Right);
     const Rect& over = AddOpener(column, "Over", icons::Gear(), "", Tone::Blue).button.Self().Require<Rect>();
-    const Rect& clear = AddOpener(column, "Clear", icons::Gear(), "", Tone::Blue).button.Self().Require<Rect>();
-    bot.Step();
+    const auto follow = foundation::CameraFollow::Instance();
+    follow->SetCamTarget(foundation::Avatar::Current()->Self());
+    bot.Wait(4);
 
     const engine::Camera& camera = *engine::Camera::Main();
-    Object& sign =
-        AddWallCanvas(Object::Create("Board"), "Lettering", camera.ScreenToWorld(PixelOf(over.Self()), 20), {120, 60});
-    // Another, inward of the other button, whose edge alone that covers.
-    const Vec2 beside = PixelOf(clear.Self()) - Vec2(166 * engine::Canvas::PixelsPerUnit(), 0);
-    AddWallCanvas(Object::Create("Board"), "Lettering", camera.ScreenToWorld(beside, 20), {120, 60});
-    bot.Wait(1);
-    EXPECT_LT(over.alpha, 0.5f);
-    EXPECT_EQ(clear.alpha, 1);
-
-    sign.SetActive(false);
-    bot.Wait(1);
+    const Object& sign =
+        AddWallCanvas(Object::Create("Board"), "Lettering", camera.ScreenToWorld(PixelOf(over.Self()), 20), {60, 40});
+    const auto seenAt = [&] { return engine::Canvas::FromScreen(Vec2(camera.WorldToScreen(sign.Position()))).x; };
+    bot.Wait(1.5f);
     EXPECT_EQ(over.alpha, 1);
+    EXPECT_LT(seenAt(), over.Centre().x - over.Size().x / 2);
+
+    // Running, the view follows the avatar alone.
+    bot.Press({270, 300});
+    bot.DragTo({270, 360});
+    bot.Wait(0.6f);
+    EXPECT_EQ(follow->lean, Vec3(0));
+    bot.Release();
 }
 
 TEST_F(WidgetsTest, TheBotRefusesWhatAPlayerCouldNotTap) {

@@ -130,10 +130,12 @@ TEST_F(Capsule, DoesNotSqueezeThroughANarrowGapButPassesUnderALintel) {
 }
 
 TEST_F(Capsule, SlidesAlongARowOfFurnitureWithoutCatchingInTheGaps) {
+    // Sliding alone: steering would take it round the nearer end of the row.
+    capsule.maxTurn = 0;
     for (float gap : {0.1f, 0.3f, 0.5f, 0.75f}) {
         for (float angle : {30.0f, 60.0f, 80.0f}) {
             Object& row = Object::Create("Row", {0, 0, 2});
-            for (int i = 0; i < 12; ++i) AddSolid(row, {0.8f, 1, 0.6f}, {float(i) * (0.8f + gap), 0, 0});
+            for (int i = 0; i < 30; ++i) AddSolid(row, {0.8f, 1, 0.6f}, {float(i) * (0.8f + gap), 0, 0});
             AddRoundSolid(row, 0.3f, 1, {-0.7f - gap, 0, 0});
             capsule.Self().SetPosition({-0.7f - gap, 0, 1});
             const Vec3 stride = 0.1f * Vec3(std::cos(glm::radians(angle)), 0, std::sin(glm::radians(angle)));
@@ -144,6 +146,59 @@ TEST_F(Capsule, SlidesAlongARowOfFurnitureWithoutCatchingInTheGaps) {
             row.Destroy();
             Step(1);
         }
+    }
+}
+
+TEST_F(Capsule, FindsTheGapThatItPointsRoughlyAtButNotOneFarAside) {
+    // A wall along x at z = 2 with a doorway 1.2 m wide round x = 0. Each push goes straight at the wall.
+    Object& wall = Object::Create("Wall", {0, 0, 2});
+    AddSolid(wall, {10, 2, 0.2f}, {-5.6f, 0, 0});
+    AddSolid(wall, {10, 2, 0.2f}, {5.6f, 0, 0});
+    for (const auto& [aside, passes] : {std::pair(0.0f, true), {0.7f, true}, {-1.1f, true}, {3.0f, false}}) {
+        SCOPED_TRACE(testing::Message() << "starting " << aside << " m aside");
+        capsule.Self().SetPosition({aside, 0, 0});
+        Push({0, 0, 0.1f}, 60);
+        EXPECT_EQ(capsule.Position().z > 3, passes);
+        if (!passes) {
+            EXPECT_THAT(capsule.Position(), IsAt({aside, 0, 1.5f}));
+        }
+    }
+}
+
+TEST_F(Capsule, GoesRoundAConvexCornerButStopsAtAFlatFace) {
+    AddBarrier(Object::Create("Bed", {0, 0, 2}), {2, 1, 1});
+    for (const auto& [aside, passes] : {std::pair(1.0f, true), {-1.2f, true}, {0.0f, false}}) {
+        SCOPED_TRACE(testing::Message() << "starting " << aside << " m aside");
+        capsule.Self().SetPosition({aside, 0, 0});
+        Push({0, 0, 0.1f}, 60);
+        EXPECT_EQ(capsule.Position().z > 3, passes);
+    }
+}
+
+TEST_F(Capsule, KeepsClearOfOthersWhereThereIsRoomButIsNeverShutInByThem) {
+    Volume other;
+    other.center = {0, 2};
+    other.radius = 0.3f;
+    const std::vector others{other};
+    for (const float corridor : {0.0f, 1.2f}) {
+        SCOPED_TRACE(testing::Message() << "in a corridor " << corridor << " m wide");
+        Object& walls = Object::Create("Walls");
+        if (corridor > 0) {
+            AddSolid(walls, {0.2f, 2, 10}, {corridor / 2 + 0.1f, 0, 0});
+            AddSolid(walls, {0.2f, 2, 10}, {-corridor / 2 - 0.1f, 0, 0});
+        }
+        capsule.Self().SetPosition({0, 0, 0});
+        float nearest = 10;
+        for (int i = 0; i < 60; ++i) {
+            capsule.Move({0, 0, 0.1f}, others);
+            nearest = std::min(nearest, other.DistanceTo(OnFloor(capsule.Position())));
+        }
+        EXPECT_GT(capsule.Position().z, 4);
+        if (corridor == 0) {
+            EXPECT_GE(nearest, 0.4f - 0.01f);
+        }
+        walls.Destroy();
+        Step(1);
     }
 }
 

@@ -166,5 +166,41 @@ TEST_F(PointerTest, AFieldEditsWholeCharactersWhileItHasTheKeyboard) {
     EXPECT_THAT(heard, ElementsAre("submitted Zoë", "finished Zoë", "finished Zoë\uFFFD"));
 }
 
+TEST_F(PointerTest, EscapeAndEnterPressTheButtonsOfTheTopmostPanel) {
+    const auto press = [&](Key key) {
+        Send({.kind = Kind::Key, .key = key});
+        return Interface::TookKey(key);
+    };
+    const auto keyed = [&](Object& parent, std::string name, Key key, Vec2 at) {
+        AddButton(parent, std::move(name), At(at.x, at.y, 100, 100)).shortcut = key;
+    };
+    keyed(screen, "main on the display", Key::Enter, {-300, 0});
+    EXPECT_FALSE(press(Key::Escape) || press(Key::Enter)) << "outside a panel the keys are the game's";
+
+    Object& panel = AddRect(screen, "Panel").Self();
+    AddRect(panel, "Dimmer", Window()).blocksPointer = true;
+    keyed(panel, "close", Key::Escape, {300, 300});
+    keyed(panel, "main", Key::Enter, {0, 0});
+    Object& popup = AddRect(Canvas::OnScreen(Object::Create("Overlay"), 1).Self(), "Popup").Self();
+    AddRect(popup, "Dimmer", Window()).blocksPointer = true;
+    keyed(popup, "hidden close", Key::Escape, {300, 300});
+    popup.Child("hidden close").SetActive(false);
+    EXPECT_TRUE(press(Key::Escape) && press(Key::Enter)) << "a popup that must be answered keeps the keys";
+    EXPECT_THAT(TakeClicks(), IsEmpty());
+
+    popup.SetActive(false);
+    EXPECT_TRUE(press(Key::Escape) && press(Key::Enter));
+    EXPECT_THAT(TakeClicks(), ElementsAre("close", "main"));
+    keyed(panel, "another main", Key::Enter, {0, -200});
+    EXPECT_TRUE(press(Key::Enter)) << "two main buttons leave the choice to the player";
+    EXPECT_THAT(TakeClicks(), IsEmpty());
+
+    Text& text = AddText(panel, "Name", Sized(400, 100), "");
+    text.Self().Add<TextInput>().text = text;
+    Tap({0, 0});
+    EXPECT_TRUE(press(Key::Escape));
+    EXPECT_THAT(TakeClicks(), IsEmpty()) << "in a field Escape only ends the typing";
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/ModeTest.h"
 #include "foundation/core/Keys.h"
+#include "foundation/player/CameraFollow.h"
 
 namespace foundation {
 namespace {
@@ -92,6 +93,31 @@ TEST_F(PlayerTest, TheCameraVisitsASpotAndComesBackAtItsUsualHeight) {
     EXPECT_THAT(camera.Position(), IsNear(home + Vec3(10, -5, -5), 0.01f));
     Run(1.5f);
     EXPECT_THAT(camera.Position(), IsNear(home, 0.01f));
+}
+
+TEST_F(PlayerTest, TheCameraKeepsARunningAvatarInTheMiddleWithoutJerks) {
+    CameraFollow& camera = *CameraFollow::Instance();
+    const Vec3 resting = camera.Position() - avatar->Position();
+    Vec3 lastStep{};
+    float hardestChange = 0;
+    const auto watch = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            const Vec3 before = camera.Position();
+            Step(1);
+            const Vec3 step = camera.Position() - before;
+            hardestChange = std::max(hardestChange, glm::length(step - lastStep));
+            lastStep = step;
+        }
+    };
+    Pointer(Press, kFinger);
+    Pointer(Move, kFinger + Vec2(0, 30));
+    watch(90);
+    EXPECT_THAT(camera.Position(), IsNear(avatar->Position() + resting, 0.05f)) << "while it runs";
+    Pointer(Release, kFinger);
+    watch(90);
+    EXPECT_THAT(camera.Position(), IsNear(avatar->Position() + resting, 0.01f)) << "once it stands";
+    // A step of a camera that is 5.5 m a second fast is 0.09 m: none changes by more than a third of that.
+    EXPECT_LT(hardestChange, 0.03f);
 }
 
 }  // namespace

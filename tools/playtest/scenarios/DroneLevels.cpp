@@ -1,12 +1,20 @@
 #include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include <fmt/ranges.h>
 
 #include "content/scenes/hotel/FloorPlan.h"
 #include "drone/board/GameplayController.h"
 #include "drone/board/GameplayLevel.h"
 #include "drone/board/GameplayNode.h"
+#include "drone/rules/LevelLayout.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/Application.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "foundation/save/RecordFile.h"
 #include "foundation/save/SharedSave.h"
@@ -85,9 +93,11 @@ void LoseUndoAndBan(Bot& bot) {
     bot.Wait(0.6f);
     bot.Milestone("targets");
     TapNode(bot, 4);
-    bot.Expect(GreenNodes().Empty(), "a stray tap drops the selection");
+    bot.Expect(GreenNodes().Empty(), "a stray tap hides the targets");
     TapNode(bot, 3);
-    bot.Expect(GreenNodes() == NodeSet{2, 5}, "one tap brings the targets back");
+    bot.Expect(GreenNodes().Empty(), "the drone is still chosen, and a tap on it lets it go");
+    TapNode(bot, 3);
+    bot.Expect(GreenNodes() == NodeSet{2, 5}, "one tap more brings the targets back");
     TapNode(bot, 3);
     bot.Expect(GreenNodes().Empty(), "a second tap drops the selection");
 
@@ -97,7 +107,10 @@ void LoseUndoAndBan(Bot& bot) {
     bot.Expect(Game().Occupied().enemyBlockedNodes == NodeSet{1} && Game().Occupied().playerBlockedNodes == NodeSet{3},
                "the turn is undone");
     bot.Step();
-    bot.Expect(!CanTap("Undo"), "no ad is offered for undoing nothing");
+    bot.Expect(CanTap("Undo"), "undo is still offered at the start");
+    PayWithAnAd(bot, "Undo");
+    bot.Expect(Game().Occupied().enemyBlockedNodes == NodeSet{1} && Game().Occupied().playerBlockedNodes == NodeSet{3},
+               "an undo at the start changes nothing");
 
     MoveDrone(bot, 3, 5);
     PayWithAnAd(bot, "Ban");
@@ -171,37 +184,115 @@ void WinCoinsForTheHotel(Bot& bot, UserJson expected) {
     bot.Quit();
 }
 
+int LevelCount() { return static_cast<int>(drone::LevelLayout::All().size()); }
+
+/// The first level with a one-way and a closed path, and a drone of the player's beside one of them at the start,
+/// with that path's other end free.
+std::optional<int> LevelWithRestrictedPaths() {
+    const auto& levels = drone::LevelLayout::All();
+    for (int index = 0; index < std::ssize(levels); ++index) {
+        const drone::LevelLayout& level = levels[index];
+        const auto has = [&](auto test) { return std::ranges::any_of(level.paths, test); };
+        if (!has(&drone::LevelPath::isOneWay) || !has([](const auto& path) { return !path.isOpen; })) continue;
+        const drone::Board board = level.MakeBoard();
+        NodeSet taken;
+        for (const auto* nodes : {&level.playerSpawnNodes, &level.enemySpawnNodes, &level.blockerSpawnNodes}) {
+            for (const int node : *nodes) taken.Add(node);
+        }
+        for (const int from : level.playerSpawnNodes) {
+            if (!(board.GetNearByNodes(from) - board.StraightSteps(from) - taken).Empty()) return index;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Closed paths draw no line and one-way paths point their way, and a tap on a neighbour across either sends the drone
+/// along the route that the paths allow, or nowhere.
+void RestrictedPaths(Bot& bot) {
+    const GameplayController& game = Game();
+    const drone::LevelLayout& level = game.SelectedLevel()->layout;
+    const drone::Board board = level.MakeBoard();
+    const auto lines = engine::FindAll<drone::PathLineRenderer>();
+    bot.ExpectEqual(lines.size(),
+                    static_cast<std::size_t>(std::ranges::count(level.paths, true, &drone::LevelPath::isOpen)),
+                    "the lines, one for each open path");
+    for (const drone::LevelPath& path : level.paths) {
+        const engine::Vec3 a = game.GetSpawnedNode(path.IDOfA)->Position();
+        const engine::Vec3 b = game.GetSpawnedNode(path.IDOfB)->Position();
+        const auto alongIt = [&](const auto& line) {
+            const auto& points = line->lineRenderer.at(0)->points;
+            const engine::Vec3 flat(1, 0, 1);
+            return distance(points.front() * flat, a * flat) < 0.1f && distance(points.back() * flat, b * flat) < 0.1f;
+        };
+        const auto line = std::ranges::find_if(lines, alongIt);
+        if (!path.isOpen) {
+            bot.Expect(line == lines.end(), "a closed path draws no line");
+        } else if (path.isOneWay) {
+            bot.Expect(line != lines.end() && !(*line)->arrows.empty() && dot((*line)->arrows[0]->Forward(), b - a) > 0,
+                       "a one-way path's arrows point from its start to its end");
+        }
+    }
+    bot.Milestone("one-way and closed paths");
+
+    const drone::Occupancy occupancy = game.Occupied();
+    for (const int from : occupancy.playerBlockedNodes) {
+        for (const int to : board.GetPlayerCanMoveNodes(from, occupancy) - board.StraightSteps(from)) {
+            const drone::MovePath route = board.PlayerRoute(from, to);
+            const int step = route.size() >= 2 ? route[1] : 0;
+            const bool goes = board.GetPlayerCanMoveNodes(from, occupancy).Contains(step);
+            TapNode(bot, from);
+            bot.Expect(GreenNodes().Contains(to), "a neighbour across a closed or one-way path is offered");
+            TapNode(bot, to);
+            bot.WaitUntil("the turn is over", [&] { return game.TakesTaps() || !game.IsPlaying(); });
+            bot.Expect(game.Occupied().playerBlockedNodes.Contains(goes ? step : from),
+                       goes ? "the drone takes the first step of the route that the paths allow"
+                            : "with no such route the drone stays");
+            bot.Milestone(goes ? "round a restricted path" : "no way along a restricted path");
+            return;
+        }
+    }
+    bot.Fail("a drone beside a restricted path");
+}
+
 void WinEveryLevel(Bot& bot) {
     bot.LaunchInto("Home");
+    const int levels = LevelCount();
     TapButton(bot, "Settings");
     TapButton(bot, "Music");
     bot.Wait(0.4f);
     bot.Milestone("settings");
     TapButton(bot, "SettingsPopup/Close");
     const int coins = SavedUser().coinUpgradeAbility;
+    const std::optional<int> restricted = LevelWithRestrictedPaths();
+    bot.Expect(restricted.has_value(), "a level has one-way and closed paths beside the player's drones");
     Go(bot, "Play", "Gameplay");
     float slowest = 0;
-    for (int level = 2; level <= 100; ++level) {
+    for (int level = 2; level <= levels; ++level) {
         bot.ExpectEqual(ReadText(bot, "Display/Level"), fmt::format("Level {}", level), "the title");
         bot.Milestone(fmt::format("level {}", level));
+        if (level == restricted.value_or(-1) + 1) {
+            RestrictedPaths(bot);
+            Go(bot, "Retry", "Gameplay");
+        }
         WinLevel(bot);
         // No ad is watched here, so a level that ran out of time would have been refused its win.
         slowest = std::max(slowest, Game().gameTime - Game().CurGameTime());
-        if (level < 100) Go(bot, "Win/Restart", "Gameplay");
+        if (level < levels) Go(bot, "Win/Restart", "Gameplay");
     }
     bot.Expect(slowest < Game().gameTime, "every level is won within its clock");
     bot.Say(fmt::format("the slowest level took {:.1f} s of {:.0f}", slowest, Game().gameTime));
 
     bot.Kill();
     bot.LaunchInto("Home");
-    bot.ExpectEqual(ReadText(bot, "Coins"), std::to_string(coins + 2 * 99), "the coins after a crash");
+    bot.ExpectEqual(ReadText(bot, "Coins"), std::to_string(coins + 2 * (levels - 1)), "the coins after a crash");
     bot.Expect(!IsHeard("PuzzleMusic") && IsShown("Medal/Won"), "the switch and the progress are kept");
     TapButton(bot, "Levels");
     bot.Wait(1.1f);
-    bot.Expect(CanTap("Level100") && IsShown("Level100/Newest"), "the list opens at the newest level");
+    const std::string last = fmt::format("Level{}", levels);
+    bot.Expect(CanTap(last) && IsShown(last + "/Newest"), "the list opens at the newest level");
     bot.Milestone("last page");
     TapButton(bot, "Previous");
-    Go(bot, "Level85", "Gameplay");
+    Go(bot, fmt::format("Level{}", (levels - 1) / 10 * 10 - 5), "Gameplay");
     WinLevel(bot);
     bot.ExpectEqual(ReadText(bot, "Win/Amount"), "+0", "the coins for a replay");
 }
@@ -218,11 +309,49 @@ void Play(Bot& bot) {
 
 void Prepare(Bot& bot) {
     PrepareBuiltHotel(bot, 2);
-    PreparePuzzle(bot, 100);
+    PreparePuzzle(bot, LevelCount());
+}
+
+/// The game's assets, but with the level table lengthened by its last `more` levels again.
+std::string AssetsWithMoreLevels(const std::string& folder, int more) {
+    namespace fs = std::filesystem;
+    const fs::path assets = engine::Application::LocateAssets();
+    const fs::path table = fs::path("data") / "drone" / "levels.json";
+    for (const fs::path& part : {fs::path(), fs::path("data"), fs::path("data") / "drone"}) {
+        fs::create_directories(fs::path(folder) / part);
+        for (const auto& entry : fs::directory_iterator(assets / part)) {
+            const fs::path name = part / entry.path().filename();
+            if (name != table && !table.string().starts_with(name.string() + "/"))
+                fs::create_symlink(entry.path(), fs::path(folder) / name);
+        }
+    }
+    std::vector<std::string> lines;
+    std::istringstream read(engine::files::Read((assets / table).string()));
+    for (std::string line; std::getline(read, line);) {
+        if (line.starts_with("{")) lines.push_back(line.ends_with(",") ? line.substr(0, line.size() - 1) : line);
+    }
+    const std::size_t count = lines.size();
+    for (int copy = 0; copy < more; ++copy) lines.push_back(lines[count - std::size_t(more) + std::size_t(copy)]);
+    engine::files::Replace((fs::path(folder) / table).string(), fmt::format("[\n{}\n]\n", fmt::join(lines, ",\n")));
+    return folder;
+}
+
+/// The list, its pages and the wins follow the level table: with ten more levels, an eleventh page.
+void WinMoreLevels(Bot& bot) {
+    const engine::TempDir assets;
+    bot.UseAssetDir(AssetsWithMoreLevels(assets.Path(), 10));
+    PrepareBuiltHotel(bot, 2);
+    PreparePuzzle(bot, 2);
+    WinEveryLevel(bot);
+    bot.ExpectEqual(LevelCount(), 110, "the levels played");
+    bot.UseAssetDir({});
 }
 
 const Register<Scenario> kDroneLevels("drone-levels",
-                                      {"From the casino pad through all 100 levels of the puzzle, and back", Play});
+                                      {"From the casino pad through every level of the puzzle, and back", Play});
+const Register<Scenario> kMoreLevels("drone-levels-more",
+                                     {"A level table ten levels longer is played through to its last page",
+                                      WinMoreLevels});
 const Register<Stage> kStage("Gameplay", {.prepare = Prepare, .tour = WinLevel});
 
 }  // namespace

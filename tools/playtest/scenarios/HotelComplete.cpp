@@ -75,12 +75,6 @@ std::vector<double> Buy(Bot& bot, std::optional<Hotelier>& hotelier, size_t most
     return purchases;
 }
 
-/// As the game shows it, whatever the bot meant to tap.
-void ExpectNothingSpent(Bot& bot, const Spending& spending) {
-    bot.ExpectEqual(spending.RewardedAds(), 0, "the rewarded ads watched");
-    bot.ExpectEqual(spending.GemsSpent(), 0, "the gems spent");
-}
-
 void Play(Bot& bot) {
     const Spending spending(bot);
     bot.LaunchInto("Game");
@@ -101,7 +95,7 @@ void Play(Bot& bot) {
     bot.Expect(minutes >= 90 && minutes <= 180, "the hotel takes 90 to 180 minutes");
     bot.Expect(firstPurchase <= 90, "the first purchase comes within 90 s");
     bot.Expect(longestWait <= 240, "no wait between purchases exceeds 4 minutes");
-    ExpectNothingSpent(bot, spending);
+    spending.ExpectNothingSpent();
 }
 
 /// The first four sittings, two ended by a crash and two by a quit, for the sanitizers' slower pass.
@@ -111,7 +105,7 @@ void PlayShort(Bot& bot) {
     std::optional<Hotelier> hotelier(bot);
     constexpr size_t kPurchases = 4 * kPurchasesPerSitting;
     bot.ExpectEqual(Buy(bot, hotelier, kPurchases).size(), kPurchases, "the purchases");
-    ExpectNothingSpent(bot, spending);
+    spending.ExpectNothingSpent();
 }
 
 const Register<Scenario> kHotelComplete(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/scenes/shared/PricedFace.h"
 #include "foundation/guidance/DestinationArrowCtrl.h"
 #include "foundation/player/Avatar.h"
 #include "foundation/player/CameraFollow.h"
@@ -20,9 +21,11 @@
 #include "hotel/toilets/RollStack.h"
 #include "hotel/toilets/ToiletController.h"
 #include "hotel/tutorial/CompassCtrl.h"
+#include "hotel/tutorial/Concierge.h"
 #include "hotel/tutorial/ToiletLesson.h"
 #include "hotel/tutorial/TutZone1.h"
 #include "playtest/Ads.h"
+#include "playtest/AdviceWatch.h"
 #include "playtest/Controls.h"
 #include "playtest/HotelChores.h"
 #include "playtest/Registry.h"
@@ -101,13 +104,21 @@ void RunOver(Bot& bot, Pad& pad) {
     bot.ExpectEqual(pad.PurchaseAmount(), price, "the price after running over the pad");
 }
 
+/// Anywhere on a pad's face pays: here, a step in from the corner nearest the camera, where the price is.
+void BuyFromTheCorner(Bot& bot, Pad& pad) {
+    const float inside = content::kPadSide / 2 - 0.1f;
+    WalkTo(bot, pad.Position() + Vec3(inside, 0, inside), {.within = 0.05f});
+    bot.WaitUntil(
+        "the pad pays from its corner", [&] { return !pad.IsOnSale(); }, 3);
+}
+
 void TwoMoreRooms(Bot& bot) {
     Pad& second = *Room(1).buyPoint;
     AwaitMarkerAt(bot, second.Self());
     Picture(bot, "the second room's pad");
     ExpectAdvice(bot, "pad");
     RunOver(bot, second);
-    Buy(bot, second);
+    BuyFromTheCorner(bot, second);
     Picture(bot, "the second room opens", 0.6f);
 
     AwaitMarkerAt(bot, *TutZone1::Instance()->deskPlace);
@@ -116,8 +127,36 @@ void TwoMoreRooms(Bot& bot) {
     AwaitMarkerAt(bot, Room(2).buyPoint->Self());
     Picture(bot, "the third room's pad");
     Buy(bot, *Room(2).buyPoint);
-    bot.Wait(3);
-    bot.Expect(foundation::CameraFollow::Instance()->camTarget.Get() == &Avatar(bot), "the camera is back");
+    // The advice that comes next may show the desk first.
+    bot.WaitUntil(
+        "the camera is back", [&] { return foundation::CameraFollow::Instance()->camTarget.Get() == &Avatar(bot); }, 5);
+}
+
+/// A beginner at one end of the desk drags straight up the screen toward the rooms, holds the finger there while the
+/// avatar is held up by a room's front wall, and lets go. No panel may open where it stops.
+void RunUpFrom(Bot& bot, Vec3 start) {
+    WalkTo(bot, start);
+    const engine::Vec2 from{270, 300};
+    bot.Press(from);
+    Vec3 last = Avatar(bot).Position();
+    for (int step = 0, still = 0; step < 8 * engine::Time::kStepsPerSecond && still < 30; ++step) {
+        bot.DragTo(from + engine::Vec2(0, 90));
+        const Vec3 now = Avatar(bot).Position();
+        still = engine::FlatDistance(now, last) < 0.002f ? still + 1 : 0;
+        last = now;
+    }
+    bot.Release();
+    bot.Wait(1);
+    const Vec3 stop = Avatar(bot).Position();
+    bot.Expect(!IsShown("LockedZone"),
+               fmt::format("no panel opens where a beginner stops on the way to the rooms, at ({:.1f}, {:.1f})", stop.x,
+                           stop.z));
+}
+
+/// From either end of the desk: by the cash pile, and where the receptionist's pad lies.
+void RunUpToTheRooms(Bot& bot) {
+    const Vec3 end = Desk().moneyCollector->Position() + Vec3(0.5f, 0, 0);
+    for (const float side : {1.0f, -1.0f}) RunUpFrom(bot, {side * end.x, 0, end.z});
 }
 
 void NoSecondWelcome(Bot& bot) {
@@ -199,6 +238,10 @@ void PaperLesson(Bot& bot) {
 void ReachLevelThree(Bot& bot) {
     Buy(bot, *Desk().receptionistCtrlList.front()->buyPoint);
     Picture(bot, "a receptionist");
+    // The lesson opens four rooms; the upgrades go on sale once the zone's others are open too.
+    for (const auto& room : FirstZone().rooms) {
+        if (!room->IsOpened()) Buy(bot, *room->buyPoint);
+    }
     for (int id = 0; Game().levelExp < 3; ++id) {
         RoomCtrl& room = Room(id);
         Buy(bot, *room.upgradeRoom);
@@ -231,12 +274,21 @@ void ReachLevelThree(Bot& bot) {
 }
 
 void Play(Bot& bot) {
-    FirstGuests(bot);
-    TwoMoreRooms(bot);
-    NoSecondWelcome(bot);
-    OutOfCash(bot);
-    ReachLevelTwo(bot);
-    PaperLesson(bot);
+    {
+        AdviceWatch advice(bot, [] {
+            const auto concierge = engine::Find<Concierge>();
+            return concierge && concierge->Subject() ? std::vector<Ref<Object>>{concierge->Subject()}
+                                                     : std::vector<Ref<Object>>{};
+        });
+        FirstGuests(bot);
+        TwoMoreRooms(bot);
+        NoSecondWelcome(bot);
+        OutOfCash(bot);
+        RunUpToTheRooms(bot);
+        ReachLevelTwo(bot);
+        PaperLesson(bot);
+        advice.Expect(8);
+    }
     ReachLevelThree(bot);
     TryTheExtras(bot);
     TryThePads(bot);

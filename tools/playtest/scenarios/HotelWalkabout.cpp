@@ -12,6 +12,7 @@
 #include "hotel/toilets/ToiletController.h"
 #include "playtest/Ads.h"
 #include "playtest/HotelSaves.h"
+#include "playtest/Places.h"
 #include "playtest/Registry.h"
 #include "playtest/Walk.h"
 
@@ -23,8 +24,6 @@ using engine::FindAll;
 using engine::Object;
 using engine::Ref;
 using engine::Vec3;
-
-constexpr std::size_t kPlacesInBed = 2 * plan::kZoneCount * plan::kRoomsPerZone;
 
 Vec3 InCorridor(int zone, int row) { return plan::ZoneOrigin(zone) + Vec3(0, 0, plan::Cell(row, 1).z); }
 
@@ -77,6 +76,10 @@ public:
     }
 
     std::size_t Used(const std::string& pose) { return used[pose].size(); }
+    std::size_t Places(const std::string& pose) { return places[pose].size(); }
+    void ExpectUsed(const std::string& pose, std::string_view what, std::optional<std::size_t> least = {}) {
+        playtest::ExpectUsed(bot, places[pose], used[pose], what, least);
+    }
 
 private:
     Bot& bot;
@@ -95,7 +98,7 @@ void WalkTheFullHotel(Bot& bot) {
     bot.Wait(100);
     bot.Milestone("lobby");
     for (int zone = 0; zone < plan::kZoneCount; ++zone) {
-        WalkPastAds(bot, InCorridor(zone, 2) + Vec3(0, 0, 2.5f));
+        WalkPastAds(bot, InCorridor(zone, plan::LoungeRow()) + Vec3(0, 0, 2.5f));
         bot.Milestone(fmt::format("zone {}", zone));
     }
     for (const auto& [name, place] :
@@ -104,16 +107,20 @@ void WalkTheFullHotel(Bot& bot) {
         WalkPastAds(bot, place);
         bot.Milestone(name);
     }
-    for (int seconds = 0; seconds < 300 && guests.Used("Sleep") < kPlacesInBed; ++seconds) {
+    bot.ExpectEqual(guests.Places("Sleep"), std::size_t(2 * plan::kZoneCount * plan::RoomsPerZone()),
+                    "two places in bed in each room of the plan");
+    // The desk gives out the first free room, so the far rooms fill only while the near ones wait for their cleaners:
+    // the more rooms a zone has, the longer that takes.
+    const int patience = 200 * plan::RoomsPerZone();
+    for (int seconds = 0; seconds < patience && guests.Used("Sleep") < guests.Places("Sleep"); ++seconds) {
         DismissInterstitial(bot);
         bot.Wait(1);
     }
     bot.aroundStep = nullptr;
 
-    bot.ExpectEqual(guests.Used("SittingWC"), 4u, "the seats sat on");
-
-    bot.ExpectEqual(guests.Used("Sleep"), kPlacesInBed, "the places in bed slept in");
-    bot.Expect(guests.Used("Pee") >= plan::kZoneCount, "toilets are used all over the hotel");
+    guests.ExpectUsed("SittingWC", "seats to be sat on,");
+    guests.ExpectUsed("Sleep", "places in bed to be slept in,");
+    guests.ExpectUsed("Pee", "toilets to be used, all over the hotel,", plan::kZoneCount);
 }
 
 /// Brushing past a taken room's door disturbs nobody; pushing at it doesn't open it, but drives the guests out.
@@ -143,14 +150,29 @@ void Play(Bot& bot) {
 }
 
 void Tour(Bot& bot) {
-    for (const Vec3& stop : {plan::kDeskCash, InCorridor(1, 1), InCorridor(0, 2), InCorridor(3, 1), plan::kPlayerStart,
-                             plan::kParkingCash}) {
+    for (const Vec3& stop : {plan::kDeskCash, InCorridor(1, 1), InCorridor(0, plan::LoungeRow()), InCorridor(3, 1),
+                             plan::kPlayerStart, plan::kParkingCash}) {
         WalkPastAds(bot, stop);
     }
 }
 
 const Register<Scenario> kWalkabout("hotel-walkabout",
                                     {"The walls hold, every zone can be walked, and guests use the furniture", Play});
+
+/// The plan follows its count of rooms: built with one more or one fewer in each zone, the hotel still plays.
+void PlayWithRooms(Bot& bot, int rooms) {
+    struct Count {
+        explicit Count(int rooms) { plan::SetRoomsPerZone(rooms); }
+        ~Count() { plan::SetRoomsPerZone(plan::kRoomsPerZone); }
+    } count(rooms);
+    Play(bot);
+}
+const Register<Scenario> kMoreRooms("hotel-walkabout-more-rooms",
+                                    {"hotel-walkabout with a room more in each zone",
+                                     [](Bot& bot) { PlayWithRooms(bot, plan::kRoomsPerZone + 1); }});
+const Register<Scenario> kFewerRooms("hotel-walkabout-fewer-rooms",
+                                     {"hotel-walkabout with a room fewer in each zone",
+                                      [](Bot& bot) { PlayWithRooms(bot, plan::kRoomsPerZone - 1); }});
 const Register<Stage> kStage("Game", {[](Bot& bot) { PrepareBuiltHotel(bot); }, [](Bot& bot) { bot.Wait(90); }, Tour});
 
 }  // namespace

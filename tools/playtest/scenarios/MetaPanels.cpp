@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/save/SharedSave.h"
+#include "meta/offers/Shop.h"
 #include "playtest/HotelSaves.h"
 #include "playtest/Registry.h"
 
@@ -119,6 +121,26 @@ void OpenEveryPanelTwice(Bot& bot) {
     for (const auto& [opener, panel] : panels) OpenTwice(bot, opener, panel);
 }
 
+/// However often and whenever the exchange opens, its figures stand in full on named stands: the figures change every
+/// few seconds, so the visits fall at different points of that round.
+void MeetTheShowcase(Bot& bot) {
+    for (int visit = 0; visit < 4; ++visit) {
+        Open(bot, "Shop/Trade");
+        const auto showcase = bot.See<meta::SkinChangeByTime>();
+        bot.Wait(1);
+        for (const auto& figure : showcase->skinImages) {
+            bot.Expect(figure->Self().LocalScale().x > 0.95f, "a figure of the showcase is in full view");
+        }
+        for (const engine::Object* stand : WaitUntilShown(bot, "Exchange/Showcase").Children()) {
+            if (stand->name != "Stand") continue;
+            bot.Expect(!stand->Child("Name").Require<engine::Text>().Value().empty(),
+                       "a stand of the showcase has a name");
+        }
+        Close(bot, "Exchange");
+        bot.Wait(1.5f);
+    }
+}
+
 void RankUnderANewName(Bot& bot) {
     Open(bot, "Social/Me");
     TypeInto(bot, "PlayerCard/NameField", "Zoë <gem>");
@@ -140,6 +162,7 @@ void RankUnderANewName(Bot& bot) {
                   [&] { return IsShown("Ranking/Row1") && ReadText(bot, "Ranking/Row1/Name") == "Zoë <gem>"; });
     bot.ExpectEqual(ReadText(bot, "Ranking/Row1/Amount"), "12,3K", "the ranked cash");
     bot.ExpectEqual(ReadText(bot, "Ranking/Mine/Rank"), "1", "the player's own rank");
+    bot.Expect(IsShown("Ranking/Alone") && !IsShown("Ranking/Row2"), "a board with nobody else says why");
     Close(bot, "Ranking");
 }
 
@@ -207,6 +230,7 @@ void Play(Bot& bot) {
     Prepare(bot);
     bot.LaunchInto("Game");
     Arrive(bot);
+    MeetTheShowcase(bot);
     OpenEveryPanelTwice(bot);
     RankUnderANewName(bot);
     VisitARoom(bot);

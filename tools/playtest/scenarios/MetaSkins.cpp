@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/physics/Collider.h"
 #include "foundation/player/PlayerController.h"
@@ -247,6 +248,12 @@ void BuyAbilities(Bot& bot) {
                "each step changes play");
 
     Open(bot, "Abilities");
+    std::set<std::string> names;
+    for (int step = 0; FindShown(fmt::format("Boosts/Step{}", step)); ++step) {
+        const std::string name = ReadText(bot, fmt::format("Boosts/Step{}/Card", step));
+        bot.Expect(names.insert(name).second, fmt::format("\"{}\" is the name of one boost only", name));
+    }
+    bot.Expect(names.size() > 1, "the boosts are listed");
     for (int step = 0; step < 3; ++step) TapButton(bot, "Boosts/Climb");
     Picture(bot, "boosts-bought", 1.5f);
     ExpectText(bot, "Boosts/Cost", "1/4");

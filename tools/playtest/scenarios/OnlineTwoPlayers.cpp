@@ -103,6 +103,7 @@ void ExpectBoard(Bot& bot, const std::vector<std::string>& names) {
         if (isOwn) bot.ExpectEqual(ReadText(bot, "Mine/Rank"), std::to_string(i + 1), "the own rank");
     }
     bot.Expect(!IsShown(fmt::format("Board/Row{}", names.size() + 1)), "there is no further rival");
+    bot.ExpectEqual(IsShown("Board/Alone"), names.size() <= 1, "whether the board says that nobody else is on it");
     bot.Expect(!IsShown("NoConnection"), "the connection counts as good");
 }
 

@@ -4,6 +4,7 @@
 #include "playtest/Controls.h"
 #include "playtest/Registry.h"
 #include "playtest/SpaKeeper.h"
+#include "playtest/Spending.h"
 #include "pool/annex/UpgradePoint.h"
 #include "pool/cash/Pile.h"
 #include "pool/facilities/Saunas.h"
@@ -69,9 +70,10 @@ void Soak(Bot& bot, SpaKeeper& keeper) {
 }
 
 /// Buys what a player would buy next, with a crash after each sitting, until `most` are bought or nothing is left.
-/// Returns when each purchase was made.
+/// No ad pays for any of it. Returns when each purchase was made.
 std::vector<double> Buy(Bot& bot, std::optional<SpaKeeper>& keeper, size_t most) {
     if (!keeper) bot.Fail("there is nobody to play");
+    const Spending spending(bot);
     std::vector<double> purchases;
     while (purchases.size() < most && keeper->BuyNext()) {
         purchases.push_back(bot.Seconds());
@@ -86,6 +88,7 @@ std::vector<double> Buy(Bot& bot, std::optional<SpaKeeper>& keeper, size_t most)
         keeper.emplace(bot);
         WaitUntilHidden(bot, "Loading");
     }
+    bot.ExpectEqual(spending.RewardedAds(), 0, "the rewarded ads watched");
     return purchases;
 }
 

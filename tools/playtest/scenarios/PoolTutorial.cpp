@@ -2,6 +2,7 @@
 #include "engine/storage/Prefs.h"
 #include "foundation/guidance/DestinationArrowCtrl.h"
 #include "foundation/player/Avatar.h"
+#include "playtest/AdviceWatch.h"
 #include "playtest/Controls.h"
 #include "playtest/Registry.h"
 #include "playtest/SpaKeeper.h"
@@ -83,6 +84,7 @@ Ref<GuestCouple> Welcome(Bot& bot, bool isNew) {
     isNew ? OpenTheSpa(bot) : bot.Expect(PoolManager::Instance()->IsUnlocked(), "the pool stays open");
     WaitUntilHidden(bot, "Loading");
     bot.ExpectEqual(ReadText(bot, "UITop/Cash"), "0", "the cash at the start");
+    if (isNew) bot.ExpectEqual(ReadText(bot, "UITop/Stars"), "0/1", "the star bar before the first star");
     bot.Expect(!IsShown("Map") && !IsShown("Compass") && !IsShown("Login"), "the buttons wait for the tutorial");
 
     const CoupleQueue& queue = GuestSpawner::Instance()->guestCouples;
@@ -139,6 +141,11 @@ void MudAndSauna(Bot& bot) {
 }
 
 void Play(Bot& bot) {
+    AdviceWatch advice(bot, [] {
+        const auto tutorial = engine::Find<TutorialPool>();
+        return tutorial && tutorial->Subject() ? std::vector<Ref<Object>>{tutorial->Subject()}
+                                               : std::vector<Ref<Object>>{};
+    });
     // An interrupted tutorial starts over, with the spa open.
     Welcome(bot, true);
     bot.Quit();
@@ -147,8 +154,9 @@ void Play(Bot& bot) {
     bool hasSwum = false;
     bool hasSplashed = false;
     bool haveSweated = false;
+    const auto watchingAdvice = bot.aroundStep;
     bot.aroundStep = [&](const auto& step) {
-        step();
+        watchingAdvice(step);
         if (!couple) return;
         const bool swims = Is(*couple->swimmer, "WalkBlend", Guest::Gait::kSwimming);
         hasSwum |= swims;
@@ -158,7 +166,7 @@ void Play(Bot& bot) {
     };
     Sunbathing(bot, *couple);
     MudAndSauna(bot);
-    bot.aroundStep = {};
+    bot.aroundStep = watchingAdvice;
     bot.Expect(hasSwum && hasSplashed && haveSweated,
                "one guest has swum and splashed, and both have been in the sauna");
     bot.Expect(TutorialPool::IsPending(), "the tutorial lasts until the next check-in");
@@ -167,6 +175,7 @@ void Play(Bot& bot) {
     bot.Wait(1);
     bot.Milestone("done");
     bot.ExpectEqual(engine::Prefs::GetInt("TutPool"), 1, "the stored flag");
+    advice.Expect(12);
     bot.WaitUntil(
         "the first couple has left", [&] { return !couple; }, 60);
 

@@ -3,6 +3,7 @@
 
 #include "playtest/Controls.h"
 #include "playtest/Registry.h"
+#include "playtest/Spending.h"
 #include "playtest/scenarios/RestaurantTutorial.h"
 #include "restaurant/guests/Muiltiple.h"
 #include "restaurant/staff/CleanerCtrl.h"
@@ -45,9 +46,10 @@ struct Purchases {
 };
 
 /// Follows the tutorial, then buys what a player would buy next, restarting after each sitting, until `most` are
-/// bought or nothing is left.
+/// bought or nothing is left. Neither an ad nor a gem pays for any of it.
 Purchases Buy(Bot& bot, std::optional<Restaurateur>& player, int most) {
     if (!player) bot.Fail("there is nobody to play");
+    const Spending spending(bot);
     Purchases made{.start = bot.Seconds()};
     player->FollowTutorial();
     made.last = bot.Seconds();
@@ -59,6 +61,7 @@ Purchases Buy(Bot& bot, std::optional<Restaurateur>& player, int most) {
         made.longestWait = std::max(made.longestWait, bot.Seconds() - std::exchange(made.last, bot.Seconds()));
         if (++made.count % kPurchasesPerSitting == 0) RestartWithNothingLost(bot, player);
     }
+    spending.ExpectNothingSpent();
     return made;
 }
 

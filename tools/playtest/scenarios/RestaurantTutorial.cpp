@@ -8,6 +8,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "playtest/Ads.h"
+#include "playtest/AdviceWatch.h"
 #include "playtest/Controls.h"
 #include "playtest/Registry.h"
 #include "playtest/Walk.h"
@@ -30,29 +31,8 @@ void Picture(Bot& bot, std::string_view name, float after) {
 
 namespace {
 
-/// Whether some of the floor spot at `place` lies under that element of the screen.
-bool IsUnder(const Object& place, const Object& element) {
-    constexpr float kSpotRadius = 0.65f;
-    const engine::Camera& lens = *engine::Camera::Main();
-    const auto& rect = element.Require<engine::Rect>();
-    for (const Vec3& step : {Vec3(0), Vec3(kSpotRadius, 0, 0), Vec3(-kSpotRadius, 0, 0), Vec3(0, 0, kSpotRadius),
-                             Vec3(0, 0, -kSpotRadius)}) {
-        const Vec3 pixel = lens.WorldToScreen(engine::Flat(place.Position()) + step);
-        if (rect.Contains(engine::Vec2(engine::Canvas::FromScreen(engine::Vec2(pixel))))) return true;
-    }
-    return false;
-}
-
 void PlayTheTutorial(Bot& bot) {
-    // Whenever the camera is back with the player, what the step points at must not hide under its words.
-    std::string hidden;
-    bot.aroundStep = [&](const std::function<void()>& step) {
-        step();
-        const Ref<Object> target = Tutorial::Instance() ? Tutorial::Instance()->Target() : nullptr;
-        const Object* advice = FindShown("Advice");
-        if (!target || !advice || Watched().Get() != &Player().Self() || !hidden.empty()) return;
-        if (IsUnder(*target, *advice)) hidden = fmt::format("{} at {:.2f} s", target->Path(), bot.Seconds());
-    };
+    AdviceWatch advice(bot);
     bot.LaunchInto("Restaurant");
     Picture(bot, "loading");
     bot.ExpectEqual(ReadText(bot, "UITop/Cash"), "200", "a new player's cash");
@@ -66,8 +46,7 @@ void PlayTheTutorial(Bot& bot) {
         bot.Expect(order.Orders().size() == 2 && order.Wanted("Beef") == 1 && order.Wanted("Beer") == 1,
                    "the order is one Beef and one Beer");
     });
-    bot.aroundStep = nullptr;
-    bot.Expect(hidden.empty(), "no step's target hides under the advice, but " + hidden + " does");
+    advice.Expect(10);
     bot.ExpectEqual(steps, 10, "the number of steps");
     bot.ExpectEqual(engine::Prefs::GetInt("TutRestaurant"), 0, "the flag while the menu is open");
     Picture(bot, "the menu");

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/Navigation.h"
 #include "playtest/Ads.h"
+#include "playtest/Places.h"
 #include "playtest/Registry.h"
 #include "playtest/RestaurantSaves.h"
 #include "playtest/Walk.h"
@@ -70,6 +71,10 @@ public:
     }
 
     std::size_t Used(const std::string& pose) { return used[pose].size(); }
+    std::size_t Places(const std::string& pose) { return places[pose].size(); }
+    void ExpectUsed(const std::string& pose, std::string_view what, std::optional<std::size_t> least = {}) {
+        playtest::ExpectUsed(bot, places[pose], used[pose], what, least);
+    }
 
 private:
     void Allow(std::initializer_list<const char*> poses, Object& place) {
@@ -163,9 +168,10 @@ void Play(Bot& bot) {
     Linger(bot, 90);
     bot.aroundStep = nullptr;
 
-    bot.ExpectEqual(guests.Used("Eat"), 2 * plan::kTables.size(), "the chairs eaten on");
-    bot.ExpectEqual(guests.Used("Drink"), 4u, "the stools drunk on");
-    bot.ExpectEqual(guests.Used("OnToilet"), 3u, "the toilets used");
+    bot.ExpectEqual(guests.Places("Eat"), 2 * plan::kTables.size(), "two chairs at each table of the plan");
+    guests.ExpectUsed("Eat", "chairs to be eaten on,");
+    guests.ExpectUsed("Drink", "stools to be drunk on,");
+    guests.ExpectUsed("OnToilet", "toilets to be used,");
     for (const char* pose : {"OnSofa", "Cheer", "Disco"})
         bot.Expect(guests.Used(pose) > 0, fmt::format("the pose {} is seen", pose));
     KeepTheTakings(bot);

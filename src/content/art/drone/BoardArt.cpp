@@ -3,6 +3,7 @@
 #include "content/art/Palette.h"
 #include "content/art/drone/Lagoon.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/Particles.h"
 
 namespace content::boardart {
@@ -82,9 +83,23 @@ Model BanMark() {
     return mark.Build();
 }
 
+Model Arrowhead() {
+    ModelBuilder arrowhead;
+    arrowhead.Prism({0, 0, 0}, {0.62f, 0.5f, 0.1f}, Lit(kOrange.Darker(0.08f), 0.55f)).Turn(90, 0, 0).NoShadow();
+    return arrowhead.Build();
+}
+
 void PathLine(Object& line) {
     AddStroke(line, {0, -0.26f, 0.04f}, 0.3f, kWood.Darker(0.1f));
     AddStroke(line, {0, -0.16f, 0.04f}, 0.22f, Color::Hex(0xfff3d6));
+}
+
+void OneWayPathLine(Object& line) {
+    PathLine(line);
+    const Model arrowhead = Arrowhead();
+    for (int i = 0; i < 2; ++i) {
+        line.AddChild("Arrow", {0, -0.1f, 0}).Add<engine::ModelRenderer>(arrowhead);
+    }
 }
 
 void Ripple(Object& effect) {

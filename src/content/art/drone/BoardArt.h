@@ -20,9 +20,13 @@ Model Flag();
 /// Hangs over a node that may be chosen.
 Model Pointer();
 Model BanMark();
+/// An arrowhead that lies flat on a one-way path and points along it, toward +z.
+Model Arrowhead();
 
 // Each of these furnishes an empty object. The effects play once whenever they are shown.
 void PathLine(engine::Object& line);
+/// The same line, with arrowheads in children named "Arrow" that show which way it may be taken.
+void OneWayPathLine(engine::Object& line);
 void Ripple(engine::Object& effect);
 void Poof(engine::Object& effect);
 void Blast(engine::Object& effect);

@@ -30,4 +30,6 @@ engine::Place UnderTopBar() {
     return Top(0, -395, 740, 300);
 }
 
+engine::Place AboveFoot() { return Bottom(0, 200, 1000, 300); }
+
 }  // namespace content::hints

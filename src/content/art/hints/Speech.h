@@ -18,5 +18,7 @@ Speech AddSpeech(engine::Object& parent, std::string name, const engine::Place& 
 /// For a mode's advice on its display: under the top bar and between the side columns. The foot of the screen is
 /// where the queue to the desk comes in, which the player is so often asked to serve.
 engine::Place UnderTopBar();
+/// Where the advice goes while it would hide what it speaks of under the top bar.
+engine::Place AboveFoot();
 
 }  // namespace content::hints

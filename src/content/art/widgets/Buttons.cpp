@@ -12,13 +12,19 @@ Button& AddFace(Object& parent, std::string name, const Place& place, Sprite fac
     return AddImage(parent, std::move(name), place, std::move(face)).Self().Add<Button>();
 }
 
+/// Green is the colour of going ahead, which makes a green button its panel's main one, for the Enter key.
+Button& Keyed(Button& button, Tone tone) {
+    if (tone == Tone::Green) button.shortcut = engine::Key::Enter;
+    return button;
+}
+
 }  // namespace
 
 Button& AddButton(Object& parent, std::string name, const Place& place, std::string_view caption, Tone tone) {
     Button& button = AddFace(parent, std::move(name), place.OrSized(380, 136), ButtonFace(tone));
     const float size = std::clamp(button.Area().Size().y * 0.41f, 30.0f, 68.0f);
     AddLabel(button.Self(), Stretch(24, 12, 24, 12 + kLip), caption, size);
-    return button;
+    return Keyed(button, tone);
 }
 
 PriceButton AddPriceButton(Object& parent, std::string name, const Place& place, std::string_view caption,
@@ -27,7 +33,7 @@ PriceButton AddPriceButton(Object& parent, std::string name, const Place& place,
     const float face = button.Area().Size().y - kLip;
     AddLabel(button.Self(), Stretch(24, face * 0.1f, 24, kLip + face * 0.58f), caption, face * 0.23f);
     Text& amount = AddLabel(button.Self(), Stretch(24, face * 0.42f, 24, kLip + face * 0.1f), price, face * 0.36f);
-    return {button, amount.Named("Price")};
+    return {Keyed(button, tone), amount.Named("Price")};
 }
 
 Button& AddIconButton(Object& parent, std::string name, const Place& place, Sprite icon, Tone tone) {
@@ -39,6 +45,7 @@ Button& AddIconButton(Object& parent, std::string name, const Place& place, Spri
 
 Button& AddCloseButton(Object& parent, const Place& place) {
     Button& button = AddFace(parent, "Close", place.OrSized(112, 120), ButtonFace(Tone::Red, 56));
+    button.shortcut = engine::Key::Escape;
     AddIcon(button.Self(), Stretch(26, 23, 26, 23 + kLip), icons::Cross());
     return button;
 }

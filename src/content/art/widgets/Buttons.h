@@ -9,7 +9,8 @@ namespace content::widgets {
 using engine::Button;
 using engine::TextInput;
 
-/// A chunky button, usually 380 by 136. Its icon goes into the caption: "<ad>Free", "<gem>20", "🎁 Claim".
+/// A chunky button, usually 380 by 136. Its icon goes into the caption: "<ad>Free", "<gem>20", "🎁 Claim". A green
+/// one is its panel's main button, which Enter presses.
 Button& AddButton(Object& parent, std::string name, const Place& place, std::string_view caption,
                   Tone tone = Tone::Green);
 
@@ -24,7 +25,7 @@ PriceButton AddPriceButton(Object& parent, std::string name, const Place& place,
 /// A chunky button that shows only an icon, usually 124 by 132.
 Button& AddIconButton(Object& parent, std::string name, const Place& place, Sprite icon, Tone tone = Tone::Blue);
 
-/// The round red cross, named "Close".
+/// The round red cross, named "Close", which Escape presses.
 Button& AddCloseButton(Object& parent, const Place& place = TopRight(-36, -36));
 
 /// Bare text that can be tapped, for "No, thanks". Usually 420 by 100.

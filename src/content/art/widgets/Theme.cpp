@@ -76,7 +76,8 @@ Sprite WellFace() {
     });
 }
 
-Sprite PillFace() { return Sprite::Round(kInk.WithAlpha(0.86f)); }
+// Solid, so that nothing of the world reads through a counter.
+Sprite PillFace() { return Sprite::Round(kInk); }
 
 Sprite BarFace(Tone tone) {
     const Shades shades = ShadesOf(tone);

@@ -24,6 +24,17 @@ Object& AddScaledFloorSign(Object& parent, std::string name, Vec3 position, floa
     return face;
 }
 
+/// A layer over a pad's face, drawn at the face's scale, that shows through whoever stands on the pad: for its price,
+/// which must stay readable with the player or the pet on it.
+Object& AddPadTag(Object& parent, float side) {
+    Object& tag = AddScaledFloorSign(parent, "PadTag", {}, side);
+    Canvas& canvas = tag.Parent()->Require<Canvas>();
+    // The face beneath is the sign that the display makes way for.
+    canvas.keepInSight = false;
+    canvas.alwaysOnTop = true;
+    return tag;
+}
+
 }  // namespace
 
 Object& AddFloorCanvas(Object& parent, std::string name, Vec3 position, Vec2 size) {
@@ -51,7 +62,7 @@ PadFace AddPadFace(Object& parent, Sprite icon, std::string_view price, float si
     Image& fill = AddFill(face, Stretch(6), Sprite::Box(28).Gradient(shades.light, shades.main), Fill::Upward);
     AddImage(face, "Frame", Stretch(), Sprite::Box(34, Color::Clear()).Bordered(10, Color::White()));
     Image& picture = AddIcon(face, At(0, 30, 98, 98), std::move(icon));
-    Text& amount = AddLabel(face, At(0, -52, 168, 60), price, 50).Named("Price");
+    Text& amount = AddLabel(AddPadTag(parent, side), At(0, -52, 168, 60), price, 50).Named("Price");
     Text& caption = AddLabel(face, Top(0, -2, 190, 44), "", 36).Colored(kHighlight).Named("Caption");
     return {*face.Parent(), fill, picture, amount, caption};
 }

@@ -21,6 +21,7 @@ struct PadFace {
     /// Rises as the price is paid: set its `fillAmount`, which starts at 0.
     Image& fill;
     Image& icon;
+    /// Drawn over whoever stands on the pad, like all that its parent holds.
     Text& price;
     /// Along the top edge, for a level or a name. Empty at first.
     Text& caption;

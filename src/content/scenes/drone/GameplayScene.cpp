@@ -10,6 +10,7 @@
 #include "drone/display/GameplaySpineBG.h"
 #include "drone/stores/CenterGameData.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ModelRenderer.h"
 #include "foundation/effects/Effects.h"
 
@@ -56,16 +57,30 @@ Template Effect(std::string name, void (*look)(Object&)) {
             }};
 }
 
+/// A path's line, whose strokes and arrows its PathLineRenderer lays along the path.
+Template LineTemplate(std::string name, void (*look)(Object&)) {
+    return {std::move(name), [look](Object& object) {
+                look(object);
+                auto& line = object.Add<drone::PathLineRenderer>();
+                for (Object* child : object.Children()) {
+                    if (child->name == "Arrow") line.arrows.emplace_back(*child);
+                }
+                line.lineRenderer = object.GetAllInChildren<engine::LineRenderer>();
+            }};
+}
+
 void BuildLevels(Object& capital) {
     Object& root = Object::Create("Levels");
     auto& levels = root.Add<drone::LevelController>();
-    const Template line("Path", boardart::PathLine);
+    const Template line = LineTemplate("Path", boardart::PathLine);
+    const Template oneWay = LineTemplate("OneWayPath", boardart::OneWayPathLine);
     for (const drone::LevelLayout& layout : drone::LevelLayout::All()) {
         const int index = root.ChildCount();
         Object& object = root.AddChild(fmt::format("Level_{}", index + 1));
         object.SetActive(false);
         auto& level = object.Add<drone::GameplayLevel>(index, layout);
         level.pathLineRendererPrefab = line;
+        level.oneWayLineRendererPrefab = oneWay;
         level.capitalGO = capital;
         levels.gameplayLevels.emplace_back(level);
     }
@@ -97,6 +112,7 @@ private:
                     if (player.currentNode == game->SelectedNode()) Twirl(player);
                 }
                 return Sound("Select");
+            case BoardEvent::NoWay: Throw(ripple, at); return Sound("Close");
             case BoardEvent::PlayerStep: return Sound("PlayerStep");
             case BoardEvent::BlockerStep: return Sound("BlockerStep");
             case BoardEvent::EnemyStep: return Sound("EnemyStep");

@@ -4,6 +4,7 @@
 #include "content/scenes/shared/Readout.h"
 #include "drone/home/HomeUI.h"
 #include "drone/home/UILevel.h"
+#include "drone/rules/LevelLayout.h"
 
 namespace content::dronescene {
 namespace {
@@ -99,7 +100,10 @@ drone::UILevel& AddLevelList(Object& screen, drone::HomeUI& home) {
     swipe.pageStep = {-kPageStep, 0};
     swipe.tweenType = engine::Ease::OutCubic;
     const Sprite pilot = Sprite::Thumbnail(drones::PlayerPortrait(0), 0, 12);
-    for (int page = 0; page < lagoon::kChapterCount; ++page) {
+    list.levelPerPage = kLevelsPerChapter;
+    list.maxLevel = static_cast<int>(drone::LevelLayout::All().size());
+    const int pages = (list.maxLevel + kLevelsPerChapter - 1) / kLevelsPerChapter;
+    for (int page = 0; page < pages; ++page) {
         list.pages.emplace_back(AddChapterPage(swipe.PagesContainerRect->Self(), page, pilot));
     }
     AddPager(object, swipe);

@@ -35,10 +35,14 @@ hotel::MoneyCollector& AddCashPile(Object& parent, Vec3 position, PileSize size)
 
 Template AmountLabel() {
     return {"AmountLabel", [](Object& label) {
-                constexpr float kSeconds = 1.1f;
-                Object& canvas = widgets::AddFloatingCanvas(label, "Sign", {0, 1.7f, -0.4f});
-                auto& text = widgets::AddLabel(canvas, widgets::Sized(300, 80), "", 60).Colored(palette::kYellow);
-                widgets::Bob(widgets::PopIn(text.Self()), {0, 90}, 2.4f * kSeconds);
+                constexpr float kSeconds = 0.9f;
+                // A gain in a pill of its own, with the cash sign, so that it reads as money coming in and not as
+                // a price or a number of the pad or the pile behind it.
+                Object& canvas = widgets::AddFloatingCanvas(label, "Sign", {0, 1.3f, 0}, {240, 180});
+                const widgets::Counter gain =
+                    widgets::AddCounter(canvas, "Gain", widgets::Sized(180, 56), icons::Cash(), "");
+                gain.value.Colored(widgets::kGain);
+                widgets::Bob(widgets::PopIn(gain.root), {0, 70}, 2.4f * kSeconds);
                 label.Add<foundation::TimeToDeactive>().lifeTime = kSeconds;
             }};
 }

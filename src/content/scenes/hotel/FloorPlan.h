@@ -20,16 +20,25 @@ namespace content::plan {
 // Zones. Places are measured from the middle of a zone's front edge.
 
 inline constexpr int kZoneCount = 9;
+/// Every zone has as many rooms, two to a row on either side of the corridor; the row after the last holds the lounge
+/// and the washroom. The rows, the walls and the zone's depth follow from it.
 inline constexpr int kRoomsPerZone = 4;
+/// kRoomsPerZone, unless a test builds the hotel with another count to see that everything follows.
+int RoomsPerZone();
+/// Only before the scene is built.
+void SetRoomsPerZone(int rooms);
+
 inline constexpr float kHallWidth = 3.0f;
 inline constexpr float kZoneHalfWidth = kHallWidth / 2 + room::kSize.x;
-inline constexpr float kZoneDepth = kHallWidth + 3 * room::kSize.y;
+/// The row of the lounge and the washroom, after the rooms' rows.
+inline int LoungeRow() { return (RoomsPerZone() + 1) / 2; }
+inline float ZoneDepth() { return kHallWidth + float(LoungeRow() + 1) * room::kSize.y; }
 
 /// 0 in the middle, 1 to the left and -1 to the right.
 constexpr float ZoneColumn(int zone) { return zone % 3 == 0 ? 0.0f : zone % 3 == 1 ? 1.0f : -1.0f; }
 constexpr int ZoneRow(int zone) { return zone / 3; }
-constexpr Vec3 ZoneOrigin(int zone) {
-    return {2 * kZoneHalfWidth * ZoneColumn(zone), 0, -kZoneDepth * float(ZoneRow(zone))};
+inline Vec3 ZoneOrigin(int zone) {
+    return {2 * kZoneHalfWidth * ZoneColumn(zone), 0, -ZoneDepth() * float(ZoneRow(zone))};
 }
 /// The zone through which this one is entered, and in which its pad lies.
 constexpr int ZoneBefore(int zone) { return zone % 3 == 0 ? zone - 3 : zone - zone % 3; }
@@ -37,12 +46,16 @@ constexpr int ZoneBefore(int zone) { return zone % 3 == 0 ? zone - 3 : zone - zo
 constexpr Vec3 ZoneGate(int zone) {
     return {-ZoneColumn(zone) * kZoneHalfWidth, 0, zone % 3 == 0 ? 0 : -kHallWidth / 2};
 }
-/// In the zone before it, and clear of the strip that the wall in front of a gallery hides.
-constexpr Vec3 ZonePad(int zone) {
-    return zone % 3 == 0 ? Vec3(0, 0, -kZoneDepth + 1.4f) : Vec3(ZoneColumn(zone) * (kZoneHalfWidth - 1.5f), 0, -1.95f);
+/// In the zone before it, and clear of the strip that the wall in front of a gallery hides. The first zone's gallery
+/// is open to the lobby, and a beginner who heads from the desk for a room is held up along the rooms' front: those
+/// two pads lie in the gallery's far corners, off that line, so that nobody stops on one by chance.
+inline Vec3 ZonePad(int zone) {
+    if (zone % 3 == 0) return {0, 0, -ZoneDepth() + 1.4f};
+    return ZoneRow(zone) == 0 ? Vec3(ZoneColumn(zone) * (kZoneHalfWidth - 1.0f), 0, -1.1f)
+                              : Vec3(ZoneColumn(zone) * (kZoneHalfWidth - 1.5f), 0, -1.95f);
 }
 
-/// The middle of the room-sized cell in row 0, 1 or 2 on one side of the corridor.
+/// The middle of the room-sized cell in a row, counted from the gallery, on one side of the corridor.
 constexpr Vec3 Cell(int row, float side) {
     return {side * (kHallWidth + room::kSize.x) / 2, 0, -kHallWidth - room::kSize.y * (float(row) + 0.5f)};
 }
@@ -50,8 +63,10 @@ constexpr float RoomSide(int id) { return id % 2 == 0 ? 1.0f : -1.0f; }
 constexpr Vec3 RoomMiddle(int id) { return Cell(id / 2, RoomSide(id)); }
 /// On the side of the store, where the paper comes from.
 inline constexpr float kWashroomSide = -1;
-inline constexpr Vec3 kWashroom = Cell(2, kWashroomSide);
-inline constexpr Vec3 kLounge = Cell(2, -kWashroomSide);
+inline Vec3 WashroomPlace() { return Cell(LoungeRow(), kWashroomSide); }
+inline Vec3 LoungePlace() { return Cell(LoungeRow(), -kWashroomSide); }
+/// With an odd count the last row has one room, on the side of the lounge, and the cell across the corridor is shut.
+inline bool HasRoom(int row, float side) { return 2 * row + (side == RoomSide(0) ? 0 : 1) < RoomsPerZone(); }
 inline constexpr std::array<Vec3, 3> kZoneBagPlaces{{{2.3f, 0, -1.4f}, {0, 0, -8.0f}, {0, 0, -12.8f}}};
 
 // From the middle of a room or washroom whose door is toward -x: see `room::OnSide`.
@@ -136,7 +151,7 @@ inline constexpr Vec3 kParkingUpgradePad{-10.8f, 0, 6.4f};
 inline constexpr Vec3 kAttendantPad{-8.6f, 0, 6.4f};
 
 /// All nine zones.
-inline constexpr Area kWings{{-3 * kZoneHalfWidth, -3 * kZoneDepth}, {3 * kZoneHalfWidth, 0}};
+inline Area Wings() { return {{-3 * kZoneHalfWidth, -3 * ZoneDepth()}, {3 * kZoneHalfWidth, 0}}; }
 /// As far as the camera can see in a wide window.
 inline constexpr Area kWorld{{-48, -72}, {48, 34}};
 

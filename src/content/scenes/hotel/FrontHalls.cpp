@@ -44,6 +44,13 @@ void BuildLobby(Object& root, const HallPaints& paints) {
         PlaceSolid(root, furniture::FloorLamp(), sofa + Vec3(glm::sign(sofa.x) * 1.5f, 0, 0));
     }
     PlaceSolid(root, furniture::LuggageCart(), {4.5f, 0, kFront - 0.75f});
+    // The other end of the desk has only the receptionist's pad, which comes later: a rug like the cash pile's, and a
+    // corner to sit in like the cart's.
+    Place(root, building::Rug({2.6f, 1.8f}, kTeal), {-kDeskCash.x, 0, kDeskCash.z});
+    const Vec3 corner{-4.6f, 0, kFront - 0.8f};
+    PlaceSolid(root, furniture::Armchair(kCoral), corner);
+    PlaceSolid(root, furniture::SideTable(), corner + Vec3(-0.95f, 0, 0.05f));
+    Place(root, furniture::TableLamp(), corner + Vec3(-0.95f, 0.5f, 0.05f));
 }
 
 void BuildTravelHall(Object& root, const HallPaints& paints) {

@@ -23,9 +23,9 @@ constexpr float kFarPavementWidth = 1.8f;
 /// The lawn leaves out the building and the ramp: the one would be painted twice, the other lies below it.
 void LayLawns(Object& root) {
     const Area lawns[] = {
-        {kWorld.min, {kWorld.max.x, kWings.min.y}},        {{kWorld.min.x, kWings.min.y}, {kWings.min.x, 0}},
-        {{kWings.max.x, kWings.min.y}, {kWorld.max.x, 0}}, {{kWorld.min.x, 0}, {kRamp.min.x, kWorld.max.y}},
-        {{kRamp.max.x, 0}, {kStore.min.x, kYard.min.y}},   {{kTravelHall.max.x, 0}, {kWorld.max.x, kStreet.min.y}},
+        {kWorld.min, {kWorld.max.x, Wings().min.y}},         {{kWorld.min.x, Wings().min.y}, {Wings().min.x, 0}},
+        {{Wings().max.x, Wings().min.y}, {kWorld.max.x, 0}}, {{kWorld.min.x, 0}, {kRamp.min.x, kWorld.max.y}},
+        {{kRamp.max.x, 0}, {kStore.min.x, kYard.min.y}},     {{kTravelHall.max.x, 0}, {kWorld.max.x, kStreet.min.y}},
         {{kLane.max.x, kStreet.max.y}, kWorld.max},
     };
     for (const Area& lawn : lawns) Place(root, building::Lawn(lawn.Size()), lawn.Middle());
@@ -103,6 +103,42 @@ void BuildForecourt(Object& root) {
     for (float z : {9.6f, 11.0f}) Place(root, garden::Bush(kYellow), {kLane.min.x - 0.9f, 0, z});
 }
 
+/// What a tall window shows beyond the coaches: cars parked along the far kerb, and a pavement with lamps, benches and
+/// trees in front of a fence. The player never gets there, and nobody walks there but the cars into the lane.
+void DressFarSide(Object& root) {
+    using enum vehicles::CarStyle;
+    const float kerb = kStreet.max.y;
+    const float pavement = kerb + kFarPavementWidth / 2;
+    // Clear of the crossing and of the cars that turn into the lane.
+    const std::pair<float, Model> parked[] = {
+        {4.6f, vehicles::Car(Hatchback, kBlue)},    {8.4f, vehicles::Car(Van, kOrange)},
+        {-4.4f, vehicles::Car(Convertible, kPink)}, {-8.6f, vehicles::Car(Hatchback, kGreen)},
+        {14.8f, vehicles::Car(Taxi, kYellow)},      {-24.0f, vehicles::Car(Van, kPurple)},
+        {22.0f, vehicles::Car(Convertible, kRed)},
+    };
+    for (const auto& [x, car] : parked) Place(root, car, {x, 0, kerb - 1.0f}, x > 0 ? 90.0f : -90.0f);
+
+    const Model lamp = garden::StreetLamp();
+    const Model bench = furniture::Sofa(furniture::SofaStyle::Bench, kTeal);
+    const Model planter = Planter();
+    const Model shrub = garden::Bush(kYellow);
+    for (float x = -33; x <= 33; x += 3.5f) {
+        if (std::abs(x - kLaneMiddle) < 2.5f) continue;
+        const int beat = static_cast<int>(std::round((x + 33) / 3.5f)) % 3;
+        const Model& item = beat == 0 ? lamp : beat == 1 ? planter : bench;
+        Place(root, item, {x, 0, pavement + (beat == 2 ? 0.35f : 0.0f)}, beat == 2 ? 180.0f : 0.0f);
+        if (beat == 1) Place(root, shrub, {x + 1.2f, 0, pavement + 0.55f});
+    }
+    for (const Vec2& span : {Vec2(kWorld.min.x, kLane.min.x), Vec2(kLane.max.x, kWorld.max.x)}) {
+        Place(root, garden::Fence(span.y - span.x), {(span.x + span.y) / 2, 0, kerb + kFarPavementWidth});
+    }
+    // The lane beyond the street is kerbed and lit like the street.
+    for (float side : kSides) {
+        const float x = kLaneMiddle + side * (kLane.Size().x / 2 + 0.5f);
+        for (float z = kerb + 4; z < kLane.max.y; z += 6) Place(root, lamp, {x, 0, z});
+    }
+}
+
 Model Garage() {
     constexpr float kDepth = 1.6f;
     const float slope = std::tan(glm::radians(kRampDegrees));
@@ -134,7 +170,7 @@ Model Garage() {
 
 void PlantGardens(Object& root) {
     const Area taken[] = {
-        kWings, {kRamp.min, {18.5f, kStreet.min.y}}, kLane, {kStreet.min, kStreet.max + Vec2(0, 2.6f)}};
+        Wings(), {kRamp.min, {18.5f, kStreet.min.y}}, kLane, {kStreet.min, kStreet.max + Vec2(0, 2.6f)}};
     PlantParkland(root, {{-32.4f, -66}, {33, 26}}, taken);
 }
 
@@ -143,6 +179,7 @@ void PlantGardens(Object& root) {
 void BuildGrounds(Object& root) {
     LayLawns(root);
     LayStreet(root);
+    DressFarSide(root);
     BuildForecourt(root);
     Place(root, Garage(), {});
     PlaceName(root, {kLaneMiddle, 0.9f, kGarageFront - 0.3f}, "PARKING", kRoyal);

@@ -73,10 +73,13 @@ std::vector<Template> Guests(std::span<const Look> cast) {
 void FurnishCouple(Object& object) {
     object.tag = tags::kCustomer;
     engine::AddRoundTrigger(object, 0.3f);
-    object.Add<NavAgent>().speed = kGuestSpeed;
+    auto& agent = object.Add<NavAgent>();
+    agent.speed = kGuestSpeed;
     auto& couple = object.Add<hotel::Multiple>();
     couple.point1 = {0.48f, 0, 0};
     couple.point2 = -couple.point1;
+    // Walking side by side, the two take up the room of both.
+    agent.bodyRadius += couple.point1.x;
 }
 
 void ShowRoll(Object& roll) {

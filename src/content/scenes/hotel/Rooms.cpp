@@ -101,9 +101,13 @@ Object& PlaceHidden(Object& parent, Model model, Vec3 position) {
 
 }  // namespace
 
+static_assert(std::tuple_size_v<decltype(themes::Wing::rooms)> == plan::kRoomsPerZone,
+              "each wing in Themes.cpp gives every room of a zone a hue of its own");
+
 void BuildRoom(Object& rooms, const themes::Wing& wing, int zone, int id) {
     const float side = plan::RoomSide(id);
-    const palette::Hue hue = wing.rooms.at(std::size_t(id));
+    // A test that builds more rooms than the plan has hues for repeats them.
+    const palette::Hue hue = wing.rooms[std::size_t(id) % wing.rooms.size()];
     Object& object = rooms.AddChild("Room" + std::to_string(id), plan::RoomMiddle(id));
     engine::AddTrigger(object, {room::kInside.x - 0.1f, 1, room::kInside.y - 0.1f});
     Object& opened = object.AddChild("Opened");

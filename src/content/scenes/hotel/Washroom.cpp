@@ -74,7 +74,7 @@ void BuildCubicle(Object& opened, Vec3 standing, palette::Hue hue) {
 
 Washroom BuildWashroom(Object& rooms, const themes::Wing& wing) {
     const palette::Hue hue = wing.rooms[1];
-    Object& object = rooms.AddChild("Toilet", kWashroom);
+    Object& object = rooms.AddChild("Toilet", WashroomPlace());
     Object& opened = object.AddChild("Opened");
     Place(opened, Tiling(hue), {});
     PlaceSolid(opened, housekeeping::Basin(hue.strong), At(kBasin));

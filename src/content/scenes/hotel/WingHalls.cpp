@@ -25,15 +25,14 @@ constexpr float kCarpetWidth = 1.5f;
 bool OpensAtTheBack(int zone) { return ZoneColumn(zone) == 0 && zone + 3 < kZoneCount; }
 
 void LayFloors(Object& root, int zone, const HallPaints& paints) {
-    constexpr float kCorridorLength = kZoneDepth - kHallWidth;
-    engine::AddWalkable(root, {2 * kEdge, kZoneDepth}, {0, 0, -kZoneDepth / 2});
+    const float corridorLength = ZoneDepth() - kHallWidth;
+    engine::AddWalkable(root, {2 * kEdge, ZoneDepth()}, {0, 0, -ZoneDepth() / 2});
     Place(root, building::Floor({2 * kEdge, kHallWidth}, paints.floor), {0, 0, -kCorridor});
-    Place(root, building::Floor({kHallWidth, kCorridorLength}, paints.floor),
-          {0, 0, -kHallWidth - kCorridorLength / 2});
-    Place(root, building::Floor(room::kSize, paints.floor), kLounge);
+    Place(root, building::Floor({kHallWidth, corridorLength}, paints.floor), {0, 0, -kHallWidth - corridorLength / 2});
+    Place(root, building::Floor(room::kSize, paints.floor), LoungePlace());
 
     const float from = -kCorridor - kCarpetWidth / 2;
-    const float to = -kZoneDepth + (OpensAtTheBack(zone) ? 0 : 1.3f);
+    const float to = -ZoneDepth() + (OpensAtTheBack(zone) ? 0 : 1.3f);
     Place(root, building::Carpet({kCarpetWidth, from - to}, paints.carpet), {0, 0, (from + to) / 2});
     // At the sides the runner stops short of the gallery's dead end.
     const float column = ZoneColumn(zone);
@@ -61,21 +60,28 @@ void BuildWalls(Object& root, int zone, const HallPaints& paints, Color trim) {
     for (float side : kSides) {
         PlaceWall(root, {side * kCorridor, -kHallWidth}, {side * kEdge, -kHallWidth}, paints.wall, kSideWallHeight);
         PlaceSolid(root, building::Pillar(kSideWallHeight, trim), {side * kCorridor, 0, -kHallWidth});
-        for (int row = 0; row < 3; ++row) {
+        for (int row = 0; row <= LoungeRow(); ++row) {
             const Vec3 cell = Cell(row, side);
             const float back = cell.z - room::kSize.y / 2;
             PlaceWall(root, {side * kCorridor, back}, {side * kEdge, back}, paints.wall, kBackWallHeight);
             PlaceSolid(root, building::Pillar(kBackWallHeight, trim), {side * kCorridor, 0, back});
-            if (cell != kLounge) BuildCorridorWall(root, cell, side, paints, trim);
+            if (cell == LoungePlace()) continue;
+            if (row < LoungeRow() && !HasRoom(row, side)) {
+                // No doorway into the empty cell that an odd count leaves.
+                PlaceWall(root, {side * kCorridor, back + room::kSize.y}, {side * kCorridor, back}, paints.wall,
+                          kSideWallHeight);
+            } else {
+                BuildCorridorWall(root, cell, side, paints, trim);
+            }
         }
         if (side == -column) continue;
         const float front = column == 0 ? -kHallWidth : 0;
-        PlaceWall(root, {side * kEdge, front}, {side * kEdge, -kZoneDepth}, paints.wall, kSideWallHeight);
+        PlaceWall(root, {side * kEdge, front}, {side * kEdge, -ZoneDepth()}, paints.wall, kSideWallHeight);
         PlaceSolid(root, building::Pillar(kSideWallHeight, trim), {side * kEdge, 0, front});
-        PlaceSolid(root, building::Pillar(kBackWallHeight, trim), {side * kEdge, 0, -kZoneDepth});
+        PlaceSolid(root, building::Pillar(kBackWallHeight, trim), {side * kEdge, 0, -ZoneDepth()});
     }
     if (!OpensAtTheBack(zone))
-        PlaceWall(root, {-kCorridor, -kZoneDepth}, {kCorridor, -kZoneDepth}, paints.wall, kBackWallHeight);
+        PlaceWall(root, {-kCorridor, -ZoneDepth()}, {kCorridor, -ZoneDepth()}, paints.wall, kBackWallHeight);
     if (ZoneRow(zone) == 0 && column != 0) {
         const float frontHallEnd = (column > 0 ? kTravelHall.max.x : kStore.min.x) - ZoneOrigin(zone).x;
         PlaceWall(root, {frontHallEnd, 0}, {column * kEdge, 0}, paints.wall, building::kLowWall);
@@ -84,10 +90,10 @@ void BuildWalls(Object& root, int zone, const HallPaints& paints, Color trim) {
 
 void Furnish(Object& root, int zone, const themes::Wing& wing) {
     const float loungeSide = -kWashroomSide;
-    PlaceSolid(root, wing.centrepiece, kLounge + room::OnSide(kCentrepiece, loungeSide));
+    PlaceSolid(root, wing.centrepiece, LoungePlace() + room::OnSide(kCentrepiece, loungeSide));
     PlaceSolid(root, housekeeping::CleaningCart(wing.rooms[0].strong),
-               kLounge + room::OnSide(kCleaningCart, loungeSide));
-    PlaceSolid(root, wing.ornament, kLounge + room::OnSide(room::kCorner, loungeSide));
+               LoungePlace() + room::OnSide(kCleaningCart, loungeSide));
+    PlaceSolid(root, wing.ornament, LoungePlace() + room::OnSide(room::kCorner, loungeSide));
 
     const float wallFace = -kHallWidth + building::kWallThickness / 2;
     for (float side : kSides) {
@@ -95,7 +101,7 @@ void Furnish(Object& root, int zone, const themes::Wing& wing) {
         Place(root, furniture::Picture(wing.rooms[side > 0 ? 0 : 1].pale, {0.8f, 0.45f}),
               {side * 3.6f, 0.5f, wallFace});
     }
-    if (!OpensAtTheBack(zone)) PlaceSolid(root, wing.ornament, {0, 0, -kZoneDepth + 0.6f});
+    if (!OpensAtTheBack(zone)) PlaceSolid(root, wing.ornament, {0, 0, -ZoneDepth() + 0.6f});
     if (const float column = ZoneColumn(zone); column != 0) {
         const Vec3 nook{column * 4.4f, 0, wallFace + 0.55f};
         PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Cosy, wing.rooms[0].strong), nook);
@@ -119,9 +125,9 @@ void BuildWingHalls(Object& root, int zone, const themes::Wing& wing, const Hall
 
 void BuildWingSite(Object& root, int zone, const themes::Wing& wing) {
     const float column = ZoneColumn(zone);
-    const Vec3 middle{0, 0, -kZoneDepth / 2};
-    Place(root, building::Lawn({2 * kEdge, kZoneDepth}), middle);
-    Place(root, building::Floor({kHallWidth - 0.6f, kZoneDepth - 1}, worksite::kSand), middle + Vec3(0, 0, 0.5f));
+    const Vec3 middle{0, 0, -ZoneDepth() / 2};
+    Place(root, building::Lawn({2 * kEdge, ZoneDepth()}), middle);
+    Place(root, building::Floor({kHallWidth - 0.6f, ZoneDepth() - 1}, worksite::kSand), middle + Vec3(0, 0, 0.5f));
     Place(root, building::Floor({2 * kEdge, kHallWidth - 0.6f}, worksite::kSand), {0, 0.005f, -kCorridor});
     PlaceSolid(root, worksite::Barrier(kHallWidth - 0.5f), ZoneGate(zone), column == 0 ? 0 : 90);
 
@@ -137,7 +143,7 @@ void BuildWingSite(Object& root, int zone, const themes::Wing& wing) {
     for (float side : kSides) {
         Place(root, worksite::TrafficCone(),
               ZoneGate(zone) + (column == 0 ? Vec3(side, 0, -1.6f) : Vec3(column * 1.1f, 0, side * 0.8f)));
-        for (int row = 0; row < 3; ++row) {
+        for (int row = 0; row <= LoungeRow(); ++row) {
             const Vec3 cell = Cell(row, side);
             Place(root, plot, cell);
             Place(root, tuft, cell + Vec3(1.2f, 0, -1.3f));

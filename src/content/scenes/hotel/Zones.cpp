@@ -21,7 +21,7 @@ void BuildCleaner(Object& opened) {
     const float side = -kWashroomSide;
     const Vec3 post = room::OnSide(kCleanerPost, side);
     const Vec3 pad = room::OnSide(kCleanerPad, side);
-    Object& manager = opened.AddChild("CleanerManager", kLounge);
+    Object& manager = opened.AddChild("CleanerManager", LoungePlace());
     manager.Add<hotel::CleanerManager>();
     Object& cleaner = manager.AddChild("Cleaner", post);
     FurnishCleaner(cleaner, manager.AddChild("Post", post));
@@ -54,12 +54,12 @@ std::vector<Zone> BuildZones(Object& root, const HallPaints& lobbyPaints, hotel:
         Object& object = all.AddChild("Zone" + std::to_string(id), ZoneOrigin(id));
         auto& ctrl = object.Add<hotel::ZoneCtrl>();
         ctrl.id = id;
-        ctrl.objCenter = object.AddChild("Centre", {0, 0, -kZoneDepth * 0.4f});
+        ctrl.objCenter = object.AddChild("Centre", {0, 0, -ZoneDepth() * 0.4f});
 
         Object& opened = object.AddChild("Opened");
         BuildWingHalls(opened.AddChild("Halls"), id, wing, id == 0 ? lobbyPaints : HallPaints(wing.decor));
         Object& rooms = opened.AddChild("Rooms");
-        for (int room = 0; room < kRoomsPerZone; ++room) BuildRoom(rooms, wing, id, room);
+        for (int room = 0; room < RoomsPerZone(); ++room) BuildRoom(rooms, wing, id, room);
         const Washroom washroom = BuildWashroom(rooms, wing);
         BuildCleaner(opened);
         for (const Vec3& place : kZoneBagPlaces) {

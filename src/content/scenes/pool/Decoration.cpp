@@ -72,6 +72,12 @@ void DressDeck(Object& root) {
     // on the way from the desk to the sunbeds.
     engine::AddSolid(root, {4.7f, 1, 1.25f}, {kTowelShelf.x, 0, -2.0f});
     PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kTeal), {18.6f, 0, 6.2f});
+    // The carriers' mat, whose pads come later, gets a plant in each corner, off the ways to the bin and the cash.
+    for (const float x : {-7.95f, -4.75f}) {
+        for (const float z : {0.95f, 4.35f})
+            PlaceSolid(root, garden::PottedPlant(z < 2 ? garden::PlantStyle::Palm : garden::PlantStyle::Leafy, kWhite),
+                       {x, 0, z});
+    }
     for (float x : {-6.1f, -7.2f}) PlaceSolid(root, housekeeping::WashingMachine(), {x, 0, kTowelStore.z});
     for (float x : {11.0f, 19.0f})
         PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kCoral), {x, 0, -4.75f});

@@ -3,6 +3,7 @@
 #include "content/art/hotel/Mechanisms.h"
 #include "content/art/widgets/Widgets.h"
 #include "content/scenes/shared/Bills.h"
+#include "content/scenes/shared/KeepsInView.h"
 #include "content/scenes/shared/Readout.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
@@ -82,6 +83,7 @@ restaurant::MenuOrderCtrl& AddOrder(Object& parent, Vec3 tip) {
 
     Object& canvas = AddFloatingCanvas(object, "Sign", tip, {400, 260});
     Object& bubble = PopIn(AddBubble(canvas, "Bubble", Sized(kHeight, kHeight).Pivot(0.5f, -0.16f)));
+    canvas.Add<KeepsInView>().shown = bubble.Require<Rect>();
     Object& lines = AddGroup(bubble, "Lines", Sized(kHeight, kHeight));
     lines.Add<engine::Layout>(engine::Arrangement{.padding = {12, 0}, .fitsWidth = true});
     bubble.Add<Readout>([bubble = Ref<Rect>(bubble.Require<Rect>()), lines = Ref<Rect>(lines.Require<Rect>())] {

@@ -90,6 +90,7 @@ void BuildServices() {
     Object::Create("AdMobManager").Add<AdMobManager>();
     BuildAdCard();
     BuildSaveNotices();
+    BuildQuitQuestion();
 
     Object& messaging = Object::Create("Messaging");
     messaging.Add<FirebaseManager>();

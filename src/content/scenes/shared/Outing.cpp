@@ -1,7 +1,7 @@
 #include "content/scenes/shared/Outing.h"
 
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/shared/Commons.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/audio/AudioMainManager.h"
 
@@ -11,7 +11,7 @@ engine::Object& BuildOutingScreen(std::string name) {
     BuildServices();
     foundation::AudioMainManager::Instance()->ResumeMusic();
     engine::Object& screen = widgets::AddScreen(std::move(name));
-    metascene::AddClickSounds(screen);
+    AddClickSounds(screen);
     return screen;
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/services/UIInterManager.h"
 #include "foundation/ui/BaseButton.h"
 #include "foundation/ui/BasePopup.h"
+#include "foundation/ui/QuitQuestion.h"
 #include "foundation/ui/SaveNotices.h"
 
 namespace content {
@@ -153,6 +154,30 @@ foundation::SaveNotices& BuildSaveNotices() {
     for (Button* button : {&ok, &popup.close}) button->clicked.Connect(&shell, &foundation::BasePopup::Hide);
     notices.lostPopup = shell;
     return notices;
+}
+
+foundation::QuitQuestion& BuildQuitQuestion() {
+    Object& screen = AddScreen("QuitQuestion", screen_order::kQuitQuestion);
+    const Popup popup = AddPopup(screen, "Quit", "Leaving?", {860, 820}, Tone::Orange);
+    Wiggle(AddIcon(popup.body, Top(0, -130, 230, 230), icons::Emoji("👋")).Self());
+    AddNote(popup.body, At(0, -40, 720, 130), "Your hotel is saved.\nSee you soon!", 44);
+    Button& stay = AddButton(popup.body, "Stay", Bottom(-200, 80, 360, 136), "▶️ Play on", Tone::Blue);
+    Button& quit = AddButton(popup.body, "Quit", Bottom(200, 80, 360, 136), "👋 Quit", Tone::Red);
+    // Escape, then Enter, ends the game from the keyboard alone.
+    quit.shortcut = engine::Key::Enter;
+    for (Button* button : {&stay, &quit}) button->Self().Add<foundation::popup::BaseButton>();
+    popup.close.Self().Add<foundation::popup::BaseButton>(ButtonType::Close);
+
+    auto& shell = screen.Add<foundation::BasePopup>();
+    shell.container = popup.container;
+    shell.background = popup.sheet;
+    popup.close.clicked.Connect(&shell, &foundation::BasePopup::Hide);
+
+    auto& question = screen.Add<foundation::QuitQuestion>();
+    question.popup = shell;
+    question.quitButton = quit;
+    question.stayButton = stay;
+    return question;
 }
 
 }  // namespace content

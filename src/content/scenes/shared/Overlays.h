@@ -3,6 +3,7 @@
 namespace foundation {
 class AdCard;
 class InternetCheck;
+class QuitQuestion;
 class SaveNotices;
 class UIInterManager;
 }  // namespace foundation
@@ -15,5 +16,7 @@ foundation::UIInterManager& BuildInterstitialCountdown();
 foundation::InternetCheck& BuildConnectivityOverlay();
 /// Lasts for the whole run, like the AdCard.
 foundation::SaveNotices& BuildSaveNotices();
+/// Asks before Escape ends the game. Lasts for the whole run too.
+foundation::QuitQuestion& BuildQuitQuestion();
 
 }  // namespace content

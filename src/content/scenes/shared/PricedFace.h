@@ -16,7 +16,7 @@ engine::Sprite PictureOf(const Look& person);
 
 struct PricedFace {
     widgets::PadFace parts;
-    /// The cash sign and the amount.
+    /// The cash sign and the amount, drawn over whoever stands on the pad.
     engine::Object& priceRow;
     /// For the pad to write its price in.
     engine::Text& amount;

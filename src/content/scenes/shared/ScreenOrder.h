@@ -12,6 +12,7 @@ inline constexpr int kRewards = 700;
 inline constexpr int kCountdown = 800;
 inline constexpr int kConnectivity = 900;
 inline constexpr int kSaveNotices = 950;
+inline constexpr int kQuitQuestion = 970;
 inline constexpr int kAdCard = 1000;
 
 }  // namespace content::screen_order

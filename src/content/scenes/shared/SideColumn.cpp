@@ -47,18 +47,12 @@ private:
     bool toggled = false;
 };
 
-/// The player steers, or the camera has left to show something.
-bool IsViewOnTheMove() {
-    const auto avatar = foundation::Avatar::Current();
-    const auto camera = foundation::CameraFollow::Existing();
-    return avatar && (avatar->isMove || (camera && camera->camTarget.Get() != &avatar->Self()));
-}
-
 /// A rectangle on the screen, in canvas units.
 struct Box {
     Vec2 min;
     Vec2 max;
 
+    Vec2 Centre() const { return (min + max) / 2.0f; }
     float Area() const {
         const Vec2 size = glm::max(max - min, 0.0f);
         return size.x * size.y;
@@ -75,92 +69,122 @@ Box BoxOf(const Rect& rect) {
     return {rect.Centre() - half, rect.Centre() + half};
 }
 
-/// Where a sign or a place to reach shows on the screen, if it is in front of the camera and near `band`.
-std::optional<Box> SeenNear(const engine::Canvas& canvas, const engine::Camera& camera, const engine::Mat4& eyeToWorld,
-                            const Box& band) {
-    const auto onScreen = [&camera](Vec3 point) -> std::optional<Vec2> {
-        const Vec3 pixel = camera.WorldToScreen(point);
-        if (pixel.z <= 0) return std::nullopt;
-        return Vec2(engine::Canvas::FromScreen(Vec2(pixel)));
-    };
-    // Most are nowhere near the sides: one point tells.
-    constexpr float kFarthestReach = 400;
-    const auto middle = onScreen(canvas.Position());
-    if (!middle || middle->x < band.min.x - kFarthestReach || middle->x > band.max.x + kFarthestReach) return {};
+/// Where a point of the world shows, in canvas units, if it is in front of the camera.
+std::optional<Vec2> OnScreen(const engine::Camera& camera, Vec3 point) {
+    const Vec3 pixel = camera.WorldToScreen(point);
+    if (pixel.z <= 0) return std::nullopt;
+    return Vec2(engine::Canvas::FromScreen(Vec2(pixel)));
+}
 
+/// Where a sign or a place to reach would show if the camera stood `lean` less far.
+std::optional<Box> SeenAt(const engine::Canvas& canvas, const engine::Camera& camera, const engine::Mat4& eyeToWorld,
+                          Vec3 lean) {
     const Rect& rect = canvas.Self().Require<Rect>();
     const auto [right, up] = canvas.Axes(eyeToWorld);
-    const Vec3 centre = canvas.Position() + right * rect.LocalCentre().x + up * rect.LocalCentre().y;
+    const Vec3 centre = canvas.Position() + lean + right * rect.LocalCentre().x + up * rect.LocalCentre().y;
     const Vec2 half = rect.Size() / 2.0f;
     std::optional<Box> seen;
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-        const auto point = onScreen(centre + right * corner.x * half.x + up * corner.y * half.y);
+        const auto point = OnScreen(camera, centre + right * corner.x * half.x + up * corner.y * half.y);
         if (!point) return {};
         seen = seen ? Box{glm::min(seen->min, *point), glm::max(seen->max, *point)} : Box{*point, *point};
     }
     return seen;
 }
 
-/// Fades a column while the view is on the move, so that it hides no pad on the way; and, while it stands still, each
-/// of its buttons that stands over a sign or a place to reach, which the player would not see otherwise.
-class SeeThrough : public engine::Component {
-    static constexpr float kFaintAlpha = 0.22f;
-    static constexpr float kGivingWayAlpha = 0.3f;
-    /// A button that covers no more than a sliver of a sign stays: it hides no word, and the sign may only be passing.
+/// The buttons stay solid. While the player stands still with the camera on the avatar, the camera leans a little
+/// sideways so that the nearest sign or place to reach that a side button covers comes out from under it; it leans
+/// back as soon as the player moves.
+class ClearView : public engine::Component {
+    /// In canvas units: well inside a fifth of the view, so that the avatar stays near its middle.
+    static constexpr float kMostLean = 150;
+    static constexpr float kClearance = kSideMargin;
+    /// A button that covers no more than a sliver of a sign leaves it be: it hides no word.
     static constexpr float kHidingShare = 0.1f;
-    static constexpr float kAlphaPerSecond = 4;
-
-    static void Ease(float& alpha, float wanted) {
-        const float most = kAlphaPerSecond * engine::Time::kStep;
-        alpha += std::clamp(wanted - alpha, -most, most);
-    }
+    static constexpr float kLeanPerSecond = 600;
 
     void OnLateUpdate() override {
-        Ease(Self().Require<Rect>().alpha, IsViewOnTheMove() ? kFaintAlpha : 1);
+        const auto avatar = foundation::Avatar::Current();
+        const auto follow = foundation::CameraFollow::Existing();
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!avatar || !follow || !camera) return;
+        const bool isAtRest = !avatar->isMove && follow->camTarget.Get() == &avatar->Self();
+        const float wanted = isAtRest ? Wanted(*camera, follow->lean, avatar->Position()) : 0;
+        const float most = kLeanPerSecond * engine::Time::kStep;
+        shift += std::clamp(wanted - shift, -most, most);
+        follow->lean = LeanFor(*camera, avatar->Position(), shift);
+    }
 
-        std::vector<std::pair<Rect*, Box>> buttons;
-        for (Object* child : Self().Children()) {
-            if (!child->ActiveSelf()) continue;
-            Rect& rect = child->Require<Rect>();
-            buttons.emplace_back(&rect, BoxOf(rect));
-        }
-        if (buttons.empty()) return;
-        Box band = buttons.front().second;
-        for (const auto& [rect, box] : buttons) band = {glm::min(band.min, box.min), glm::max(band.max, box.max)};
-
-        std::vector<Box> signs;
-        if (const engine::Camera* camera = engine::Camera::Main()) {
-            const engine::Mat4 eyeToWorld = glm::inverse(camera->WorldToEye());
-            for (const engine::Canvas* canvas : engine::Interface::Canvases()) {
-                if (!canvas->keepInSight) continue;
-                if (const auto seen = SeenNear(*canvas, *camera, eyeToWorld, band)) signs.push_back(*seen);
+    /// How far to the right the signs should move on the screen.
+    float Wanted(const engine::Camera& camera, Vec3 lean, Vec3 standing) const {
+        std::vector<Box> buttons;
+        for (const Object* column : Self().Children()) {
+            if (!column->ActiveInHierarchy()) continue;
+            for (const Object* button : column->Children()) {
+                if (button->ActiveSelf()) buttons.push_back(BoxOf(button->Require<Rect>()));
             }
         }
-        for (const auto& [rect, box] : buttons) {
-            // A drawer that the player has opened stays as it is.
-            const Object* tray = rect->Self().FindChild("Tray");
-            const bool covers =
-                std::ranges::any_of(signs, [&box](const Box& sign) { return sign.CoveredBy(box) >= kHidingShare; });
-            Ease(rect->alpha, covers && !(tray && tray->ActiveSelf()) ? kGivingWayAlpha : 1);
+        const auto middle = OnScreen(camera, standing + lean);
+        if (buttons.empty() || !middle) return 0;
+
+        const engine::Mat4 eyeToWorld = glm::inverse(camera.WorldToEye());
+        std::optional<std::pair<float, float>> nearest;  // distance, shift
+        for (const engine::Canvas* canvas : engine::Interface::Canvases()) {
+            if (!canvas->keepInSight) continue;
+            const auto sign = SeenAt(*canvas, camera, eyeToWorld, lean);
+            if (!sign) continue;
+            float left = 0;
+            float right = 0;
+            for (const Box& button : buttons) {
+                if (sign->CoveredBy(button) < kHidingShare) continue;
+                if (button.Centre().x < 0) {
+                    right = std::max(right, button.max.x + kClearance - sign->min.x);
+                } else {
+                    left = std::min(left, button.min.x - kClearance - sign->max.x);
+                }
+            }
+            const float needed = right > 0 && left < 0 ? 0 : right + left;
+            const float distance = glm::length(sign->Centre() - *middle);
+            if (needed != 0 && std::abs(needed) <= kMostLean && (!nearest || distance < nearest->first))
+                nearest = {distance, needed};
         }
+        return nearest ? nearest->second : 0;
     }
+
+    /// The camera's move that carries what stands at `standing` that far to the right on the screen.
+    static Vec3 LeanFor(const engine::Camera& camera, Vec3 standing, float rightward) {
+        const auto here = OnScreen(camera, standing);
+        const auto alongX = OnScreen(camera, standing + Vec3(1, 0, 0));
+        const auto alongZ = OnScreen(camera, standing + Vec3(0, 0, 1));
+        if (!here || !alongX || !alongZ || rightward == 0) return {};
+        const glm::mat2 perMetre(*alongX - *here, *alongZ - *here);
+        if (std::abs(glm::determinant(perMetre)) < 1e-3f) return {};
+        // The world slides the other way from the camera.
+        const Vec2 move = glm::inverse(perMetre) * Vec2(-rightward, 0);
+        return {move.x, 0, move.y};
+    }
+
+    float shift = 0;
 };
 
 /// The columns hold to the window's edges rather than the canvas's, so that in a wide window they stand aside and leave
 /// the middle of the scene to the player.
 Object& SidesOf(Object& screen) {
     if (Object* sides = screen.FindChild("Sides")) return *sides;
-    return AddGroup(screen, "Sides", Window());
+    Object& sides = AddGroup(screen, "Sides", Window());
+    sides.Add<ClearView>();
+    return sides;
 }
 
 }  // namespace
 
 Object& AddSideColumn(Object& screen, Side side) {
     const bool left = side == Side::Left;
-    const Place place = left ? TopLeft(92, -236, 132, 1200) : TopRight(-92, -236, 132, 1200);
+    constexpr float kWidth = 132;
+    constexpr float kMiddle = kSideColumnReach - kWidth / 2;
+    const Place place = left ? TopLeft(kMiddle, -236, kWidth, 1200) : TopRight(-kMiddle, -236, kWidth, 1200);
     Object& column = AddGroup(SidesOf(screen), left ? "ButtonLeft" : "ButtonRight", place.Pivot(0.5f, 1));
     column.Add<engine::Layout>(engine::Arrangement{.columns = 1, .spacing = Vec2(30), .align = {0.5f, 1}});
-    column.Add<SeeThrough>();
     return column;
 }
 

@@ -7,6 +7,10 @@ namespace content {
 
 enum class Side { Left, Right };
 
+/// How far in from the window's edge, in canvas units, the side buttons reach; and the room to keep from them.
+inline constexpr float kSideColumnReach = 158;
+inline constexpr float kSideMargin = 12;
+
 /// Has room for seven openers or drawers.
 engine::Object& AddSideColumn(engine::Object& screen, Side side);
 

@@ -4,8 +4,8 @@
 
 #include "content/scenes/hotel/HotelWorld.h"
 #include "content/scenes/hotel/display/Parts.h"
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/shared/Destinations.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "content/scenes/shared/Readout.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/travel/Lift.h"

@@ -5,6 +5,7 @@
 #include "content/scenes/shared/GuidanceArrows.h"
 #include "content/scenes/tutorial/Teaching.h"
 #include "foundation/core/Keys.h"
+#include "foundation/guidance/AdviceDock.h"
 #include "hotel/cash/MoneyCollector.h"
 #include "hotel/desk/DeskManager.h"
 #include "hotel/display/CanvasUiManager.h"
@@ -64,6 +65,15 @@ void AddConcierge(const Display& display, const Object& dialogues) {
     concierge.givesWayTo = {display.screen.GetInChildren<hotel::UIMessager>()->background, display.gifts,
                             display.social};
     for (Object* dialogue : dialogues.Children()) concierge.givesWayTo.emplace_back(dialogue);
+
+    auto& dock = root.Add<foundation::guidance::AdviceDock>();
+    dock.subjects = [&concierge]() -> std::vector<foundation::guidance::Subject> {
+        if (const auto subject = concierge.Subject()) return {{subject}};
+        return {};
+    };
+    for (Object* box : dialogues.Children())
+        dock.AddBox(box->Require<Rect>(), hints::UnderTopBar(), hints::AboveFoot());
+    dock.AddBox(speech.root.Require<Rect>(), hints::UnderTopBar(), hints::AboveFoot());
 }
 
 void AddSteps(Object& tutorials, const HotelWorld& world) {

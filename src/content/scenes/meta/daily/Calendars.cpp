@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "content/scenes/meta/Hoards.h"
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/daily/Daily.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "meta/calendars/CalendarTables.h"
 #include "meta/calendars/UIDailyReward.h"
 #include "meta/calendars/UIDailyRewardManager.h"

@@ -1,5 +1,5 @@
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/daily/Daily.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "engine/storage/DataTable.h"
 #include "meta/quests/UIDailyQuest.h"
 

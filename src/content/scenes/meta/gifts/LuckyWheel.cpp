@@ -1,5 +1,5 @@
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/gifts/Gifts.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "hotel/display/UIManager.h"
 #include "meta/wheel/Spin.h"
 #include "meta/wheel/UILuckWheel.h"

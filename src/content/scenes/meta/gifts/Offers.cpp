@@ -1,7 +1,7 @@
 #include "content/art/hotel/Pickups.h"
 #include "content/scenes/meta/Hoards.h"
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/gifts/Gifts.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "foundation/services/RewardedAd.h"
 #include "foundation/ui/PopupManager.h"
 #include "meta/offers/AdOffers.h"

@@ -1,6 +1,6 @@
 #include "content/scenes/meta/Hoards.h"
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/gifts/Gifts.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "foundation/services/RewardedAd.h"
 #include "hotel/display/UIManager.h"
 #include "meta/piggy/UIPiggyBank.h"

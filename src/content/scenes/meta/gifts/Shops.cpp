@@ -1,8 +1,8 @@
 #include "content/art/wardrobe/Outfits.h"
 #include "content/scenes/meta/Hoards.h"
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/gifts/Gifts.h"
 #include "content/scenes/meta/wardrobe/Portraits.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "foundation/ui/PopupManager.h"
 #include "hotel/display/Buttons.h"
 #include "hotel/display/UIManager.h"
@@ -27,7 +27,8 @@ void AddShowcase(Object& body) {
     for (int i = 0; i < kStands; ++i) {
         const float x = 265 * static_cast<float>(i - 1);
         AddImage(stage, "Glow", At(x, 20, 170, 230), Sprite::Round(Color::White().WithAlpha(0.4f)).Soft(46));
-        AddImage(stage, "Stand", Bottom(x, 62, 200, 56), ButtonFace(Tone::Yellow, 26));
+        Object& stand = AddImage(stage, "Stand", Bottom(x, 62, 200, 56), ButtonFace(Tone::Yellow, 26)).Self();
+        AddLabel(stand, Stretch(10, 4, 10, 10), wardrobe::CharacterName(i), 34).Named("Name");
         showcase.skinImages.emplace_back(
             AddIcon(stage, Bottom(x, 56, 330, 330).Pivot(0.5f, 0), showcase.imageForChanges[0][i]));
     }

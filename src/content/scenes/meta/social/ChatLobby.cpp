@@ -1,5 +1,5 @@
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/social/Social.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "foundation/services/InternetCheck.h"
 #include "foundation/ui/PanelButtons.h"
 #include "meta/social/UIChatting.h"

@@ -1,5 +1,8 @@
-#include "content/scenes/meta/PanelFrame.h"
+#include <algorithm>
+
 #include "content/scenes/meta/social/Social.h"
+#include "content/scenes/shared/PanelFrame.h"
+#include "content/scenes/shared/Readout.h"
 #include "foundation/services/InternetCheck.h"
 #include "meta/social/LeaderBoardManager.h"
 
@@ -46,7 +49,19 @@ void BuildLeaderboard(Object& panels, Button& opener) {
         row.root->SetActive(false);
         board.rankElements.push_back(row);
     }
-    AddNote(list.content, Sized(760, 130), "Keep collecting to climb the ranks!", 38).Colored(kSoftInk);
+    // A board that holds no one else is not a failure: it is a game that shares no server.
+    Text& more = AddNote(list.content, Sized(760, 130), "Keep collecting to climb the ranks!", 38).Colored(kSoftInk);
+    Object& alone = AddCard(list.content, "Alone", Sized(840, 300), Tone::White);
+    AddPrize(alone, Left(110, 0, 130, 130), Emoji("🌍"));
+    AddNote(alone, Right(-330, 0, 600, 250),
+            "Only you so far. Other hoteliers appear here once a server is shared with them.", 40)
+        .Colored(kProse);
+    const auto isAlone = [board = engine::Ref<meta::LeaderBoardManager>(board)] {
+        return std::ranges::count_if(board->rankElements,
+                                     [](const meta::RankElement& row) { return row.root->ActiveSelf(); }) <= 1;
+    };
+    ShowWhile(alone, isAlone);
+    ShowWhile(more.Self(), [isAlone] { return !isAlone(); });
     board.myRankElement = AddRank(body, "Mine", Bottom(0, 80, 880, 150), Tone::Blue, ShadesOf(Tone::Blue).main);
     AddTag(*board.myRankElement.root, Top(0, 2, 230, 50), "YOUR RANK", Tone::Blue);
 

@@ -1,6 +1,6 @@
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/social/Social.h"
 #include "content/scenes/meta/wardrobe/Portraits.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "engine/platform/Application.h"
 #include "foundation/services/ReviewClient.h"
 #include "foundation/ui/settings/ButtonSwap.h"

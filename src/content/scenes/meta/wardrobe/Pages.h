@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/scenes/meta/PanelFrame.h"
+#include "content/scenes/shared/PanelFrame.h"
 
 /// What the files of the skin shop and the gacha build for each other.
 namespace content::metascene {

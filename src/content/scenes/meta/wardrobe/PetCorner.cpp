@@ -21,7 +21,9 @@ void AddPetFollower(const PlayerRig& player) {
     auto& agent = follower.Add<engine::NavAgent>();
     // A little faster than an avatar with most of its abilities, and never under its feet.
     agent.speed = 8;
-    agent.stoppingDistance = 1.1f;
+    agent.stoppingDistance = 0.2f;
+    // It keeps to the avatar's heel, which runs past it rather than round it.
+    agent.bodyRadius = 0;
 
     auto& manager = follower.Add<meta::PetManager>();
     manager.followTarget = player.object;

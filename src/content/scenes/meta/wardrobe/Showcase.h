@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/scenes/meta/PanelFrame.h"
+#include "content/scenes/shared/PanelFrame.h"
 
 namespace meta {
 class RawImageModelManager;

@@ -11,6 +11,7 @@
 #include "content/scenes/shared/ScreenOrder.h"
 #include "content/scenes/shared/SettingsPopup.h"
 #include "content/scenes/shared/SideColumn.h"
+#include "foundation/guidance/AdviceDock.h"
 #include "pool/annex/CameraTutorial.h"
 #include "pool/display/ButtonAnimBase.h"
 #include "pool/display/CanvasUIManager.h"
@@ -64,6 +65,12 @@ void BuildTutorial(Object& screen, const PoolWorld& world) {
     const hints::Speech speech = hints::AddSpeech(screen, "Advice", hints::UnderTopBar(), looks::Receptionist(2));
     tutorial.speech = speech.root;
     tutorial.advice = speech.text;
+    auto& dock = root.Add<foundation::guidance::AdviceDock>();
+    dock.AddBox(speech.root.Require<engine::Rect>(), hints::UnderTopBar(), hints::AboveFoot());
+    dock.subjects = [&tutorial]() -> std::vector<foundation::guidance::Subject> {
+        if (const auto subject = tutorial.Subject()) return {{subject}};
+        return {};
+    };
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "content/art/pool/Fittings.h"
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/wardrobe/Showcase.h"
 #include "content/scenes/pool/display/Parts.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "engine/render/ModelRenderer.h"
 #include "pool/display/CanvasUIManager.h"
 #include "pool/display/Panels.h"
@@ -28,7 +28,7 @@ void BuildCashOffer(Object& panels) {
     offer.moneyTxt = AddLabel(popup.body, Top(0, -410, 600, 120), "", 104).Colored(kGain).Named("Amount");
     offer.adsButton = AddButton(popup.body, "Ads", Bottom(0, 90, 460, 144), "<ad>Get it", Tone::Blue);
     offer.closeButton = popup.close;
-    metascene::AddClickSounds(popup.container);
+    AddClickSounds(popup.container);
 }
 
 void BuildItemOffer(Object& panels, pool::CanvasUIManager& hud) {
@@ -43,7 +43,7 @@ void BuildItemOffer(Object& panels, pool::CanvasUIManager& hud) {
     offer.benefit = AddNote(popup.body, Top(0, -570, 720, 70), "", 42).Named("Benefit");
     offer.adsButton = AddButton(popup.body, "Ads", Bottom(0, 90, 460, 144), "<ad>Get it", Tone::Blue);
     offer.closeButton = popup.close;
-    metascene::AddClickSounds(popup.container);
+    AddClickSounds(popup.container);
     hud.uiItem = offer;
 }
 

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/pool/display/Parts.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "pool/display/ButtonUpgrade.h"
 #include "pool/display/CanvasUIManager.h"
 #include "pool/display/Panels.h"
@@ -39,7 +39,7 @@ Picker AddPicker(Object& parent, std::string name, std::string_view title, std::
     auto& buttonUpgrade = row.Add<pool::ButtonUpgrade>();
     for (int index = 0; index < 3; ++index) buttonUpgrade.componentUIs.push_back(AddChoice(row, index));
     Button& done = AddButton(sheet, "Get", Bottom(0, 124, 440, 136), confirm);
-    metascene::AddClickSounds(container);
+    AddClickSounds(container);
     return {container, buttonUpgrade, done};
 }
 

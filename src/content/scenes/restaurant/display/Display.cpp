@@ -4,24 +4,21 @@
 
 #include "content/art/characters/Looks.h"
 #include "content/art/hints/Speech.h"
-#include "content/scenes/meta/PanelFrame.h"
 #include "content/scenes/meta/daily/Daily.h"
 #include "content/scenes/meta/wardrobe/Wardrobe.h"
 #include "content/scenes/restaurant/display/Parts.h"
 #include "content/scenes/shared/GuidanceArrows.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "content/scenes/shared/ScreenOrder.h"
 #include "content/scenes/shared/SideColumn.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
-#include "engine/ui/Canvas.h"
+#include "foundation/guidance/AdviceDock.h"
 #include "foundation/ui/PanelButtons.h"
 #include "foundation/ui/UICtrl.h"
 #include "meta/quests/UIDailyQuest.h"
 #include "restaurant/display/CanvasCtrl.h"
 #include "restaurant/kitchen/MenuCtrl.h"
 #include "restaurant/pads/SpendPoint.h"
-#include "restaurant/player/CameraCrtl.h"
-#include "restaurant/player/PlayerCtrl.h"
 #include "restaurant/state/RestaurantCtrl.h"
 #include "restaurant/tutorial/Tutorial.h"
 
@@ -47,63 +44,13 @@ void BuildTopBar(Object& screen, restaurant::CanvasCtrl& hud) {
     hud.ticketCounter = {tickets.icon.Self(), tickets.root};
 }
 
-/// Holds the tutorial's words at the bottom of the screen, or under the top bar while what they point at would lie
-/// under them at the bottom. It judges the place as it will be seen once the camera is back with the player, so the
-/// words are where they belong from the start of a step, whatever the camera shows first.
-class AdviceDock : public engine::Component {
-public:
-    static constexpr engine::Vec2 kAdviceSize{1000, 300};
-    /// Up there, between the columns of buttons.
-    static constexpr float kWidthAtTop = 730;
-    /// From the bottom of the screen, or from the top, to the middle of the words.
-    static constexpr float kFromBottom = 200;
-    static constexpr float kFromTop = 305;
-
-    engine::Ref<engine::Rect> advice;
-
-private:
-    /// Canvas units between the words and what they point at: a floor spot's width.
-    static constexpr float kClearance = 150;
-
-    void OnLateUpdate() override {
-        const auto tutorial = restaurant::Tutorial::Existing();
-        const auto camera = restaurant::CameraCrtl::Existing();
-        const engine::Camera* lens = engine::Camera::Main();
-        const engine::Ref<Object> target = tutorial ? tutorial->Target() : nullptr;
-        if (!target || !camera || !camera->camTarget || !lens) return;
-
-        const Vec3 seen =
-            target->Position() + camera->camTarget->Position() - restaurant::PlayerCtrl::Instance()->Position();
-        const float y = engine::Canvas::FromScreen(Vec2(lens->WorldToScreen(seen))).y;
-        const float reach = kAdviceSize.y / 2 + kClearance;
-        const float middle = advice->Centre().y;
-        // Beyond the words counts as under them, so a place off the screen takes them to the other side.
-        if (isAtTop ? y > middle - reach : y < middle + reach) Dock(!isAtTop);
-    }
-
-    void Dock(bool atTop) {
-        isAtTop = atTop;
-        auto& rect = Self().Require<engine::Rect>();
-        if (atTop) {
-            rect.SetPlace(
-                {.size = {0, kFromTop + kFromBottom}, .anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}});
-            advice->SetSize({kWidthAtTop, kAdviceSize.y});
-        } else {
-            rect.SetPlace(Stretch());
-            advice->SetSize(kAdviceSize);
-        }
-    }
-
-    bool isAtTop = false;
-};
-
 void BuildTutorial(Object& screen, const RestaurantWorld& world) {
     AddGuidanceArrows(world.effects);
     Object& dock = AddGroup(screen, "AdviceDock");
-    const hints::Speech speech = hints::AddSpeech(
-        dock, "Advice", Bottom(0, AdviceDock::kFromBottom, AdviceDock::kAdviceSize.x, AdviceDock::kAdviceSize.y),
-        looks::Bellhop());
-    dock.Add<AdviceDock>().advice = speech.root.Require<engine::Rect>();
+    const hints::Speech speech = hints::AddSpeech(dock, "Advice", hints::AboveFoot(), looks::Bellhop());
+    // Up there, it stands between the columns of buttons.
+    dock.Add<foundation::guidance::AdviceDock>().AddBox(speech.root.Require<engine::Rect>(), hints::AboveFoot(),
+                                                        Top(0, -305, 730, 300));
     speech.root.SetActive(false);
     auto& tutorial = Object::Create("Tutorial").Add<restaurant::Tutorial>();
     tutorial.deskPlace = world.deskPlace;
@@ -127,8 +74,8 @@ void BuildWardrobe(Object& panels, Object& column, const PlayerRig& player) {
     const metascene::SkinPanels wardrobe = metascene::BuildSkinPanels(panels, skins);
     Button& gacha = AddOpener(column, "Gacha", icons::Emoji("🎰"), "Gacha", Tone::Blue).button;
     for (Button* opener : {&skins, &gacha}) opener->Self().Add<foundation::ButtonOpenUI>();
-    metascene::Opens(skins, wardrobe.skins);
-    metascene::Opens(gacha, wardrobe.gacha);
+    Opens(skins, wardrobe.skins);
+    Opens(gacha, wardrobe.gacha);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-#include "content/scenes/meta/PanelFrame.h"
+#include "content/scenes/shared/PanelFrame.h"
 
 #include "foundation/ui/PanelButtons.h"
 
-namespace content::metascene {
+namespace content {
+using namespace widgets;
+
 namespace {
 
 /// Looks for the buttons once the scene is built, so that they may be added after it.
@@ -43,4 +45,4 @@ void Opens(Button& opener, foundation::UICtrl& panel) { Calls(opener, panel, &fo
 
 void Opens(Button& opener, foundation::BasePopup& panel) { Calls(opener, panel, &foundation::BasePopup::Show); }
 
-}  // namespace content::metascene
+}  // namespace content

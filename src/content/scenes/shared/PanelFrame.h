@@ -4,13 +4,12 @@
 #include "foundation/ui/BasePopup.h"
 #include "foundation/ui/UICtrl.h"
 
-/// What the builders of the meta panels share.
-namespace content::metascene {
+/// What every builder of panels shares, from the widget kit to a mounted popup.
+namespace content {
 
-using namespace widgets;
-using icons::Emoji;
-// Said outright, because the scenery has a function of this name.
-using engine::Place;
+using engine::Button;
+using engine::Object;
+using widgets::Popup;
 
 /// Gives every button at or below `root` the meta panels' feel: a click, a buzz and a squeeze.
 void AddClickSounds(Object& root);
@@ -21,7 +20,7 @@ void Mount(foundation::UICtrl& panel, const Popup& popup);
 void Mount(foundation::BasePopup& panel, const Popup& popup);
 
 /// A popup without a component of its own, over the panel that it belongs to. Its red cross hides it.
-Popup AddDialog(Object& panel, std::string name, std::string_view title, Vec2 size);
+Popup AddDialog(Object& panel, std::string name, std::string_view title, engine::Vec2 size);
 
 void Opens(Button& opener, foundation::UICtrl& panel);
 void Opens(Button& opener, foundation::BasePopup& panel);
@@ -45,14 +44,24 @@ struct Framed {
 
 /// A popup called `name` with a `Panel`, which is a UICtrl or a BasePopup, made of `args` and mounted on it.
 template <class Panel, class... Args>
-Framed<Panel> AddFramed(Object& panels, const std::string& name, std::string_view title, Vec2 size, Tone tone,
-                        const Args&... args) {
-    Object& root = AddGroup(panels, name + "Panel");
-    const Popup popup = AddPopup(root, name, title, size, tone);
+Framed<Panel> AddFramed(Object& panels, const std::string& name, std::string_view title, engine::Vec2 size,
+                        widgets::Tone tone, const Args&... args) {
+    Object& root = widgets::AddGroup(panels, name + "Panel");
+    const Popup popup = widgets::AddPopup(root, name, title, size, tone);
     Panel& panel = root.Add<Panel>(args...);
     Mount(panel, popup);
     AddClickSounds(root);
     return {panel, popup.body, popup};
 }
+
+}  // namespace content
+
+/// The meta panels' builders speak of the widget kit by its own names.
+namespace content::metascene {
+
+using namespace widgets;
+using icons::Emoji;
+// Said outright, because the scenery has a function of this name.
+using engine::Place;
 
 }  // namespace content::metascene

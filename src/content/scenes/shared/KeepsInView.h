@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Rect.h"
+
+namespace content {
+
+/// Slides a canvas that hangs in the air, such as an order bubble, sideways along the screen so that `shown` stays
+/// whole in the window and clear of the display's side buttons. It comes back to its place as soon as there is room.
+class KeepsInView : public engine::Component {
+public:
+    /// What must be seen whole: the bubble, which its canvas holds in the middle.
+    engine::Ref<engine::Rect> shown;
+
+private:
+    void OnLateUpdate() override;
+
+    std::optional<engine::Vec3> home;
+};
+
+}  // namespace content

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Place.h"
+#include "engine/ui/Rect.h"
+
+namespace foundation::guidance {
+
+/// What some words speak of, as the camera shows it: a box on the screen canvas, in canvas units.
+struct SeenBounds {
+    engine::Vec2 min;
+    engine::Vec2 max;
+
+    bool Overlaps(const SeenBounds& other) const;
+    float OverlapArea(const SeenBounds& other) const;
+};
+
+/// Something that words speak of: a place on the floor, with what stands on it up to `height`.
+struct Subject {
+    engine::Ref<engine::Object> object;
+    float radius = 0.9f;
+    float height = 1.0f;
+};
+
+/// The subject that a showing marker makes of its place: the ring on the floor and the arrow that bounces above it.
+Subject MarkerSubject(engine::Object& marker, bool isSpot);
+/// Where the main camera shows it now; nothing when it lies behind the camera.
+std::optional<SeenBounds> Seen(const Subject& subject);
+/// The window, in canvas units.
+SeenBounds WindowBounds();
+
+/// Keeps a tutorial's words clear of what they speak of, in every mode. Each box has its usual place, and another
+/// (across the screen) for while the usual one would hide one of its subjects: the markers that show, and whatever the
+/// tutorial names. When words appear about something that the tutorial names and the camera doesn't show, the camera
+/// glances at it once, so that a player never reads of a desk or a pad that isn't in view. (A marker has had a visit
+/// of its own when it came.)
+class AdviceDock : public engine::Component {
+public:
+    struct Box {
+        engine::Ref<engine::Rect> rect;
+        engine::Place usual;
+        engine::Place instead;
+    };
+    std::vector<Box> boxes;
+    /// Beside the markers: what the words now speak of. Optional.
+    std::function<std::vector<Subject>()> subjects;
+
+    /// The markers that show, and the named subjects.
+    std::vector<Subject> Subjects() const;
+    void AddBox(engine::Rect& rect, const engine::Place& usual, const engine::Place& instead);
+
+private:
+    /// After the camera has moved, so that the boxes are judged by what this frame shows.
+    int Order() const override { return 100; }
+    void OnLateUpdate() override;
+    void ShowSubjects(const std::vector<Subject>& all);
+
+    std::vector<bool> wasShown;
+    std::vector<const engine::Object*> lastSubjects;
+    std::vector<const engine::Object*> glanced;
+};
+
+}  // namespace foundation::guidance
