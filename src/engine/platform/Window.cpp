@@ -130,7 +130,7 @@ void Window::Open(const std::string& title, const FittedPlace& fitted, unsigned 
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const glm::ivec2 position = fitted.position.value_or(glm::ivec2(SDL_WINDOWPOS_CENTERED));
-    const glm::ivec2 size = *fitted.size;
+    const glm::ivec2 size = fitted.size.value_or(kPreferredSize);
     window = SDL_CreateWindow(title.c_str(), position.x, position.y, size.x, size.y, SDL_WINDOW_OPENGL | flags);
     if (window) context = SDL_GL_CreateContext(window);
     // Without a driver, the X server refuses what SDL asks of it while looking for one.
@@ -213,7 +213,8 @@ void Window::NoteMoved() {
     // A window manager may place a new window by its frame where a moved one is placed by its inside, so that each
     // run would open a frame lower. Once the window first stands in a window, its inside is put back where it was.
     if (placing && !IsFullscreen()) {
-        const glm::ivec2 wanted = *std::exchange(placing, std::nullopt);
+        const glm::ivec2 wanted = *placing;
+        placing.reset();
         glm::ivec2 now;
         SDL_GetWindowPosition(window, &now.x, &now.y);
         if (now != wanted) return SDL_SetWindowPosition(window, wanted.x, wanted.y);

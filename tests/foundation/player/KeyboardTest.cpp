@@ -5,7 +5,6 @@
 namespace foundation {
 namespace {
 
-using engine::InputEvent;
 using engine::Key;
 using engine::Vec2;
 using engine::Vec3;

@@ -312,8 +312,9 @@ void Prepare(Bot& bot) {
     PreparePuzzle(bot, LevelCount());
 }
 
-/// The game's assets, but with the level table lengthened by its last `more` levels again.
-std::string AssetsWithMoreLevels(const std::string& folder, int more) {
+/// Fills `folder` with the game's assets, but with the level table lengthened by its last `more` levels again, and
+/// returns the count of levels that it then holds.
+int AssetsWithMoreLevels(const std::string& folder, int more) {
     namespace fs = std::filesystem;
     const fs::path assets = engine::Application::LocateAssets();
     const fs::path table = fs::path("data") / "drone" / "levels.json";
@@ -333,17 +334,18 @@ std::string AssetsWithMoreLevels(const std::string& folder, int more) {
     const std::size_t count = lines.size();
     for (int copy = 0; copy < more; ++copy) lines.push_back(lines[count - std::size_t(more) + std::size_t(copy)]);
     engine::files::Replace((fs::path(folder) / table).string(), fmt::format("[\n{}\n]\n", fmt::join(lines, ",\n")));
-    return folder;
+    return static_cast<int>(lines.size());
 }
 
 /// The list, its pages and the wins follow the level table: with ten more levels, an eleventh page.
 void WinMoreLevels(Bot& bot) {
     const engine::TempDir assets;
-    bot.UseAssetDir(AssetsWithMoreLevels(assets.Path(), 10));
+    const int levels = AssetsWithMoreLevels(assets.Path(), 10);
+    bot.UseAssetDir(assets.Path());
     PrepareBuiltHotel(bot, 2);
     PreparePuzzle(bot, 2);
     WinEveryLevel(bot);
-    bot.ExpectEqual(LevelCount(), 110, "the levels played");
+    bot.ExpectEqual(LevelCount(), levels, "the levels played");
     bot.UseAssetDir({});
 }
 

@@ -42,7 +42,7 @@ struct WingStyle {
     const char* emblem;
     Decor decor;
     Color trim;
-    std::array<Hue, 4> rooms;
+    std::array<Hue, kRoomHues> rooms;
     Model (*centrepiece)();
     Model (*ornament)();
 };

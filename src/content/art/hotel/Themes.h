@@ -26,13 +26,16 @@ struct Decor {
 /// The lobby and the first wing are redecorated at every even hotel level, in this order.
 std::span<const Decor> LobbyDecors();
 
+/// A wing gives each room of a zone a hue of its own, so there are as many as the floor plan's rooms per zone.
+inline constexpr std::size_t kRoomHues = 4;
+
 struct Wing {
     const char* name;
     /// The emoji on its pad.
     const char* emblem;
     Decor decor;
     Color trim;
-    std::array<palette::Hue, 4> rooms;
+    std::array<palette::Hue, kRoomHues> rooms;
     /// The showpiece of its lounge, about 2 across.
     Model centrepiece;
     /// Stands along its halls, about 0.6 across.

@@ -150,8 +150,10 @@ inline constexpr Vec3 kParkingCash{-11.0f, 0, 8.7f};
 inline constexpr Vec3 kParkingUpgradePad{-10.8f, 0, 6.4f};
 inline constexpr Vec3 kAttendantPad{-8.6f, 0, 6.4f};
 
-/// All nine zones.
-inline Area Wings() { return {{-3 * kZoneHalfWidth, -3 * ZoneDepth()}, {3 * kZoneHalfWidth, 0}}; }
+/// All the zones, three to a row.
+inline Area Wings() {
+    return {{-3 * kZoneHalfWidth, -ZoneDepth() * float((kZoneCount + 2) / 3)}, {3 * kZoneHalfWidth, 0}};
+}
 /// As far as the camera can see in a wide window.
 inline constexpr Area kWorld{{-48, -72}, {48, 34}};
 

@@ -101,8 +101,7 @@ Object& PlaceHidden(Object& parent, Model model, Vec3 position) {
 
 }  // namespace
 
-static_assert(std::tuple_size_v<decltype(themes::Wing::rooms)> == plan::kRoomsPerZone,
-              "each wing in Themes.cpp gives every room of a zone a hue of its own");
+static_assert(themes::kRoomHues == plan::kRoomsPerZone, "Themes.cpp gives every room of a zone a hue of its own");
 
 void BuildRoom(Object& rooms, const themes::Wing& wing, int zone, int id) {
     const float side = plan::RoomSide(id);

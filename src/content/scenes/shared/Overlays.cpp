@@ -160,7 +160,7 @@ foundation::QuitQuestion& BuildQuitQuestion() {
     Object& screen = AddScreen("QuitQuestion", screen_order::kQuitQuestion);
     const Popup popup = AddPopup(screen, "Quit", "Leaving?", {860, 820}, Tone::Orange);
     Wiggle(AddIcon(popup.body, Top(0, -130, 230, 230), icons::Emoji("👋")).Self());
-    AddNote(popup.body, At(0, -40, 720, 130), "Your hotel is saved.\nSee you soon!", 44);
+    AddNote(popup.body, At(0, -40, 720, 130), "Your progress is saved.\nSee you soon!", 44);
     Button& stay = AddButton(popup.body, "Stay", Bottom(-200, 80, 360, 136), "▶️ Play on", Tone::Blue);
     Button& quit = AddButton(popup.body, "Quit", Bottom(200, 80, 360, 136), "👋 Quit", Tone::Red);
     // Escape, then Enter, ends the game from the keyboard alone.
