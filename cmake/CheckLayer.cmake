@@ -1,5 +1,5 @@
-# Fails when a file of LAYER (in FOLDER) includes a layer that does not lie beneath it, or reaches for SDL or OpenGL
-# outside the three folders that wrap them. The tools and the tests are layers too, named by their targets:
+# Fails when a file of LAYER (in FOLDER) includes a layer that does not lie beneath it, or reaches for SDL, OpenGL
+# or X11 outside the three folders that wrap them. The tools and the tests are layers too, named by their targets:
 # - puzzles (the solver) and loopback (the test servers) lie on the drone and on online;
 # - playtest (the bot and its scenarios) lies on everything the game is made of;
 # - engine-tests see the engine alone, online-tests the services and the test servers, and the tests of every other
@@ -30,14 +30,14 @@ endif()
 
 file(GLOB_RECURSE files ${FOLDER}/*.cpp ${FOLDER}/*.h)
 foreach(file ${files})
-    file(STRINGS ${file} includes REGEX "^#include (\"[a-z.]+/|<(SDL|GL|EGL))")
+    file(STRINGS ${file} includes REGEX "^#include (\"[a-z.]+/|<(SDL|GL|EGL|X11))")
     foreach(line ${includes})
         if(line MATCHES "\"([a-z.]+)/")
             if(NOT CMAKE_MATCH_1 STREQUAL LAYER AND NOT CMAKE_MATCH_1 IN_LIST beneath_${LAYER})
                 message(SEND_ERROR "${file}: ${LAYER} may not depend on ${CMAKE_MATCH_1}: ${line}")
             endif()
         elseif(NOT file MATCHES "/engine/(platform|render|audio)/" AND NOT LAYER STREQUAL "drawing-tests")
-            message(SEND_ERROR "${file}: SDL and OpenGL stay behind engine/platform, render and audio: ${line}")
+            message(SEND_ERROR "${file}: SDL, OpenGL and X11 stay behind engine/platform, render and audio: ${line}")
         endif()
     endforeach()
 endforeach()

@@ -4,7 +4,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 game_packages=(
     g++ cmake ninja-build pkg-config ccache mold
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     fonts-mplus fonts-noto-color-emoji
     librecast-dev libglm-dev libfmt-dev nlohmann-json3-dev libssl-dev libcpp-httplib-dev libboost-dev libsqlite3-dev
     libspdlog-dev libcli11-dev libstb-dev libgtest-dev libgmock-dev

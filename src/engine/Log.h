@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 /// The engine's log. It may be written from any thread. Any error line fails a test or a playtest.
@@ -26,6 +27,12 @@ template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
+
+/// From now on every line is also kept in the file at `path`, which a bug report can carry. The file of the run
+/// before is kept beside it with ".old" appended. Without a file the log goes on to the console alone.
+void CopyToFile(const std::string& path);
+/// Writes to that file alone, for what has already been said on the console in a form of its own.
+void WriteToFile(Level level, std::string_view message);
 
 /// While it lives, log lines go to its listener instead of the console.
 class Redirect {

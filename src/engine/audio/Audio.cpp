@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
@@ -32,6 +34,11 @@ std::vector<std::string> Audio::Audible() {
 
 void Audio::OpenSpeaker() {
     if (!speaker) speaker = Speaker::Open();
+}
+
+std::string Audio::DriverName() const {
+    const char* driver = speaker ? SDL_GetCurrentAudioDriver() : nullptr;
+    return driver ? driver : "none";
 }
 
 void Audio::SetPaused(bool isPaused) {

@@ -24,6 +24,8 @@ public:
 
     /// Makes the sounds heard from now on, or leaves the game silent when there is no sound device.
     void OpenSpeaker();
+    /// The sound driver that the speaker plays through, or "none", for the log.
+    std::string DriverName() const;
     void SetPaused(bool isPaused);
     void Step();
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
 #include "engine/platform/Application.h"
 
@@ -37,6 +38,8 @@ int CommandLine::Run(int argc, char** argv, const std::function<int()>& run) {
         return run();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", name, error.what());
+        std::fflush(stderr);
+        if (showFailure) showFailure(error);
         return kFailure;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <csignal>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,11 +31,16 @@ public:
     /// Adds --version, which prints the title and the version of the build.
     void AddVersion(std::string_view title);
 
+    /// Hands what stopped the program to `show` too, once its line is on stderr, for a player who has no terminal.
+    /// A bad command line is not shown: it comes from whoever typed or wrote it.
+    void ShowFailuresWith(std::function<void(const std::exception&)> show) { showFailure = std::move(show); }
+
     /// Reads the command line and then calls `run`, whose return is the exit code. What it throws is reported.
     int Run(int argc, char** argv, const std::function<int()>& run);
 
 private:
     std::unique_ptr<CLI::App> options;
+    std::function<void(const std::exception&)> showFailure;
 };
 
 }  // namespace engine

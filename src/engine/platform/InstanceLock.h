@@ -1,13 +1,22 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 namespace engine {
 
 /// Claims a data folder for this process, so that two copies of the game never overwrite each other's saves. The
-/// system lets go of the claim however the process ends.
+/// system lets go of the claim however the process ends. A second start that finds the folder claimed calls the
+/// copy that holds it, through a pipe beside the lock, so that the copy that is running can come forward.
 class InstanceLock {
 public:
+    /// Thrown when another process holds the folder.
+    struct AlreadyClaimed : std::runtime_error {
+        AlreadyClaimed(const std::string& message, bool called) : std::runtime_error(message), called(called) {}
+        /// Whether the holder was listening and heard the call.
+        bool called;
+    };
+
     /// Creates the folder when it is missing. Throws, with a message for the player, when it cannot be written to or
     /// is already claimed.
     explicit InstanceLock(const std::string& folder);
@@ -15,8 +24,14 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
+    /// Whether another start has called since the last time this was asked. It never waits.
+    bool TakeCalls();
+
 private:
+    void Listen(const std::string& folder);
+
     int descriptor = -1;
+    int calls = -1;
 };
 
 }  // namespace engine

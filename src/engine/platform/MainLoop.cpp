@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/EventPump.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/platform/StepPacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -20,12 +21,13 @@ using RealSpan = std::chrono::duration<double>;
 
 constexpr RealSpan kNapWhilePaused{0.05};
 
-void Loop(Engine& game, Window& window, Renderer& renderer) {
+void Loop(Engine& game, Window& window, Renderer& renderer, InstanceLock& lock) {
     EventPump events(window, game);
     StepPacer pacer;
     int stepsUndrawn = 0;
     auto before = RealClock::now();
     for (events.Pump(); !events.QuitAsked() && !Application::QuitRequested(); events.Pump()) {
+        if (lock.TakeCalls()) window.Raise();
         const auto now = RealClock::now();
         const RealSpan passed = now - std::exchange(before, now);
         if (events.Paused()) {
@@ -48,9 +50,9 @@ void Loop(Engine& game, Window& window, Renderer& renderer) {
 
 }  // namespace
 
-void RunMainLoop(Engine& game, Window& window, Renderer& renderer) {
+void RunMainLoop(Engine& game, Window& window, Renderer& renderer, InstanceLock& lock) {
     try {
-        Loop(game, window, renderer);
+        Loop(game, window, renderer, lock);
     } catch (const std::exception&) {
         game.Quit();
         throw;

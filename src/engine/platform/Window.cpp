@@ -1,8 +1,11 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
+#include <stb/stb_image.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -13,6 +16,7 @@
 #endif
 
 #include "engine/Log.h"
+#include "engine/platform/XErrors.h"
 
 namespace engine {
 namespace {
@@ -90,13 +94,11 @@ Window::Window(const std::string& title, std::string placeFile) : placeFile(std:
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach a display");
-    if (FellBackOnNoDisplay()) {
-        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
-        Fail("Cannot reach a display");
-    }
+    const XErrorCatch refusals;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach a display", SDL_GetError());
+    if (FellBackOnNoDisplay()) Fail("Cannot reach a display", "neither DISPLAY nor WAYLAND_DISPLAY leads to one");
     const FittedPlace fitted = RememberedPlace(this->placeFile);
-    Open(title, fitted, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Open(title, fitted, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, &refusals);
     SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
     Record();
     placeChanged = 0;
@@ -109,7 +111,7 @@ Window::Window(const std::string& title, std::string placeFile) : placeFile(std:
 Window::Window(Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot draw off the screen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot draw off the screen", SDL_GetError());
     Open("", {.size = glm::ivec2(16)}, SDL_WINDOW_HIDDEN);
 }
 
@@ -118,7 +120,7 @@ Window::~Window() {
     Close();
 }
 
-void Window::Open(const std::string& title, const FittedPlace& fitted, unsigned flags) {
+void Window::Open(const std::string& title, const FittedPlace& fitted, unsigned flags, const XErrorCatch* refusals) {
     KeepHeapPages();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -131,7 +133,12 @@ void Window::Open(const std::string& title, const FittedPlace& fitted, unsigned 
     const glm::ivec2 size = fitted.size.value_or(kPreferredSize);
     window = SDL_CreateWindow(title.c_str(), position.x, position.y, size.x, size.y, SDL_WINDOW_OPENGL | flags);
     if (window) context = SDL_GL_CreateContext(window);
-    if (!context) Fail("Cannot start OpenGL ES 3.0");
+    // Without a driver, the X server refuses what SDL asks of it while looking for one.
+    if (refusals && !refusals->First().empty()) {
+        Fail<NoGraphics>("Cannot start OpenGL ES 3.0",
+                         "no graphics driver could be loaded for it (the X server answered " + refusals->First() + ")");
+    }
+    if (!context) Fail<NoGraphics>("Cannot start OpenGL ES 3.0", SDL_GetError());
 }
 
 void Window::Close() {
@@ -142,10 +149,39 @@ void Window::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::Fail(const std::string& what) {
-    const std::string message = what + ": " + SDL_GetError();
+template <class Error>
+void Window::Fail(const std::string& what, const std::string& why) {
     Close();
-    throw std::runtime_error(message);
+    throw Error(what + ": " + why);
+}
+
+void Window::SetIcon(std::span<const unsigned char> png) {
+    glm::ivec2 size;
+    int channels = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &size.x, &size.y, &channels, 4),
+        &stbi_image_free);
+    if (!pixels) return log::Warning("The window's icon is not a picture: {}", stbi_failure_reason());
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return log::Warning("The window has no icon: {}", SDL_GetError());
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+void Window::Raise() {
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & SDL_WINDOW_HIDDEN) SDL_ShowWindow(window);
+    // Restoring a window that is not minimised would take it out of its maximised or fullscreen size.
+    if (flags & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+}
+
+std::string Window::Describe() const {
+    const glm::ivec2 points = PointSize();
+    const glm::ivec2 pixels = PixelSize();
+    return fmt::format("Video driver {}, a window of {}x{} points and {}x{} pixels", SDL_GetCurrentVideoDriver(),
+                       points.x, points.y, pixels.x, pixels.y);
 }
 
 Vec2 Window::PixelSize() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 
 #include "engine/math/Math.h"
@@ -12,11 +14,17 @@ struct _SDL_Haptic;
 
 namespace engine {
 
+class XErrorCatch;
+
 /// The game's window with its OpenGL ES 3.0 context, and the device behind it.
 class Window : public Device {
 public:
     /// Asks for a context that needs no display, for screenshots and benchmarks.
     struct Offscreen {};
+    /// Thrown when there is a display but no OpenGL ES 3.0 on it.
+    struct NoGraphics : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     /// A resizable portrait window that fits the screen, or opens where `placeFile` says the last one was and keeps
     /// it up to date. Both throw with a message for the player.
@@ -25,6 +33,13 @@ public:
     ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
+
+    /// Shows the window in the taskbar and the window switcher with this picture, a PNG file's bytes.
+    void SetIcon(std::span<const unsigned char> png);
+    /// Brings the window out of the taskbar and in front of the others, as far as the desktop allows.
+    void Raise();
+    /// The video driver and the window's size, for the log.
+    std::string Describe() const;
 
     Vec2 PixelSize() const;
     /// The size in the units of mouse events, which is less than the pixels on a dense screen.
@@ -44,10 +59,12 @@ public:
     void KeepScreenAwake(bool awake) override;
 
 private:
-    void Open(const std::string& title, const FittedPlace& place, unsigned flags);
+    void Open(const std::string& title, const FittedPlace& place, unsigned flags,
+              const XErrorCatch* refusals = nullptr);
     void Close();
     void Record();
-    [[noreturn]] void Fail(const std::string& what);
+    template <class Error = std::runtime_error>
+    [[noreturn]] void Fail(const std::string& what, const std::string& why);
 
     SDL_Window* window = nullptr;
     void* context = nullptr;

@@ -22,8 +22,9 @@ struct Ending {
 };
 
 /// Runs a program with one option, `--count`, which may not be 0 and whose work fails when it is negative.
-Ending RunWith(std::vector<std::string> words) {
+Ending RunWith(std::vector<std::string> words, std::vector<std::string>* shown = nullptr) {
     CommandLine command("tally", "Counts.");
+    if (shown) command.ShowFailuresWith([=](const std::exception& error) { shown->push_back(error.what()); });
     int count = 0;
     command.Options().add_option("--count", count, "How many")->check([](const std::string& value) {
         return value == "0" ? "nothing to count" : "";
@@ -77,6 +78,14 @@ TEST(CommandLineTest, EndsWithOneLineThatNamesTheProgramAndACodeForWhatWentWrong
     }
     EXPECT_EQ(RunWith({"--version"}).out, "Tally " + std::string(Application::Version()) + "\n");
     EXPECT_NE(RunWith({"--help"}).out.find("--count"), std::string::npos);
+}
+
+TEST(CommandLineTest, ShowsWhatStoppedTheWorkButNotABadCommandLine) {
+    std::vector<std::string> shown;
+    RunWith({"--count", "-1"}, &shown);
+    RunWith({"--count", "0"}, &shown);
+    RunWith({"--count", "2"}, &shown);
+    EXPECT_EQ(shown, std::vector<std::string>{"Cannot count below zero"});
 }
 
 }  // namespace
