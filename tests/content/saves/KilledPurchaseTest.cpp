@@ -1,10 +1,6 @@
 // A purchase in the hotel is on the disk as soon as the player sees it: the game ended by the system right after one
 // starts again with it.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-
+#include "content/saves/KilledChild.h"
 #include "foundation/save/SharedSave.h"
 #include "hotel/pads/ZonePads.h"
 #include "hotel/rooms/RoomCtrl.h"
@@ -41,28 +37,13 @@ void PrepareSave(Bot& bot, int cash) {
 
 hotel::RoomCtrl& LastRoom() { return *chores::FirstZone().rooms.back(); }
 
-/// Makes the purchase by pointer in a child process, tells `done` when the player can see it, and waits there, in the
-/// middle of a frame loop that goes no further, to be killed.
-pid_t PurchaseElsewhere(const std::string& folder, unsigned seed, const std::function<void(Bot&)>& purchase, int done) {
-    const pid_t child = fork();
-    if (child != 0) return child;
-    try {
-        Bot bot({.seed = seed, .dataDir = folder});
-        bot.LaunchInto("Game");
-        playtest::WaitUntilHidden(bot, "Opening");
-        purchase(bot);
-        const char byte = 1;
-        if (write(done, &byte, 1) == 1) {
-            for (;;) pause();
-        }
-    } catch (const std::exception& error) {
-        // The parent learns only that the child ended by itself: say why here. Nothing may unwind any further, into
-        // the child's copy of the test runner.
-        fmt::print(stderr, "The game in the child process stopped: {}\n", error.what());
-    } catch (...) {
-        fmt::print(stderr, "The game in the child process stopped on an unknown exception\n");
-    }
-    _exit(1);
+/// Makes the purchase by pointer, for a child process that is killed once the player can see it.
+int MakePurchase(const std::string& folder, unsigned seed, const std::function<void(Bot&)>& purchase) {
+    Bot bot({.seed = seed, .dataDir = folder});
+    bot.LaunchInto("Game");
+    playtest::WaitUntilHidden(bot, "Opening");
+    purchase(bot);
+    return 1;
 }
 
 struct Purchase {
@@ -91,19 +72,9 @@ TEST(KilledPurchase, IsThereWhenTheGameStartsAgain) {
         Bot bot({.seed = seed});
         PrepareSave(bot, purchase.cash);
 
-        int done[2];
-        ASSERT_EQ(pipe(done), 0);
-        const pid_t child = PurchaseElsewhere(bot.DataDir(), seed, purchase.make, done[1]);
-        ASSERT_GT(child, 0);
-        close(done[1]);
-        char byte = 0;
-        const bool made = read(done[0], &byte, 1) == 1;
-        close(done[0]);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
+        const bool made =
+            saves::KillAfterReport([&] { return MakePurchase(bot.DataDir(), seed, purchase.make); }).has_value();
         ASSERT_TRUE(made) << "the child ended before the purchase";
-        ASSERT_TRUE(WIFSIGNALED(status));
 
         bot.LaunchInto("Game");
         EXPECT_TRUE(LastRoom().IsOpened());

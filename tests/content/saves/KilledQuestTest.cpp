@@ -1,10 +1,7 @@
 // The game ended by the system just after a daily quest moved on: the quest is as far along when it starts again.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <numeric>
 
+#include "content/saves/KilledChild.h"
 #include "foundation/save/SharedSave.h"
 #include "playtest/Bot.h"
 #include "playtest/HotelSaves.h"
@@ -25,22 +22,14 @@ int Progress() {
     return sum;
 }
 
-/// Lets the hotel's staff check guests in, and reports the progress through `report` as soon as a quest has moved on.
-/// Then it waits to be killed, with nothing else done.
-[[noreturn]] void PlayUntilProgress(const std::string& folder, int report, unsigned seed) {
-    try {
-        Bot bot({.seed = seed, .dataDir = folder});
-        bot.LaunchInto("Game");
-        const int before = Progress();
-        bot.WaitUntil(
-            "a quest's progress", [&] { return Progress() > before; }, 300);
-        const int shown = Progress();
-        if (write(report, &shown, sizeof shown) != sizeof shown) _exit(1);
-        for (;;) pause();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "The game in the child process stopped: {}\n", error.what());
-    }
-    _exit(1);
+/// Lets the hotel's staff check guests in, and reports the progress as soon as a quest has moved on.
+int PlayUntilProgress(const std::string& folder, unsigned seed) {
+    Bot bot({.seed = seed, .dataDir = folder});
+    bot.LaunchInto("Game");
+    const int before = Progress();
+    bot.WaitUntil(
+        "a quest's progress", [&] { return Progress() > before; }, 300);
+    return Progress();
 }
 
 TEST(KilledQuest, KeepsTheProgressThatItShowed) {
@@ -54,23 +43,10 @@ TEST(KilledQuest, KeepsTheProgressThatItShowed) {
 
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
-        int channel[2];
-        ASSERT_EQ(pipe(channel), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            close(channel[0]);
-            PlayUntilProgress(bot.DataDir(), channel[1], seed * 10 + round);
-        }
-        ASSERT_GT(child, 0);
-        close(channel[1]);
-        int shown = 0;
-        const bool heard = read(channel[0], &shown, sizeof shown) == sizeof shown;
-        close(channel[0]);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(heard) << "the child ended without reporting progress";
-        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::optional<int> report =
+            saves::KillAfterReport([&] { return PlayUntilProgress(bot.DataDir(), seed * 10 + round); });
+        ASSERT_TRUE(report) << "the child ended without reporting progress";
+        const int shown = report.value_or(0);
         ASSERT_GT(shown, drawn);
 
         bot.LaunchInto("Game");

@@ -1,10 +1,6 @@
 // The restaurant ended by the system right after the player has done something: what the player saw is there when
 // the game starts again.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-
+#include "content/saves/KilledChild.h"
 #include "engine/scene/Find.h"
 #include "playtest/RestaurantSaves.h"
 #include "playtest/RestaurantSights.h"
@@ -15,40 +11,16 @@ namespace {
 using namespace playtest::sights;
 using playtest::Bot;
 
-/// In a child process: enters the restaurant, lets `act` do something and tells the parent the cash that it shows
-/// then. The child waits there, between two steps, until it is killed.
-pid_t ActElsewhere(const std::string& folder, int report, const std::function<void(Bot&)>& act) {
-    const pid_t child = fork();
-    if (child != 0) return child;
-    try {
+/// The cash that the restaurant showed right after `act`, in a child process that was then killed.
+int KillAfter(const std::string& folder, const std::function<void(Bot&)>& act) {
+    const std::optional<int> cash = saves::KillAfterReport([&] {
         Bot bot({.seed = 7, .dataDir = folder});
         bot.LaunchInto("Restaurant");
         act(bot);
-        const int cash = Game().Cash();
-        if (write(report, &cash, sizeof cash) == sizeof cash) {
-            for (;;) pause();
-        }
-    } catch (const std::exception& error) {
-        // Nothing may unwind any further, into the child's copy of the test runner.
-        fmt::print(stderr, "The game in the child process stopped: {}\n", error.what());
-    }
-    _exit(1);
-}
-
-/// The cash that the child showed before it was killed.
-int KillAfter(const std::string& folder, const std::function<void(Bot&)>& act) {
-    int pipeEnds[2];
-    EXPECT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = ActElsewhere(folder, pipeEnds[1], act);
-    int cash = -1;
-    EXPECT_EQ(read(pipeEnds[0], &cash, sizeof cash), static_cast<ssize_t>(sizeof cash)) << "the child reported";
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status));
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    return cash;
+        return Game().Cash();
+    });
+    EXPECT_TRUE(cash) << "the child reported and was killed";
+    return cash.value_or(-1);
 }
 
 void StandOn(Bot& bot, const engine::Object& place) {
