@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/art/widgets/Widgets.h"
+#include "content/scenes/shared/PanelFrame.h"
 #include "content/scenes/shared/ScreenOrder.h"
 #include "foundation/services/AdCard.h"
 #include "foundation/services/InternetCheck.h"
@@ -149,9 +150,8 @@ foundation::SaveNotices& BuildSaveNotices() {
     popup.close.Self().Add<foundation::popup::BaseButton>(ButtonType::Close);
 
     auto& shell = screen.Add<foundation::BasePopup>();
-    shell.container = popup.container;
-    shell.background = popup.sheet;
-    for (Button* button : {&ok, &popup.close}) button->clicked.Connect(&shell, &foundation::BasePopup::Hide);
+    Mount(shell, popup);
+    Calls(ok, shell, &foundation::BasePopup::Hide);
     notices.lostPopup = shell;
     return notices;
 }
@@ -169,9 +169,7 @@ foundation::QuitQuestion& BuildQuitQuestion() {
     popup.close.Self().Add<foundation::popup::BaseButton>(ButtonType::Close);
 
     auto& shell = screen.Add<foundation::BasePopup>();
-    shell.container = popup.container;
-    shell.background = popup.sheet;
-    popup.close.clicked.Connect(&shell, &foundation::BasePopup::Hide);
+    Mount(shell, popup);
 
     auto& question = screen.Add<foundation::QuitQuestion>();
     question.popup = shell;
