@@ -69,6 +69,12 @@ struct Hue {
 inline constexpr std::array<Hue, 5> kHues{
     {{kRose, kPink}, {kSky, kBlue}, {kLilac, kPurple}, {kButter, kOrange}, {kMint, kGreen}}};
 
+/// The index-th of a set of colours, starting again past its end: for a row of things whose count the plan sets.
+template <class T, std::size_t N>
+constexpr const T& Cycling(const std::array<T, N>& colors, std::size_t index) {
+    return colors[index % N];
+}
+
 inline constexpr Color kSkinPale = Color::Hex(0xffe2cc);
 inline constexpr Color kSkinFair = Color::Hex(0xffd0ab);
 inline constexpr Color kSkinTan = Color::Hex(0xefb383);

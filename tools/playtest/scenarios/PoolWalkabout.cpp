@@ -16,6 +16,7 @@
 #include "pool/carrying/Receiver.h"
 #include "pool/cash/Pile.h"
 #include "pool/cleaning/Indicator.h"
+#include "pool/facilities/PoolManager.h"
 #include "pool/guests/Guest.h"
 #include "pool/pads/Pad.h"
 
@@ -67,15 +68,21 @@ public:
             const std::string state = guest ? guest->animator->StateName() : "";
             if (plan::kWater.Holds(agent->Position(), -0.1f)) {
                 bot.Expect(state == "Dive" || state == "Swim" || state == "Tread", "nobody walks on the water");
-                used["Swim"].insert(int(std::lround(agent->Position().x)));
+                used["Swim"].insert(LaneAt(agent->Position().x));
             }
             if (seats.contains(state)) CheckSeat(*guest->animator, state);
         }
     }
 
     std::size_t Used(const std::string& pose) { return used[pose].size(); }
+    std::size_t Seats(const std::string& pose) { return seats[pose].size(); }
 
 private:
+    /// Lanes are counted from the right, as wide as the water shared by all of them.
+    static int LaneAt(float x) {
+        return int(std::lround((x - plan::kWater.min.x) / plan::kWater.Size().x * plan::kLanes - 0.5f));
+    }
+
     void AddSeats(const std::string& pose, std::span<const Vec3> furniture, Vec3 seat) {
         for (const Vec3& piece : furniture) {
             for (float side : content::kSides) seats[pose].push_back(piece + Vec3(side * seat.x, 0, seat.z));
@@ -158,8 +165,15 @@ void Play(Bot& bot) {
     }
     bot.aroundStep = nullptr;
 
-    for (const auto& [pose, least] : {std::pair("Lie", 10u), {"Swim", 2u}, {"Soak", 2u}, {"Wait", 4u}, {"Sweat", 4u}})
-        bot.Expect(poses.Used(pose) >= least, fmt::format("the pose {} was seen in {} places", pose, least));
+    // The benches fill from the first, and the last is taken only when the saunas fall behind.
+    const auto& lanes = pool::PoolManager::Instance()->swimWaitPointController;
+    for (const auto& [pose, least] : {std::pair("Lie", poses.Seats("Lie")),
+                                      {"Swim", lanes.size()},
+                                      {"Soak", poses.Seats("Soak")},
+                                      {"Wait", poses.Seats("Wait") / 2},
+                                      {"Sweat", poses.Seats("Sweat")}})
+        bot.Expect(poses.Used(pose) >= least,
+                   fmt::format("the pose {} was seen in {} places, but only in {}", pose, least, poses.Used(pose)));
 }
 
 void Tour(Bot& bot) {

@@ -5,6 +5,9 @@
 /// The builders of the resort's parts. Each returns the pads that the scene still has to put in order.
 namespace content::poolscene {
 
+/// Refuses price tables that don't fit the floor plan, with a row too many or too few for what it places.
+void CheckPrices();
+
 struct Reception {
     /// Where the player stands to serve the desk.
     engine::Object& staffPlace;

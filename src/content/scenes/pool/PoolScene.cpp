@@ -1,8 +1,11 @@
 #include "content/scenes/pool/PoolScene.h"
 
+#include <algorithm>
+
 #include "content/art/pool/PoolSounds.h"
 #include "content/art/sounds/Sounds.h"
 #include "content/scenes/pool/Facilities.h"
+#include "content/scenes/pool/FloorPlan.h"
 #include "content/scenes/pool/People.h"
 #include "content/scenes/pool/PoolWorld.h"
 #include "content/scenes/pool/display/Display.h"
@@ -53,9 +56,20 @@ void Chain(const Sales& sales) {
     for (std::size_t id = 2; id < sales.size(); ++id) Leads(sales[id - 1], {sales[id]->Self()});
 }
 
+/// The sale of that id, or the last one where the plan has fewer: what it brings still comes, only sooner.
+const engine::Ref<pool::PadOwner>& Nth(const Sales& sales, std::size_t id) {
+    return sales[std::min(id, sales.size() - 1)];
+}
+
+// Each kind has one facility open from the start, and at least one more that the first receptionist leads to.
+static_assert(plan::kHuts.size() >= 2 && plan::kSunbeds.size() >= 2 && plan::kMudBaths.size() >= 2 &&
+                  plan::kSaunas.size() >= 2,
+              "FloorPlan.h: every kind of facility needs one open from the start and one for sale");
+
 }  // namespace
 
 void BuildPool() {
+    CheckPrices();
     BuildModeCommons();
     BuildRunState();
     BuildAudio();
@@ -79,11 +93,11 @@ void BuildPool() {
     Leads(reception.firstReceptionist, {huts[1]->Self(), upgrades[0], sunbeds[1]->Self(), mudBaths[1]->Self()});
     for (std::size_t id = 1; id < sunbeds.size(); ++id) Leads(sunbeds[id], {upgrades[id]});
     for (const Sales& kind : {huts, sunbeds, mudBaths, saunas}) Chain(kind);
-    Leads(sunbeds[2], {saunas[1]->Self()});
-    Leads(sunbeds[2], staff.sunbedCleaner);
-    Leads(mudBaths[2], staff.mudCleaner);
-    Leads(sunbeds[3], staff.towelCarrier);
-    Leads(saunas[2], staff.saunaCarrier);
+    Leads(Nth(sunbeds, 2), {saunas[1]->Self()});
+    Leads(Nth(sunbeds, 2), staff.sunbedCleaner);
+    Leads(Nth(mudBaths, 2), staff.mudCleaner);
+    Leads(Nth(sunbeds, 3), staff.towelCarrier);
+    Leads(Nth(saunas, 2), staff.saunaCarrier);
 
     BuildDisplay({.player = BuildPoolPlayer(),
                   .effects = *engine::Find<foundation::FXManager>(),

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/art/hotel/Worksite.h"
 #include "content/art/pool/Cabins.h"
 #include "content/art/pool/Cast.h"
@@ -30,16 +32,24 @@ using engine::Object;
 
 namespace {
 
+/// The lanes from the middle outward, each as its distance from the middle in lane widths, the left one first.
+std::array<float, kLanes> LanesInOrder() {
+    std::array<float, kLanes> lanes{};
+    for (int lane = 0; lane < kLanes; ++lane) lanes[lane] = float(lane) - float(kLanes - 1) / 2;
+    std::ranges::sort(lanes,
+                      [](float a, float b) { return std::abs(a) != std::abs(b) ? std::abs(a) < std::abs(b) : a > b; });
+    return lanes;
+}
+
 /// Swimmers jump in at the far end, toward the camera. The middle lane is taken first, and they stop in a wedge.
 pool::Points AddLanes(Object& parent) {
-    constexpr std::array<float, kLanes> kOrder{0, 1, -1, 2, -2};
     pool::Points lanes;
-    for (float lane : kOrder) {
+    for (float lane : LanesInOrder()) {
         const Vec3 edge{lane * kWater.Size().x / kLanes, 0, kWater.min.y - 0.75f};
         Object& point = parent.AddChild("Lane", edge);
         point.AddChild("Edge");
         point.AddChild("Turn", {0, 0, 6.3f - 1.1f * std::abs(lane)});
-        Place(parent, LaneMat(kHues.at(lanes.size()).strong), edge);
+        Place(parent, LaneMat(Cycling(kHues, lanes.size()).strong), edge);
         lanes.emplace_back(point.Add<pool::PointController>());
     }
     return lanes;
@@ -162,8 +172,8 @@ pool::SeaSeat& BuildSunbed(Object& object, const SunbedKit& kit, int id, float o
 /// Returns the first of the two, which lie on one spot between the sunbed and the water.
 Object& AddUpgrades(pool::SeaSeat& seat, const SunbedKit& kit, float outward) {
     engine::Ref<Object> next;
-    for (int level : {2, 1}) {
-        auto& upgrade = seat.Self().AddChild("Upgrade", {-outward * 1.85f, 0, 0}).Add<pool::UpgradePoolBed>(level);
+    for (auto level = std::ssize(pool::PoolPrices::Load().seaSeatLevels); level >= 1; --level) {
+        auto& upgrade = seat.Self().AddChild("Upgrade", {-outward * 1.85f, 0, 0}).Add<pool::UpgradePoolBed>(int(level));
         upgrade.seat = seat;
         upgrade.next = next;
         FurnishUpgradePad(upgrade.Self().AddChild("UpgradePoint").Add<pool::UpgradePointController>(),

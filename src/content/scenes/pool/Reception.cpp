@@ -107,10 +107,11 @@ Sales BuildChangingRooms(Object& root) {
     Sales sales(kHuts.size());
     for (std::size_t id = 0; id < kHuts.size(); ++id) {
         Object& hut = huts.AddChild("Hut" + std::to_string(id), kHuts[id]);
-        Object& opened = BuildHut(hut, kColors[id]);
+        const Color color = palette::Cycling(kColors, id);
+        Object& opened = BuildHut(hut, color);
         if (id == 0) continue;
-        sales[id] = Sell<pool::BuyPointRCC>(hut, {0, 0, 2.0f}, opened, PictureOf(RoofedHut(kColors[id])), int(id));
-        sales[id]->locked = PlaceSite(hut, kHutSize, kColors[id]);
+        sales[id] = Sell<pool::BuyPointRCC>(hut, {0, 0, 2.0f}, opened, PictureOf(RoofedHut(color)), int(id));
+        sales[id]->locked = PlaceSite(hut, kHutSize, color);
     }
     return sales;
 }

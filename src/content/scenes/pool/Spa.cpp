@@ -127,7 +127,7 @@ Sales BuildMudBaths(Object& root) {
 
     Sales sales(kMudBaths.size());
     for (std::size_t id = 0; id < kMudBaths.size(); ++id) {
-        const Color trim = kHues.at(id).strong;
+        const Color trim = Cycling(kHues, id).strong;
         Object& bath = baths.AddChild("MudBath" + std::to_string(id), kMudBaths[id]);
         Object& opened = BuildMudBath(bath, trim);
         if (id == 0) continue;
@@ -142,7 +142,7 @@ Sales BuildSaunas(Object& root, const Stores& stores) {
     Object& saunas = root.AddChild("Saunas");
     std::vector<Vec3> waitPlaces;
     for (const Vec3& bench : kSaunaBenches) {
-        PlaceSolid(saunas, WaitingBench(kHues.at(waitPlaces.size()).strong), bench);
+        PlaceSolid(saunas, WaitingBench(Cycling(kHues, waitPlaces.size()).strong), bench);
         waitPlaces.push_back(bench + Vec3(0, 0, poses::kBeforeBench));
     }
     saunas.Add<pool::SaunaMananger>().waitPoints = AddCouplePoints(saunas, waitPlaces);
@@ -150,10 +150,11 @@ Sales BuildSaunas(Object& root, const Stores& stores) {
     Sales sales(kSaunas.size());
     for (std::size_t id = 0; id < kSaunas.size(); ++id) {
         Object& sauna = saunas.AddChild("Sauna" + std::to_string(id), kSaunas[id]);
-        Object& opened = BuildSauna(sauna, kTrims[id], stores);
+        const Color trim = Cycling(kTrims, id);
+        Object& opened = BuildSauna(sauna, trim, stores);
         if (id == 0) continue;
-        sales[id] = Sell<pool::BuyPointSaunaRoom>(sauna, {0, 0, 2.6f}, opened, PictureOf(Sauna(kTrims[id])), int(id));
-        sales[id]->locked = PlaceSite(sauna, kSaunaSize, kTrims[id]);
+        sales[id] = Sell<pool::BuyPointSaunaRoom>(sauna, {0, 0, 2.6f}, opened, PictureOf(Sauna(trim)), int(id));
+        sales[id]->locked = PlaceSite(sauna, kSaunaSize, trim);
     }
     return sales;
 }
