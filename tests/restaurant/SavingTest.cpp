@@ -79,7 +79,7 @@ TEST_F(SavingTest, ARecordIsRestoredAsItIsAndCompletedWhereItFallsShort) {
     RestaurantJson saved = SavedRestaurant();
     EXPECT_EQ(AreaOf(saved).eatTimeJsons.at(0).cashAmount, 0);
     EXPECT_EQ(AreaOf(saved).eatTimeJsons.at(0).idSkinChair, 4);
-    EXPECT_EQ(AreaOf(saved).waiterJsons.size(), 2u);
+    EXPECT_EQ(AreaOf(saved).waiterJsons.size(), Dining().waiterCtrls.size());
 }
 
 TEST_F(SavingTest, EachPurchaseIsWrittenAsItIsMade) {

@@ -33,9 +33,11 @@ TEST_F(ServiceTest, MenComeAloneForEachBarSeatAndHalfACoupleIsNeverSeated) {
     Enter();
     const SpawnCustomer& spawner = *Lobby().spawnCustomer;
     Until("the queue is full", [&] { return spawner.Customers().size() == spawner.cues.size(); });
-    for (std::size_t i = 0; i < spawner.cues.size(); ++i) EXPECT_EQ(spawner.Customers()[i]->IsAlone(), i < 4) << i;
+    const std::size_t stools = Bar().seats.size();
+    ASSERT_LT(stools, spawner.cues.size()) << "a couple comes after the men";
+    for (std::size_t i = 0; i < spawner.cues.size(); ++i) EXPECT_EQ(spawner.Customers()[i]->IsAlone(), i < stools) << i;
 
-    const Ref<Muiltiple> couple = spawner.Customers().at(4);
+    const Ref<Muiltiple> couple = spawner.Customers().at(stools);
     engine::NavAgent& straggler = *couple->customers[1]->agent;
     const float speed = std::exchange(straggler.speed, 0.0f);
     StandAt(*Tutorial::Instance()->deskPlace);

@@ -113,25 +113,28 @@ void RepairAToilet(Bot& bot) {
     Restaurateur player(bot);
     player.GoTo(Toilets().moneyCollector->Self());
     const SeatToilet& seat = *Toilets().seatToilets.at(0);
-    for (int use = 1; use <= 5; ++use) {
-        bot.Expect(!seat.IsBreak(), "the seat lasts five uses");
-        WaitLong(bot, "the seat has been used", [&] { return seat.PeeAmount() == 5 - use; });
+    const int uses = restaurant::RestaurantProfile::Load().toiLetSOs.at(Toilets().id).peePerPaper;
+    for (int use = 1; use <= uses; ++use) {
+        bot.Expect(!seat.IsBreak(), "the seat lasts a roll's uses");
+        WaitLong(bot, "the seat has been used", [&] { return seat.PeeAmount() == uses - use; });
     }
-    bot.Expect(seat.breakToilet->ActiveInHierarchy(), "the fifth use breaks the seat");
+    bot.Expect(seat.breakToilet->ActiveInHierarchy(), "the last use of the roll breaks the seat");
     bot.Milestone("out of paper");
 
     player.GoTo(bot.See<SendPaperToHumanHold>()->Self());
     player.Wait(2.5f);
-    bot.ExpectEqual(Player().holdToiletPaper->PaperAmount(), 3, "the rolls that the player can carry");
-    bot.Milestone("three rolls");
+    const int rolls = Player().holdToiletPaper->paperLimit;
+    bot.ExpectEqual(Player().holdToiletPaper->PaperAmount(), rolls, "the rolls that the player can carry");
+    bot.Milestone("rolls in hand");
     // The way may lead past another seat that has run out.
-    const auto stocked = [] {
-        return std::ranges::count_if(Toilets().seatToilets, [](const auto& each) { return each->PeeAmount() == 5; });
+    const auto stocked = [uses] {
+        return std::ranges::count_if(Toilets().seatToilets,
+                                     [&](const auto& each) { return each->PeeAmount() == uses; });
     };
     const auto stockedBefore = stocked();
     player.GoTo(*seat.breakToilet);
-    bot.ExpectEqual(seat.PeeAmount(), 5, "the uses after the repair");
-    bot.ExpectEqual(Player().holdToiletPaper->PaperAmount(), 3 - (stocked() - stockedBefore), "the rolls left");
+    bot.ExpectEqual(seat.PeeAmount(), uses, "the uses after the repair");
+    bot.ExpectEqual(Player().holdToiletPaper->PaperAmount(), rolls - int(stocked() - stockedBefore), "the rolls left");
     Picture(bot, "a roll flies", 0.4f);
 }
 

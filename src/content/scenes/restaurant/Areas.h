@@ -6,6 +6,9 @@
 /// The builders of the restaurant's areas. Each hands back its pads, which start hidden, and what others lead to.
 namespace content::restaurantscene {
 
+/// Refuses a price table that doesn't fit the floor plan, with a row too many or too few for what it places.
+void CheckPrices();
+
 /// Floors, walls and whatever furnishes the rooms from the start.
 void BuildRooms(engine::Object& parent);
 /// The garden, the quay and the harbour.

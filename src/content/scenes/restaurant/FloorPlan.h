@@ -42,6 +42,9 @@ inline constexpr float kStationPitch = 1.5f;
 constexpr Vec3 DishStation(int index) { return {2.25f - kStationPitch * float(index), 0, kKitchen.max.y}; }
 constexpr Vec3 TowerStation(int index) { return {5.2f + kStationPitch * float(index), 0, kBrewery.max.y}; }
 constexpr Vec3 CaskStation(int index) { return {TowerStation(index).x, 0, kBack + 0.75f}; }
+/// As many as fit between the gap to the casks and the menu board, and between the hall and the return tub.
+inline constexpr int kDishStations = 4;
+inline constexpr int kTowerStations = 3;
 inline constexpr Vec3 kMenuBoard{-3.7f, 0, kKitchen.max.y};
 inline constexpr Vec3 kFridge{-5.1f, 0, kKitchen.max.y};
 inline constexpr Vec3 kReturnTub{9.75f, 0, kBack + 0.75f};

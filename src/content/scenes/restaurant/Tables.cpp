@@ -73,7 +73,7 @@ void BuildCleaningMarker(Object& table) {
 
 restaurant::SpendPoint& BuildTable(Object& area, int id) {
     const Vec3 position = plan::kTables.at(id);
-    const Color cloth = kCloths.at(id);
+    const Color cloth = Cycling(kCloths, std::size_t(id));
     Place(area, building::RoundRug(1.45f, cloth.Lighter(0.25f)), position);
     // It also leads waiters round the chairs, which must stay walkable for those who sit on them.
     PlaceSolid(area, trattoria::Trough(2.5f, cloth.Lighter(0.5f)), position - Vec3(0, 0, 1.3f));
