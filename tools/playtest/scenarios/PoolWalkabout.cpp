@@ -165,10 +165,11 @@ void Play(Bot& bot) {
     }
     bot.aroundStep = nullptr;
 
-    // The benches fill from the first, and the last is taken only when the saunas fall behind.
-    const auto& lanes = pool::PoolManager::Instance()->swimWaitPointController;
+    // Every facility has its guests. The lanes fill from the middle and the benches from the first, so the outer ones
+    // are taken only in a rush, or when the saunas fall behind.
+    const std::size_t lanes = pool::PoolManager::Instance()->swimWaitPointController.size();
     for (const auto& [pose, least] : {std::pair("Lie", poses.Seats("Lie")),
-                                      {"Swim", lanes.size()},
+                                      {"Swim", (lanes + 1) / 2},
                                       {"Soak", poses.Seats("Soak")},
                                       {"Wait", poses.Seats("Wait") / 2},
                                       {"Sweat", poses.Seats("Sweat")}})

@@ -195,6 +195,9 @@ Object& BuildSite(Object& zone) {
     return object;
 }
 
+// The bar and the grill have a manager each, which is single.
+static_assert(kZoneCount == 2, "FloorPlan.h: the annex's first zone has the bar, and its second the grill");
+
 void BuildZone(Object& annex, int id, const std::array<std::vector<Furnishing>, 2>& furnishings) {
     Object& object =
         annex.AddChild("Zone" + std::to_string(id), {kAnnex.Middle().x, 0, kAnnex.max.y - kZoneSize.y * float(id - 1)});
