@@ -32,7 +32,8 @@ void BuildSpa() {
     for (std::size_t seat = 0; seat <= prices.seaSeats.size(); ++seat) {
         for (const auto& step : prices.seaSeatLevels)
             Prefs::SetInt(fmt::format("PoolBedLevel{}Unlock{}", step.level, seat), 1);
-        Prefs::SetInt(fmt::format("SeaSeatKey{}", seat), prices.seaSeatLevels.at(seat % 2).idLevels.at(seat % 3));
+        const auto& offer = prices.seaSeatLevels.at(seat % prices.seaSeatLevels.size());
+        Prefs::SetInt(fmt::format("SeaSeatKey{}", seat), offer.idLevels.at(seat % offer.idLevels.size()));
     }
 }
 

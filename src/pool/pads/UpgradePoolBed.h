@@ -11,7 +11,7 @@ namespace pool {
 /// PadOwner it is hidden until a tour has shown it, and holds nothing but its pad.
 class UpgradePoolBed : public Component, public Saved {
 public:
-    /// `level` is 1 or 2.
+    /// `level` counts the rows of `seaSeatLevels` from 1.
     explicit UpgradePoolBed(int level) : offer(PoolPrices::Load().seaSeatLevels.at(level - 1)) {}
 
     Ref<SeaSeat> seat;

@@ -169,7 +169,7 @@ pool::SeaSeat& BuildSunbed(Object& object, const SunbedKit& kit, int id, float o
     return seat;
 }
 
-/// Returns the first of the two, which lie on one spot between the sunbed and the water.
+/// One for each step of `seaSeatLevels`. Returns the first; they lie on one spot between the sunbed and the water.
 Object& AddUpgrades(pool::SeaSeat& seat, const SunbedKit& kit, float outward) {
     engine::Ref<Object> next;
     for (auto level = std::ssize(pool::PoolPrices::Load().seaSeatLevels); level >= 1; --level) {
