@@ -109,7 +109,7 @@ TEST_F(PoolTest, ASunbedUpgradeLastsEvenIfNoModelWasChosen) {
     Crash();
     EXPECT_EQ(Seat(0).IdComponent(), 0);
     const auto upgrades = engine::FindAll<UpgradePoolBed>();
-    ASSERT_EQ(upgrades.size(), 2u);
+    ASSERT_EQ(upgrades.size(), PoolPrices::Load().seaSeatLevels.size()) << "the first sunbed's steps";
     for (const auto& upgrade : upgrades) EXPECT_EQ(upgrade->upgradePoint->IsRunning(), upgrade->offer.level == 2);
 }
 

@@ -159,6 +159,8 @@ Sales BuildSaunas(Object& root, const Stores& stores) {
     return sales;
 }
 
+static_assert(kPumps.size() >= 2, "FloorPlan.h: the tutorial's two leaks are those of the first two pumps");
+
 void BuildPipes(Object& root) {
     Object& pipes = root.AddChild("Pipes");
     pipes.Add<pool::PipelineManager>();
