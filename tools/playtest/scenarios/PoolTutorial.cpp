@@ -1,4 +1,9 @@
+#include <cmath>
+
+#include "content/art/pool/Spa.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/guidance/DestinationArrowCtrl.h"
 #include "foundation/player/Avatar.h"
@@ -52,6 +57,18 @@ Object& Dispenser(HoldObjectEnum kind) {
     return FirstThat(dispensers, [kind](const auto& each) { return each.kind == kind; })->Self();
 }
 
+/// Every point of the rim of something that far across is on the screen.
+bool ShowsWhole(const Object& thing, float radius) {
+    const engine::Vec2 size = engine::Input::ScreenSize();
+    for (int i = 0; i < 8; ++i) {
+        const float turn = float(i) * 0.785398f;
+        const engine::Vec3 pixel = engine::Camera::Main()->WorldToScreen(
+            thing.Position() + engine::Vec3(radius * std::cos(turn), 0, radius * std::sin(turn)));
+        if (pixel.z <= 0 || pixel.x < 0 || pixel.y < 0 || pixel.x > size.x || pixel.y > size.y) return false;
+    }
+    return true;
+}
+
 /// A new game has the pool and the mud garden closed, and nobody gets past the desk, until the tutorial opens them.
 void OpenTheSpa(Bot& bot) {
     const auto pool = PoolManager::Instance();
@@ -68,6 +85,9 @@ void OpenTheSpa(Bot& bot) {
                   [&] { return ReadText(bot, "Advice").find("mud garden") != std::string::npos; });
     bot.Wait(0.5f);
     bot.Expect(!garden->GetAvailableWaitPoint(), "the mud garden is still closed");
+    bot.WaitUntil(
+        "the camera shows the bath that the garden opens with",
+        [&] { return ShowsWhole(garden->mudBath.front()->Self(), content::resort::kTubRadius); }, 2);
     bot.Milestone("the mud garden is closed");
     bot.WaitUntil("the mud garden opens", [&] { return garden->GetAvailableWaitPoint() != nullptr; });
     bot.Wait(0.6f);
