@@ -5,6 +5,8 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "foundation/guidance/DestinationArrowCtrl.h"
 #include "foundation/player/Avatar.h"
 #include "playtest/AdviceWatch.h"
@@ -67,6 +69,24 @@ bool ShowsWhole(const Object& thing, float radius) {
         if (pixel.z <= 0 || pixel.x < 0 || pixel.y < 0 || pixel.x > size.x || pixel.y > size.y) return false;
     }
     return true;
+}
+
+/// Every wish in a bubble that shows at all shows whole, between the window's sides.
+void ExpectWishesWhole(Bot& bot) {
+    const engine::Camera& lens = *engine::Camera::Main();
+    const float width = engine::Input::ScreenSize().x;
+    for (const auto& canvas : engine::FindAll<engine::Canvas>()) {
+        const Object* bubble = canvas->Self().FindChild("Bubble");
+        if (canvas->space == engine::Canvas::Space::Screen || !bubble || !bubble->ActiveInHierarchy()) continue;
+        const engine::Vec3 right = canvas->Axes(glm::inverse(lens.WorldToEye())).first;
+        const float half = bubble->Require<engine::Rect>().Size().x / 2;
+        const float one = lens.WorldToScreen(canvas->Self().Position() + right * half).x;
+        const float other = lens.WorldToScreen(canvas->Self().Position() - right * half).x;
+        if (std::max(one, other) < 0 || std::min(one, other) > width) continue;
+        bot.Expect(std::min(one, other) >= 0 && std::max(one, other) <= width,
+                   fmt::format("the bubble of {} shows whole, from {:.0f} to {:.0f} px", canvas->Self().Path(),
+                               std::min(one, other), std::max(one, other)));
+    }
 }
 
 /// A new game has the pool and the mud garden closed, and nobody gets past the desk, until the tutorial opens them.
@@ -194,6 +214,7 @@ void Play(Bot& bot) {
     Obey(bot, *TutorialPool::Instance()->deskPlace, "next guests");
     bot.Wait(1);
     bot.Milestone("done");
+    ExpectWishesWhole(bot);
     bot.ExpectEqual(engine::Prefs::GetInt("TutPool"), 1, "the stored flag");
     advice.Expect(12);
     bot.WaitUntil(

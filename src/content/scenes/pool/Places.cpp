@@ -4,8 +4,10 @@
 #include "content/art/scenery/Place.h"
 #include "content/art/widgets/Widgets.h"
 #include "content/scenes/shared/Bills.h"
+#include "content/scenes/shared/KeepsInView.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/ui/Rect.h"
 #include "pool/cash/Pile.h"
 #include "pool/cleaning/Indicator.h"
 
@@ -90,6 +92,12 @@ Object& AddSpray(Object& parent, engine::ParticleStyle style, Vec3 position, Vec
     Object& spray = parent.AddChild("Spray", position);
     spray.SetLocalEuler(tilt);
     return spray.Add<engine::Particles>(std::move(style)).Self();
+}
+
+Object& AddWish(Object& parent, std::string name, Vec3 position, engine::Sprite icon, float side) {
+    Object& root = widgets::AddIconBubble(parent, std::move(name), position, std::move(icon), side).root;
+    root.Add<KeepsInView>().shown = root.Child("Bubble").Require<engine::Rect>();
+    return root;
 }
 
 }  // namespace content::poolscene

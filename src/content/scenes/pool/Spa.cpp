@@ -76,9 +76,8 @@ void AddStoneReceiver(Object& opened, const Stores& stores) {
     receiver.receivePoint = opened.AddChild("Stove", kSaunaStove + engine::kUp * 0.5f);
     receiver.objectToMoveCam = {stores.stones.Self()};
     receiver.objectsToDeactivate = {hot};
-    receiver.objectsToActivate = {
-        PlaceChanging(opened, Ashes(), kSaunaStove), AddSupplySpot(drop, pail),
-        widgets::AddIconBubble(opened, "Wanted", kSaunaStove + engine::kUp * 0.8f, pail).root};
+    receiver.objectsToActivate = {PlaceChanging(opened, Ashes(), kSaunaStove), AddSupplySpot(drop, pail),
+                                  AddWish(opened, "Wanted", kSaunaStove + engine::kUp * 0.8f, pail)};
 }
 
 Object& BuildSauna(Object& object, Color trim, const Stores& stores) {
