@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/timing/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "foundation/guidance/DestinationArrowCtrl.h"
@@ -71,20 +72,22 @@ bool ShowsWhole(const Object& thing, float radius) {
     return true;
 }
 
-/// Every wish in a bubble that shows at all shows whole, between the window's sides.
-void ExpectWishesWhole(Bot& bot) {
-    const engine::Camera& lens = *engine::Camera::Main();
+/// Every sign that hangs in the air, a wish or a dial, and shows at all, shows whole between the window's sides.
+void ExpectSignsWhole(Bot& bot) {
+    const engine::Camera* lens = engine::Camera::Main();
+    if (!lens) return;
     const float width = engine::Input::ScreenSize().x;
     for (const auto& canvas : engine::FindAll<engine::Canvas>()) {
-        const Object* bubble = canvas->Self().FindChild("Bubble");
-        if (canvas->space == engine::Canvas::Space::Screen || !bubble || !bubble->ActiveInHierarchy()) continue;
-        const engine::Vec3 right = canvas->Axes(glm::inverse(lens.WorldToEye())).first;
-        const float half = bubble->Require<engine::Rect>().Size().x / 2;
-        const float one = lens.WorldToScreen(canvas->Self().Position() + right * half).x;
-        const float other = lens.WorldToScreen(canvas->Self().Position() - right * half).x;
+        const Object* sign = canvas->Self().FindChild("Bubble");
+        if (!sign) sign = canvas->Self().FindChild("Dial");
+        if (canvas->space != engine::Canvas::Space::Facing || !sign || !sign->ActiveInHierarchy()) continue;
+        const engine::Vec3 right = canvas->Axes(glm::inverse(lens->WorldToEye())).first;
+        const float half = sign->Require<engine::Rect>().Size().x / 2;
+        const float one = lens->WorldToScreen(canvas->Self().Position() + right * half).x;
+        const float other = lens->WorldToScreen(canvas->Self().Position() - right * half).x;
         if (std::max(one, other) < 0 || std::min(one, other) > width) continue;
         bot.Expect(std::min(one, other) >= 0 && std::max(one, other) <= width,
-                   fmt::format("the bubble of {} shows whole, from {:.0f} to {:.0f} px", canvas->Self().Path(),
+                   fmt::format("the sign {} shows whole, from {:.0f} to {:.0f} px", canvas->Self().Path(),
                                std::min(one, other), std::max(one, other)));
     }
 }
@@ -186,6 +189,11 @@ void Play(Bot& bot) {
         return tutorial && tutorial->Subject() ? std::vector<Ref<Object>>{tutorial->Subject()}
                                                : std::vector<Ref<Object>>{};
     });
+    // The advice's watch puts the steps back as they were when it ends.
+    bot.aroundStep = [&bot, watched = bot.aroundStep](const auto& step) {
+        watched(step);
+        if (engine::Time::Frame() % 10 == 0) ExpectSignsWhole(bot);
+    };
     // An interrupted tutorial starts over, with the spa open.
     Welcome(bot, true);
     bot.Quit();
@@ -214,7 +222,6 @@ void Play(Bot& bot) {
     Obey(bot, *TutorialPool::Instance()->deskPlace, "next guests");
     bot.Wait(1);
     bot.Milestone("done");
-    ExpectWishesWhole(bot);
     bot.ExpectEqual(engine::Prefs::GetInt("TutPool"), 1, "the stored flag");
     advice.Expect(12);
     bot.WaitUntil(

@@ -95,7 +95,7 @@ void FurnishPeeper(Object& object) {
     Object& camera = FurnishThief(peeper, cast::Peeper(), cast::SpyCamera());
     const auto dial =
         widgets::AddFloatingDial(object, "Chase", {0, 2.5f, 0}, icons::Emoji("📸"), 0.9f, widgets::Tone::Red);
-    peeper.indicator = dial.root;
+    peeper.indicator = KeptWhole(dial.root);
     peeper.fill = dial.fill;
     AddSpray(camera, sprays::CameraFlashes(), cast::kCameraLens);
 }

@@ -27,8 +27,10 @@ void AddIndicator(engine::Object& facility, Vec3 position, std::string_view emoj
 /// Makes the object a place where `supply` is fetched or delivered. Returns its mark on the floor.
 engine::Object& AddSupplySpot(engine::Object& spot, engine::Sprite supply);
 
-/// A wish in a speech bubble that hangs at `position`, and slides along the screen to stay whole and clear of the side
-/// buttons. Returns its root.
+/// Makes a sign that hangs in the air, a bubble or a dial, slide along the screen to stay whole and clear of the side
+/// buttons. Returns it.
+engine::Object& KeptWhole(engine::Object& sign);
+/// A wish in a speech bubble that hangs at `position`, kept whole. Returns its root.
 engine::Object& AddWish(engine::Object& parent, std::string name, Vec3 position, engine::Sprite icon,
                         float side = 0.9f);
 

@@ -17,6 +17,8 @@ public:
     engine::Ref<engine::Rect> shown;
 
 private:
+    /// After the camera has moved, so that the sign is placed for what this frame shows.
+    int Order() const override { return 100; }
     void OnLateUpdate() override;
 
     std::optional<engine::Vec3> home;
