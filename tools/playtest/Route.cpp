@@ -14,6 +14,7 @@ using engine::Vec2;
 
 constexpr float kClearance = 0.05f;  // So that no route leads into a gap that the capsule only just misses.
 constexpr float kArmsReach = 1.25f;  // How far short a route may end of a goal that is inside furniture.
+constexpr float kReached = 0.1f;     // A corner this near is behind the walker, whatever lies beyond it.
 
 /// Kept from walk to walk and from scene to scene: a survey bakes only the tiles that have changed.
 engine::NavMesh& FloorPlan(const engine::CharacterController& capsule) {
@@ -30,7 +31,8 @@ void Route::Survey(const engine::CharacterController& capsule) {
 }
 
 Route::Route(const engine::CharacterController& capsule, const Goal& goal) {
-    engine::NavPath path = FloorPlan(capsule).FindPath(engine::OnFloor(capsule.Position()), goal.point);
+    plan = &FloorPlan(capsule);
+    engine::NavPath path = plan->FindPath(engine::OnFloor(capsule.Position()), goal.point);
     corners = std::move(path.corners);
     if (corners.empty()) {
         problem = "there is no walkable area near the avatar or near the goal";
@@ -47,7 +49,17 @@ Route::Route(const engine::CharacterController& capsule, const Goal& goal) {
 }
 
 std::optional<Vec2> Route::Next(Vec2 position, float stride) {
-    while (next < corners.size() && glm::distance(position, corners[next]) <= stride) ++next;
+    // A corner is let go of early only while the one after it is in plain sight, as a person cuts a corner only where
+    // the way on is open: cut short beside a doorway, the walker would push into the wall beside it.
+    const auto passed = [&](std::size_t corner) {
+        const float away = glm::distance(position, corners[corner]);
+        if (away <= kReached) return true;
+        if (away > stride) return false;
+        if (corner + 1 == corners.size()) return true;
+        const Vec2 beyond = corners[corner + 1];
+        return glm::distance(plan->Slide(position, beyond), beyond) <= kReached;
+    };
+    while (next < corners.size() && passed(next)) ++next;
     return next < corners.size() ? std::optional(corners[next]) : std::nullopt;
 }
 

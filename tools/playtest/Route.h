@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/CharacterController.h"
 
 namespace playtest {
@@ -30,6 +31,7 @@ public:
     std::optional<engine::Vec2> Next(engine::Vec2 position, float stride);
 
 private:
+    const engine::NavMesh* plan = nullptr;
     std::vector<engine::Vec2> corners;
     std::size_t next = 0;
     std::string problem;

@@ -126,8 +126,9 @@ Routine TutorialPool::OpenTheSpa() {
     int opened = 0;
     for (const auto& area : engine::FindAll<BuyPointArea>()) {
         if (area->IsUnlocked()) continue;
-        Say(kWords[std::min(opened++, 1)]);
-        CameraFollow::Instance()->Glance(area->buyPoint->Self(), 2 * kBeat);
+        // What opens, rather than its pad, which lies at its edge.
+        Say(kWords[std::min(opened++, 1)], area->opened);
+        CameraFollow::Instance()->Glance(area->opened, 2 * kBeat);
         co_await Seconds(kBeat);
         area->buyPoint->Complete();
         co_await Seconds(1.5f * kBeat);

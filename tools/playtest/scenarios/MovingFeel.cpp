@@ -20,6 +20,15 @@
 #include "playtest/RestaurantSaves.h"
 #include "playtest/Route.h"
 #include "playtest/Walk.h"
+#include "pool/carrying/Dispenser.h"
+#include "pool/carrying/Receiver.h"
+#include "pool/cleaning/Indicator.h"
+#include "pool/cleaning/Pipes.h"
+#include "pool/facilities/MudBaths.h"
+#include "pool/facilities/PoolManager.h"
+#include "pool/facilities/Saunas.h"
+#include "pool/facilities/SeaSeat.h"
+#include "pool/tutorial/TutorialPool.h"
 
 namespace playtest {
 namespace {
@@ -224,6 +233,28 @@ bool Pool(Bot& bot) {
         {{0, 0, 1.2f}, {13.0f, 0, 4.0f}, {3.9f, 0, -9.0f}, {-13.0f, 0, -13.2f}, {-15.0f, 0, 2.4f}, {-4.6f, 0, 5.8f}});
 }
 
+/// The tutorial's round, in a spa with nothing bought yet: the desk, the first sunbed, the towels to the shelf, the
+/// first leak, the mud bath, the leak by the stage, the stones to the sauna, and back to the desk.
+bool NewPool(Bot& bot) {
+    using namespace pool;
+    PreparePool(bot);
+    bot.LaunchInto("Pool");
+    bot.Wait(3);
+    const auto dispenser = [](HoldObjectEnum kind) {
+        const auto all = engine::FindAll<ReceiveStartingPointController>();
+        return FirstThat(all, [kind](const auto& each) { return each.kind == kind; })->Position();
+    };
+    const auto& pipes = bot.See<PipelineManager>()->listPipes;
+    const Vec3 desk = TutorialPool::Instance()->deskPlace->Position();
+    return WalkRoute(
+        bot, "the new pool",
+        {desk, PoolManager::Instance()->seats.front()->indicator->Position(), dispenser(HoldObjectEnum::Towel),
+         PoolManager::Instance()->towelShelf->receiveEndingPointController->Position(),
+         pipes.at(0)->indicator->Position(), MudBathManager::Instance()->mudBath.front()->indicator->Position(),
+         pipes.at(1)->indicator->Position(), dispenser(HoldObjectEnum::Sauna),
+         SaunaMananger::Instance()->roomControllers.front()->receiveEndingPointController->Position(), desk});
+}
+
 /// A flick of the thumb moves the avatar only as far as it runs in that time, and it stands still once the finger is
 /// up.
 void Nudge(Bot& bot) {
@@ -254,6 +285,7 @@ void Play(Bot& bot) {
     bool smooth = Hotel(bot);
     smooth = Restaurant(bot) && smooth;
     smooth = Pool(bot) && smooth;
+    smooth = NewPool(bot) && smooth;
     bot.Expect(smooth, fmt::format("the avatar is never held up for more than {} s while the pointer pushes, stays "
                                    "within {} of the screen from the middle of the view, and never wears the pet as a "
                                    "hat",

@@ -1,5 +1,13 @@
+#include <cmath>
+
+#include "content/art/pool/Spa.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/timing/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "foundation/guidance/DestinationArrowCtrl.h"
 #include "foundation/player/Avatar.h"
 #include "playtest/AdviceWatch.h"
@@ -52,6 +60,38 @@ Object& Dispenser(HoldObjectEnum kind) {
     return FirstThat(dispensers, [kind](const auto& each) { return each.kind == kind; })->Self();
 }
 
+/// Every point of the rim of something that far across is on the screen.
+bool ShowsWhole(const Object& thing, float radius) {
+    const engine::Vec2 size = engine::Input::ScreenSize();
+    for (int i = 0; i < 8; ++i) {
+        const float turn = float(i) * 0.785398f;
+        const engine::Vec3 pixel = engine::Camera::Main()->WorldToScreen(
+            thing.Position() + engine::Vec3(radius * std::cos(turn), 0, radius * std::sin(turn)));
+        if (pixel.z <= 0 || pixel.x < 0 || pixel.y < 0 || pixel.x > size.x || pixel.y > size.y) return false;
+    }
+    return true;
+}
+
+/// Every sign that hangs in the air, a wish or a dial, and shows at all, shows whole between the window's sides.
+void ExpectSignsWhole(Bot& bot) {
+    const engine::Camera* lens = engine::Camera::Main();
+    if (!lens) return;
+    const float width = engine::Input::ScreenSize().x;
+    for (const auto& canvas : engine::FindAll<engine::Canvas>()) {
+        const Object* sign = canvas->Self().FindChild("Bubble");
+        if (!sign) sign = canvas->Self().FindChild("Dial");
+        if (canvas->space != engine::Canvas::Space::Facing || !sign || !sign->ActiveInHierarchy()) continue;
+        const engine::Vec3 right = canvas->Axes(glm::inverse(lens->WorldToEye())).first;
+        const float half = sign->Require<engine::Rect>().Size().x / 2;
+        const float one = lens->WorldToScreen(canvas->Self().Position() + right * half).x;
+        const float other = lens->WorldToScreen(canvas->Self().Position() - right * half).x;
+        if (std::max(one, other) < 0 || std::min(one, other) > width) continue;
+        bot.Expect(std::min(one, other) >= 0 && std::max(one, other) <= width,
+                   fmt::format("the sign {} shows whole, from {:.0f} to {:.0f} px", canvas->Self().Path(),
+                               std::min(one, other), std::max(one, other)));
+    }
+}
+
 /// A new game has the pool and the mud garden closed, and nobody gets past the desk, until the tutorial opens them.
 void OpenTheSpa(Bot& bot) {
     const auto pool = PoolManager::Instance();
@@ -68,6 +108,9 @@ void OpenTheSpa(Bot& bot) {
                   [&] { return ReadText(bot, "Advice").find("mud garden") != std::string::npos; });
     bot.Wait(0.5f);
     bot.Expect(!garden->GetAvailableWaitPoint(), "the mud garden is still closed");
+    bot.WaitUntil(
+        "the camera shows the bath that the garden opens with",
+        [&] { return ShowsWhole(garden->mudBath.front()->Self(), content::resort::kTubRadius); }, 2);
     bot.Milestone("the mud garden is closed");
     bot.WaitUntil("the mud garden opens", [&] { return garden->GetAvailableWaitPoint() != nullptr; });
     bot.Wait(0.6f);
@@ -146,6 +189,11 @@ void Play(Bot& bot) {
         return tutorial && tutorial->Subject() ? std::vector<Ref<Object>>{tutorial->Subject()}
                                                : std::vector<Ref<Object>>{};
     });
+    // The advice's watch puts the steps back as they were when it ends.
+    bot.aroundStep = [&bot, watched = bot.aroundStep](const auto& step) {
+        watched(step);
+        if (engine::Time::Frame() % 10 == 0) ExpectSignsWhole(bot);
+    };
     // An interrupted tutorial starts over, with the spa open.
     Welcome(bot, true);
     bot.Quit();

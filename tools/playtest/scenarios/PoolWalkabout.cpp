@@ -6,8 +6,10 @@
 #include "content/scenes/pool/FloorPlan.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Volume.h"
 #include "engine/platform/Input.h"
+#include "engine/render/ModelRenderer.h"
 #include "foundation/player/Avatar.h"
 #include "playtest/PoolSaves.h"
 #include "playtest/Registry.h"
@@ -127,8 +129,24 @@ void RubAlongTheRows(Bot& bot) {
     Rub(bot, "the towel store and the washing machines", {-3.2f, 0, -0.6f}, {-1, -2.5f}, {-8.0f, 0, -0.6f});
     // The way the arrow points from the desk to the first sunbed, round the towel shelf and its plants.
     Rub(bot, "the towel shelf and its plants", {1.6f, 0, 0.4f}, {1, -1.5f}, {4.4f, 0, -3.2f});
+    // The way the arrow points from the carriers' mat to the first leak, past the mat's plants and the bin.
+    Rub(bot, "the carriers' mat and the bin", {-7.0f, 0, 3.3f}, {-4.6f, 1.4f}, {-10.0f, 0, 4.1f});
     Rub(bot, "the west fence and its torches", {-19.6f, 0, -15.6f}, {-2.5f, 1}, {-19.6f, 0, -10.4f});
     Rub(bot, "the mud garden's fence and the plants beside it", {-19.9f, 0, -6.3f}, {-2.5f, 1}, {-19.9f, 0, 6.5f});
+}
+
+/// A post that the player could run through would be the one thing in the resort that isn't solid.
+void CheckPosts(Bot& bot) {
+    const auto obstacles = engine::Physics::Get().Obstacles(engine::Physics::Walker::Player);
+    for (const auto& line : FindAll<engine::ModelRenderer>()) {
+        if (line->Self().name != "Bunting") continue;
+        for (float side : content::kSides) {
+            const Vec3 post = line->Self().Position() + Vec3(side * line->model.Bounds().half.x, 0, 0);
+            bot.Expect(std::ranges::any_of(
+                           obstacles, [&](const auto& solid) { return solid.DistanceTo(engine::OnFloor(post)) < 0; }),
+                       fmt::format("the bunting's post at ({:.1f}, {:.1f}) is solid", post.x, post.z));
+        }
+    }
 }
 
 constexpr std::pair<const char*, Vec3> kSights[] = {
@@ -147,6 +165,7 @@ void Play(Bot& bot) {
     bot.LaunchInto("Pool");
     bot.Wait(3);
     RubAlongTheRows(bot);
+    CheckPosts(bot);
     bot.Milestone("rubbing along the furniture");
     bot.Kill();
 

@@ -1,5 +1,6 @@
 #include "content/art/characters/Looks.h"
 #include "content/art/hotel/Housekeeping.h"
+#include "content/art/pool/Cabins.h"
 #include "content/art/pool/Fittings.h"
 #include "content/art/pool/Seaside.h"
 #include "content/art/pool/Spa.h"
@@ -48,6 +49,13 @@ void DressBeach(Object& root) {
               40 * x);
 }
 
+/// The line's posts are solid, or the player would run through them.
+void PlaceBunting(Object& root, float length, Vec3 at) {
+    Object& bunting = Place(root, Bunting(length), at);
+    bunting.name = "Bunting";
+    for (float side : kSides) engine::AddRoundSolid(bunting, 0.12f, 2, {side * length / 2, 0, 0});
+}
+
 void DressDeck(Object& root) {
     const Model palm = garden::Tree(garden::TreeStyle::Palm);
     // Plants by a fence stand a metre off it, where the player passes behind them instead of catching on them.
@@ -83,9 +91,10 @@ void DressDeck(Object& root) {
         PlaceSolid(root, furniture::Sofa(furniture::SofaStyle::Bench, kCoral), {x, 0, -4.75f});
     for (float x : {12.6f, 17.4f})
         PlaceSolid(root, garden::PottedPlant(garden::PlantStyle::Leafy, kTeal), {x, 0, -4.85f});
-    Place(root, Bunting(12), {13.8f, 0, -0.7f});
-    Place(root, Bunting(5), {5.6f, 0, -20.5f});
-    Place(root, Bunting(5), {-5.6f, 0, -20.5f});
+    // Along the huts' backs, with its posts against their corners, where nobody can walk between a post and a hut.
+    const float huts = kHuts.back().x - kHuts.front().x + kHutSize.x;
+    PlaceBunting(root, huts, {(kHuts.front().x + kHuts.back().x) / 2, 0, kHuts.front().z - kHutSize.y / 2 - 0.15f});
+    for (float side : kSides) PlaceBunting(root, 5, {side * 5.6f, 0, -20.5f});
 
     const Vec3 sign{3.6f, 0, 11.4f};
     widgets::AddLabel(PlaceSignboard(root, sign, {2.9f, 1.0f}, kTeal, 0.8f), widgets::Stretch(16), "POOL & SPA", 46);

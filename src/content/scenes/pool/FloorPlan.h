@@ -85,7 +85,8 @@ inline constexpr std::array<Vec3, 4> kPumps{
 inline constexpr Vec3 kTowelStore{-4.2f, 0, -1.9f};
 /// Next to the saunas, or their carrier cannot keep up.
 inline constexpr Vec3 kStoneStore{-7.7f, 0, -18.4f};
-inline constexpr Vec3 kBin{-8.9f, 0, 3.0f};
+/// A metre clear of the mat's plants: nearer, it would leave a gap that looks wide enough to pass and isn't.
+inline constexpr Vec3 kBin{-9.3f, 0, 2.5f};
 
 /// Where somebody rests between jobs, and the middle between the two pads that hire them.
 struct Post {

@@ -95,7 +95,7 @@ void FurnishPeeper(Object& object) {
     Object& camera = FurnishThief(peeper, cast::Peeper(), cast::SpyCamera());
     const auto dial =
         widgets::AddFloatingDial(object, "Chase", {0, 2.5f, 0}, icons::Emoji("📸"), 0.9f, widgets::Tone::Red);
-    peeper.indicator = dial.root;
+    peeper.indicator = KeptWhole(dial.root);
     peeper.fill = dial.fill;
     AddSpray(camera, sprays::CameraFlashes(), cast::kCameraLens);
 }
@@ -103,7 +103,7 @@ void FurnishPeeper(Object& object) {
 void FurnishAngler(Object& object) {
     auto& angler = object.Add<pool::ThiefController>();
     FurnishThief(angler, cast::Angler(), cast::FishingRod());
-    angler.indicator = widgets::AddIconBubble(object, "Poaching", {0, 2.0f, 0}, icons::Emoji("🎣"), 0.7f).root;
+    angler.indicator = AddWish(object, "Poaching", {0, 2.0f, 0}, icons::Emoji("🎣"), 0.7f);
 }
 
 Template Pickup(int item) {
@@ -113,7 +113,7 @@ Template Pickup(int item) {
                 object.Add<pool::ItemDetector>(item).meshItem = ride;
                 PlaceChanging(object, housekeeping::FloorRing(0.85f, palette::kYellow));
                 fittings::OnDisplay(object.AddChild("Ride"), ride);
-                widgets::AddIconBubble(object, "Offer", {0, 1.2f, -0.3f}, icons::Ad(), 0.7f);
+                AddWish(object, "Offer", {0, 1.2f, -0.3f}, icons::Ad(), 0.7f);
             }};
 }
 

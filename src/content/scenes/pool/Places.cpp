@@ -4,8 +4,10 @@
 #include "content/art/scenery/Place.h"
 #include "content/art/widgets/Widgets.h"
 #include "content/scenes/shared/Bills.h"
+#include "content/scenes/shared/KeepsInView.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/ui/Rect.h"
 #include "pool/cash/Pile.h"
 #include "pool/cleaning/Indicator.h"
 
@@ -70,6 +72,7 @@ void AddIndicator(Object& facility, Vec3 position, std::string_view emoji, Vec3 
     Object& spot = facility.AddChild("Indicator", position);
     engine::AddRoundTrigger(spot, 0.6f);
     const auto timer = widgets::AddFloatingDial(spot, "Timer", dial - position, icons::Emoji(emoji), 0.9f);
+    KeptWhole(timer.root);
     auto& indicator = spot.Add<pool::Indicator>();
     indicator.signs = {timer.root, PlaceChanging(spot, housekeeping::FloorRing(0.55f, palette::kWhite))};
     indicator.fill = timer.fill;
@@ -90,6 +93,16 @@ Object& AddSpray(Object& parent, engine::ParticleStyle style, Vec3 position, Vec
     Object& spray = parent.AddChild("Spray", position);
     spray.SetLocalEuler(tilt);
     return spray.Add<engine::Particles>(std::move(style)).Self();
+}
+
+Object& KeptWhole(Object& sign) {
+    // The canvas holds what is drawn in its middle.
+    sign.Add<KeepsInView>().shown = sign.Children().front()->Require<engine::Rect>();
+    return sign;
+}
+
+Object& AddWish(Object& parent, std::string name, Vec3 position, engine::Sprite icon, float side) {
+    return KeptWhole(widgets::AddIconBubble(parent, std::move(name), position, std::move(icon), side).root);
 }
 
 }  // namespace content::poolscene

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "content/art/Modelling.h"
@@ -25,6 +26,13 @@ void AddIndicator(engine::Object& facility, Vec3 position, std::string_view emoj
 
 /// Makes the object a place where `supply` is fetched or delivered. Returns its mark on the floor.
 engine::Object& AddSupplySpot(engine::Object& spot, engine::Sprite supply);
+
+/// Makes a sign that hangs in the air, a bubble or a dial, slide along the screen to stay whole and clear of the side
+/// buttons. Returns it.
+engine::Object& KeptWhole(engine::Object& sign);
+/// A wish in a speech bubble that hangs at `position`, kept whole. Returns its root.
+engine::Object& AddWish(engine::Object& parent, std::string name, Vec3 position, engine::Sprite icon,
+                        float side = 0.9f);
 
 /// A model that is shown and hidden too often for its shadow to be kept.
 engine::Object& PlaceChanging(engine::Object& parent, Model model, Vec3 position = {});

@@ -119,7 +119,7 @@ pool::TowelShelf& BuildTowelShelf(Object& parent, const Stores& stores) {
     auto& receiver = drop.Add<pool::ReceiveEndingPointController>(pool::HoldObjectEnum::Towel);
     receiver.receivePoint = shelf.givePoint;
     receiver.objectToMoveCam = {stores.towels.Self()};
-    receiver.objectsToActivate = {widgets::AddIconBubble(object, "Wanted", {0, 0.9f, 0}, PictureOf(towel)).root};
+    receiver.objectsToActivate = {AddWish(object, "Wanted", {0, 0.9f, 0}, PictureOf(towel))};
     return shelf;
 }
 

@@ -89,6 +89,7 @@ Reception BuildReception(Object& root) {
     desk.animators = {fittings::Hopping(object.AddChild("Bell", {-0.65f, kCounterHeight, 0.15f}), Bell()),
                       fittings::Hopping(object.AddChild("Till", {0.75f, kCounterHeight, 0}), CashRegister())};
     const auto dial = widgets::AddFloatingDial(object, "Dial", {-1.35f, 0.9f, 1.1f}, icons::Emoji("🎟"));
+    KeptWhole(dial.root);
     desk.indicatorKey = dial.fill;
     ShowWhile(dial.root, [fill = desk.indicatorKey] { return fill->fillAmount > 0; });
 

@@ -76,9 +76,8 @@ void AddStoneReceiver(Object& opened, const Stores& stores) {
     receiver.receivePoint = opened.AddChild("Stove", kSaunaStove + engine::kUp * 0.5f);
     receiver.objectToMoveCam = {stores.stones.Self()};
     receiver.objectsToDeactivate = {hot};
-    receiver.objectsToActivate = {
-        PlaceChanging(opened, Ashes(), kSaunaStove), AddSupplySpot(drop, pail),
-        widgets::AddIconBubble(opened, "Wanted", kSaunaStove + engine::kUp * 0.8f, pail).root};
+    receiver.objectsToActivate = {PlaceChanging(opened, Ashes(), kSaunaStove), AddSupplySpot(drop, pail),
+                                  AddWish(opened, "Wanted", kSaunaStove + engine::kUp * 0.8f, pail)};
 }
 
 Object& BuildSauna(Object& object, Color trim, const Stores& stores) {
@@ -110,7 +109,8 @@ Model ClosedGarden() {
 
 /// The garden opens with its pad: until then guests pass it by, and its baths stand idle.
 void SellGarden(Object& baths, pool::MudBathManager& manager) {
-    Object& opened = baths.AddChild("Opened", {kMudGarden.max.x - 1.0f, 0, -2.8f});
+    // Between the pad and the bath that is open from the start, which the camera shows together when it opens.
+    Object& opened = baths.AddChild("Opened", (kMudBaths.front() + kMudGardenPad) / 2.0f);
     auto& area = Sell<pool::BuyPointArea>(baths, kMudGardenPad, opened, icons::Emoji("🛁"), "MudBath", 1);
     area.locked = Place(baths, ClosedGarden(), {kMudGarden.max.x + 0.2f, 0, 0});
     manager.opened = opened;

@@ -30,7 +30,8 @@ void KeepsInView::OnLateUpdate() {
     const float scale = *beside - *here;
     const float half = std::abs(scale) * (shown->Size().x / 2 + kSideMargin);
     const float edge = engine::Canvas::WindowSize().x / 2 - kSideColumnReach;
-    if (edge <= half) return;
+    // One over something far out of sight stays with it, rather than wait at the edge over nothing.
+    if (edge <= half || std::abs(*here) > engine::Canvas::WindowSize().x / 2 + half) return;
     const float wanted = std::clamp(*here, half - edge, edge - half);
     if (wanted != *here) Self().SetPosition(middle + right * ((wanted - *here) / scale));
 }
