@@ -18,22 +18,24 @@ namespace {
 constexpr std::string_view kPrices = "pool/prices.json";
 constexpr std::string_view kAnnexPrices = "pool/annex.json";
 
-std::vector<int> IdsOf(const std::vector<pool::CostTable>& rows) {
+template <class Row>
+std::vector<int> IdsOf(const std::vector<Row>& rows, int Row::*id) {
     std::vector<int> ids;
-    for (const auto& row : rows) ids.push_back(row.id);
+    ids.reserve(rows.size());
+    for (const Row& row : rows) ids.push_back(row.*id);
     return ids;
 }
 
 /// The first of each kind of facility is open from the start, so its prices start at id 1.
 void ExpectSales(std::string_view list, const std::vector<pool::CostTable>& rows, std::size_t places,
                  std::string_view things, std::string_view source) {
-    ExpectRowIds({kPrices, list}, IdsOf(rows), 1, {places - 1, things, source});
+    ExpectRowIds({kPrices, list}, IdsOf(rows, &pool::CostTable::id), 1, {places - 1, things, source});
 }
 
 /// Those that are all for sale, from id 0.
 void ExpectHires(std::string_view list, const std::vector<pool::CostTable>& rows, std::size_t places,
                  std::string_view things, std::string_view source) {
-    ExpectRowIds({kPrices, list}, IdsOf(rows), 0, {places, things, source});
+    ExpectRowIds({kPrices, list}, IdsOf(rows, &pool::CostTable::id), 0, {places, things, source});
 }
 
 /// Each sunbed is built with every model of the art.
@@ -49,13 +51,11 @@ void CheckSunbedModels(const pool::PoolPrices& prices) {
 
 void CheckAnnex() {
     const auto& zones = pool::AnnexTables::Load().zones;
-    std::vector<int> ids;
-    for (const auto& zone : zones) ids.push_back(zone.zoneId);
-    ExpectRowIds({kAnnexPrices, "zones"}, ids, 1, {kZoneCount, "zones in the annex", "kZoneCount"});
+    ExpectRowIds({kAnnexPrices, "zones"}, IdsOf(zones, &pool::ZoneData::zoneId), 1,
+                 {kZoneCount, "zones in the annex", "kZoneCount"});
     for (const auto& zone : zones) {
-        std::vector<int> rooms;
-        for (const auto& room : zone.roomsData) rooms.push_back(room.roomId);
-        ExpectRowIds({kAnnexPrices, fmt::format("zone {}'s roomsData", zone.zoneId)}, rooms, 1,
+        ExpectRowIds({kAnnexPrices, fmt::format("zone {}'s roomsData", zone.zoneId)},
+                     IdsOf(zone.roomsData, &pool::RoomData::roomId), 1,
                      {kSides.size(), "rooms in each zone, one either side of its corridor", "kSides"});
     }
 }

@@ -58,6 +58,7 @@ void Chain(const std::vector<SpendPoint*>& tables, const std::vector<SpendPoint*
 template <class Build>
 std::vector<SpendPoint*> Hire(std::size_t posts, const Build& build) {
     std::vector<SpendPoint*> pads;
+    pads.reserve(posts);
     for (int id = 0; id < int(posts); ++id) pads.push_back(&build(id));
     return pads;
 }
