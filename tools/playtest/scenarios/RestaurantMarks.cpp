@@ -1,5 +1,7 @@
+#include "content/scenes/shared/PricedFace.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "playtest/Controls.h"
 #include "playtest/Registry.h"
 #include "playtest/RestaurantSights.h"
@@ -30,6 +32,19 @@ void PressForward(Bot& bot) {
     bot.Release();
 }
 
+/// Whether the whole of a square this far round `middle` on the floor lies inside the screen.
+bool IsOnScreen(Vec3 middle, float reach) {
+    const engine::Camera& lens = *engine::Camera::Main();
+    const engine::Vec2 screen = engine::Input::ScreenSize();
+    for (const float x : {-reach, reach}) {
+        for (const float z : {-reach, reach}) {
+            const Vec3 corner = lens.WorldToScreen(middle + Vec3(x, 0, z));
+            if (corner.x < 0 || corner.y < 0 || corner.x > screen.x || corner.y > screen.y) return false;
+        }
+    }
+    return true;
+}
+
 void AwaitNextStep(Bot& bot, const Object& step) {
     bot.WaitUntil("the next step", [&] { return Tutorial::Instance()->Target().Get() != &step; });
 }
@@ -42,6 +57,9 @@ void StopAtTheEdges(Bot& bot) {
     WaitUntilHidden(bot, "Loading");
 
     Object& bar = Step(bot);
+    bot.WaitUntil("the camera is back on the avatar", [] { return Watched().Get() == &Player().Self(); });
+    bot.Wait(1);
+    bot.Expect(IsOnScreen(bar.Position(), content::kPadSide / 2), "the first pad is seen beside the avatar");
     WalkTo(bot, bar);
     AwaitNextStep(bot, bar);
 
@@ -66,7 +84,7 @@ void StopAtTheEdges(Bot& bot) {
 
     // The figure stands over the dish's spot, its feet a step in front of it.
     Object& dish = Step(bot);
-    WalkTo(bot, dish.Position() + Vec3(0, 0, 0.95f));
+    WalkTo(bot, dish.Position() + Vec3(0, 0, 0.95f), {.within = 0.05f});
     bot.Milestone("over the dish's spot");
     bot.WaitUntil("the dish is taken", [] { return Hands().ItemsHoldCount() > 0; }, kAnswer);
 }
