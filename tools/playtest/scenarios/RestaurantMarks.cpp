@@ -56,6 +56,7 @@ void StopAtTheEdges(Bot& bot) {
     bot.LaunchInto("Restaurant");
     WaitUntilHidden(bot, "Loading");
 
+    // Once the camera's glance is over, the first pad that the words speak of still shows, price and all.
     Object& bar = Step(bot);
     bot.WaitUntil("the camera is back on the avatar", [] { return Watched().Get() == &Player().Self(); });
     bot.Wait(1);
@@ -70,27 +71,31 @@ void StopAtTheEdges(Bot& bot) {
     PressForward(bot);
     const int price = pad.PurchaseAmount();
     bot.Milestone("under the table's pad");
-    bot.WaitUntil("the pad takes payment from the lane in front of it", [&] { return pad.PurchaseAmount() < price; },
-                  kAnswer);
+    bot.WaitUntil(
+        "the pad takes payment from the lane in front of it", [&] { return pad.PurchaseAmount() < price; }, kAnswer);
     AwaitNextStep(bot, table);
 
     // Inside the ring round the desk, on the side that the tables lie.
     Object& desk = Step(bot);
-    bot.WaitUntil("the guests wait at the desk", [] { return Lobby().deskManager->CheckEatTimeAvailable(); }, 60);
+    bot.WaitUntil(
+        "the guests wait at the desk", [] { return Lobby().deskManager->CheckEatTimeAvailable(); }, 60);
     WalkTo(bot, desk.Position() - Vec3(0, 0, 0.9f));
     bot.Milestone("inside the desk's ring");
-    bot.WaitUntil("the welcome begins", [] { return Lobby().deskManager->fillKey->IsEnabled(); }, kAnswer);
+    bot.WaitUntil(
+        "the welcome begins", [] { return Lobby().deskManager->fillKey->IsEnabled(); }, kAnswer);
     AwaitNextStep(bot, desk);
 
     // The figure stands over the dish's spot, its feet a step in front of it.
     Object& dish = Step(bot);
     WalkTo(bot, dish.Position() + Vec3(0, 0, 0.95f), {.within = 0.05f});
     bot.Milestone("over the dish's spot");
-    bot.WaitUntil("the dish is taken", [] { return Hands().ItemsHoldCount() > 0; }, kAnswer);
+    bot.WaitUntil(
+        "the dish is taken", [] { return Hands().ItemsHoldCount() > 0; }, kAnswer);
 }
 
-const Register<Scenario> kRestaurantMarks(
-    "restaurant-marks", {"The tutorial's pads and spots answer a player who stops at their edges", StopAtTheEdges});
+const Register<Scenario> kRestaurantMarks("restaurant-marks",
+                                          {"The tutorial's pads and spots answer a player who stops at their edges",
+                                           StopAtTheEdges});
 
 }  // namespace
 }  // namespace playtest
