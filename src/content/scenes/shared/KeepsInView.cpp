@@ -29,8 +29,11 @@ void KeepsInView::OnLateUpdate() {
     // Screen units per canvas unit, and the room that the window leaves between the side buttons.
     const float scale = *beside - *here;
     const float half = std::abs(scale) * (shown->Size().x / 2 + kSideMargin);
-    const float edge = engine::Canvas::WindowSize().x / 2 - kSideColumnReach;
+    const float window = engine::Canvas::WindowSize().x / 2;
+    const float edge = window - kSideColumnReach;
     if (edge <= half) return;
+    // One wholly out of sight stays there: brought in, it would lie over the bubbles of what the screen does show.
+    if (std::abs(*here) - half >= window) return;
     const float wanted = std::clamp(*here, half - edge, edge - half);
     if (wanted != *here) Self().SetPosition(middle + right * ((wanted - *here) / scale));
 }
