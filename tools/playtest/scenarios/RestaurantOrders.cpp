@@ -1,12 +1,7 @@
 #include <algorithm>
-#include <limits>
-#include <optional>
 
 #include "content/scenes/restaurant/FloorPlan.h"
-#include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Rect.h"
+#include "playtest/OrderBubbles.h"
 #include "playtest/Registry.h"
 #include "playtest/RestaurantSaves.h"
 #include "playtest/RestaurantSights.h"
@@ -18,52 +13,25 @@ namespace {
 
 using namespace sights;
 namespace plan = content::restaurantscene::plan;
-using engine::Vec2;
 using engine::Vec3;
 
 /// A bubble may hide this share of another one, as the bar's neighbouring seats do with their tails.
 constexpr float kMostHidden = 0.2f;
 
-struct Box {
-    Vec2 low{std::numeric_limits<float>::max()};
-    Vec2 high{std::numeric_limits<float>::lowest()};
-
-    float Area() const { return std::max(high.x - low.x, 0.0f) * std::max(high.y - low.y, 0.0f); }
-    Box Within(const Box& other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
-};
-
-/// Where an order's bubble lies on the screen, in pixels, if it shows.
-std::optional<Box> BubbleOnScreen(const MenuOrderCtrl& order) {
-    const Object& sign = order.Self().Child("Sign");
-    const auto& bubble = sign.Child("Bubble").Require<engine::Rect>();
-    if (!order.IsRunning() || !bubble.Self().ActiveInHierarchy()) return std::nullopt;
-    const engine::Camera& lens = *engine::Camera::Main();
-    const Vec3 right = lens.Self().Rotation() * engine::kRight;
-    const Vec3 up = lens.Self().Rotation() * engine::kUp;
-    const Vec2 size = bubble.Size() / engine::Canvas::kUnitsPerMetre;
-    const Vec2 pivot = bubble.Pivot();
-    Box box;
-    for (const float across : {-pivot.x, 1 - pivot.x}) {
-        for (const float along : {-pivot.y, 1 - pivot.y}) {
-            const Vec3 pixel = lens.WorldToScreen(sign.Position() + right * (across * size.x) + up * (along * size.y));
-            box.low = glm::min(box.low, Vec2(pixel));
-            box.high = glm::max(box.high, Vec2(pixel));
-        }
-    }
-    const Box screen{{0, 0}, engine::Input::ScreenSize()};
-    if (box.Within(screen).Area() <= 0) return std::nullopt;
-    return box;
-}
-
-/// No bubble in view lies over much of another, wherever the player stands.
+/// No bubble in view lies over much of another, or under a side button, wherever the player stands.
 void LookFrom(Bot& bot, std::string_view where, Vec3 place) {
     WalkTo(bot, place);
     bot.Wait(1);
-    std::vector<Box> shown;
+    std::vector<ScreenBox> shown;
     for (const auto& order : engine::FindAll<MenuOrderCtrl>()) {
         if (const auto box = BubbleOnScreen(*order)) shown.push_back(*box);
     }
     bot.Milestone(fmt::format("{} orders seen from {}", shown.size(), where));
+    bot.Expect(!SideButtons().empty(), "the side buttons are found");
+    for (const ScreenBox& bubble : shown) {
+        bot.Expect(IsClearOfSideButtons(bubble),
+                   fmt::format("seen from {}, no order's bubble lies under a side button", where));
+    }
     for (size_t i = 0; i < shown.size(); ++i) {
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const float hidden = shown[i].Within(shown[j]).Area() / std::min(shown[i].Area(), shown[j].Area());

@@ -7,6 +7,12 @@
 #include "engine/ui/Canvas.h"
 
 namespace content {
+namespace {
+
+/// How far a side button's badge stands out past the column, in canvas units, at the height of its pulse.
+constexpr float kBadgeOverhang = 20;
+
+}  // namespace
 
 void KeepsInView::OnLateUpdate() {
     const engine::Camera* camera = engine::Camera::Main();
@@ -30,7 +36,7 @@ void KeepsInView::OnLateUpdate() {
     const float scale = *beside - *here;
     const float half = std::abs(scale) * (shown->Size().x / 2 + kSideMargin);
     const float window = engine::Canvas::WindowSize().x / 2;
-    const float edge = window - kSideColumnReach;
+    const float edge = window - kSideColumnReach - kBadgeOverhang;
     if (edge <= half) return;
     // One wholly out of sight stays there: brought in, it would lie over the bubbles of what the screen does show.
     if (std::abs(*here) - half >= window) return;
