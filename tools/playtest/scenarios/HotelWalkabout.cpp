@@ -44,7 +44,7 @@ void CheckTheWalls(Bot& bot, int openZones) {
         }
     }
     WalkPastAds(bot, plan::ZoneOrigin(plan::ZoneBefore(openZones)) + plan::ZonePad(openZones));
-    bot.Milestone("a building site");
+    bot.Milestone(fmt::format("the site of zone {}", openZones));
     bot.Quit();
 }
 
@@ -145,7 +145,7 @@ void KnockOnADoor(Bot& bot) {
 
 void Play(Bot& bot) {
     KnockOnADoor(bot);
-    for (int openZones : {1, 4}) CheckTheWalls(bot, openZones);
+    for (int openZones : {1, 4, plan::ZoneCount() - 1}) CheckTheWalls(bot, openZones);
     WalkTheFullHotel(bot);
 }
 
