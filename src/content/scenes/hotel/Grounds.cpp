@@ -173,11 +173,11 @@ Model Garage() {
     return garage.Build();
 }
 
-/// Trees stand around the building, in the empty cells of its last row too, and a little way behind it.
+/// Trees stand around the building, in the empty cells of its last row too, and stop short of the world's edge.
 void PlantGardens(Object& root) {
     std::vector<Area> taken = {{kRamp.min, {18.5f, kStreet.min.y}}, kLane, {kStreet.min, kStreet.max + Vec2(0, 2.6f)}};
     for (int zone = 0; zone < ZoneCount(); ++zone) taken.push_back(ZoneArea(zone));
-    PlantParkland(root, {{-32.4f, Wings().min.y - 13.8f}, {33, 26}}, taken);
+    PlantParkland(root, {{-32.4f, World().min.y + 6.2f}, {33, 26}}, taken);
 }
 
 }  // namespace

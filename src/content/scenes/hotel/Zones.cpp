@@ -49,7 +49,7 @@ hotel::BuyPoint& BuildZonePad(Object& zoneBefore, int id, const themes::Wing& wi
     return pad;
 }
 
-/// The floor plan, the wings and the zones' table count the zones apart; the build and the first scene agree them.
+/// The zones' table is read at run time, so it is the scene, not the build, that holds it to the floor plan's count.
 void CheckTheTable() {
     const std::size_t entries = hotel::ZoneProfile::LoadAll().size();
     if (entries != std::size_t(kZoneCount)) {
