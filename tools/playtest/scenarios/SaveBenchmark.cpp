@@ -14,8 +14,8 @@ foundation::UserJson FullUser() {
     constexpr int kPrice = 123456;
     foundation::UserJson user;
     foundation::HotelJson& hotel = user.hotelList.emplace_back();
-    std::vector<foundation::PricedId> rooms;
-    for (int id = 0; id < content::plan::kRoomsPerZone; ++id) rooms.push_back({id, kPrice});
+    std::vector<foundation::PricedId> rooms(content::plan::kRoomsPerZone);
+    for (int id = 0; id < content::plan::kRoomsPerZone; ++id) rooms[std::size_t(id)] = {id, kPrice};
     for (int id = 0; id < content::plan::kZoneCount; ++id) {
         hotel.AddZones({id, kPrice, kPrice, rooms, {{id, kPrice}}});
         hotel.lobbyJson.storageJson.AddLoader({id, kPrice});
