@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/scenes/hotel/FloorPlan.h"
 #include "hotel/desk/DeskManager.h"
 #include "hotel/pads/Pad.h"
 #include "hotel/rooms/RoomCtrl.h"
@@ -9,8 +10,6 @@
 
 namespace hotel {
 namespace {
-
-constexpr int kRoomsPerZone = 4;
 
 TEST(HotelRules, ASliceGrowsWithThePrice) {
     const std::pair<int, int> cases[] = {{1, 5},    {49, 5},   {50, 10},  {199, 10}, {200, 15},
@@ -34,7 +33,7 @@ TEST(HotelRules, AnIncomeBonusIsAtLeastOne) {
 int ExperienceOf(int idZone) {
     const ZoneProfile& zone = ZoneProfile::Load(idZone);
     int exp = 0;
-    for (int id = 0; id < kRoomsPerZone; ++id) {
+    for (int id = 0; id < content::plan::kRoomsPerZone; ++id) {
         const RoomSO& room = zone.Room(id);
         if (idZone > 0 || id > 0) exp += room.roomProfiles[RoomSO::kFirstLevel].exp;
         for (int level = RoomSO::kFirstLevel + 1; level <= room.TopLevel(); ++level) {
