@@ -33,7 +33,7 @@ TEST(HotelRules, AnIncomeBonusIsAtLeastOne) {
 int ExperienceOf(int idZone) {
     const ZoneProfile& zone = ZoneProfile::Load(idZone);
     int exp = 0;
-    for (int id = 0; id < content::plan::RoomsPerZone(); ++id) {
+    for (int id = 0; id < content::plan::kRoomsPerZone; ++id) {
         const RoomSO& room = zone.Room(id);
         if (idZone > 0 || id > 0) exp += room.roomProfiles[RoomSO::kFirstLevel].exp;
         for (int level = RoomSO::kFirstLevel + 1; level <= room.TopLevel(); ++level) {

@@ -32,13 +32,14 @@ void Staff(foundation::LobbyJson& lobby) {
 
 }  // namespace
 
-void PrepareBuiltHotel(Bot& bot, int zones) {
+void PrepareBuiltHotel(Bot& bot, std::optional<int> zones) {
     bot.LaunchInto("Game");
     const auto save = foundation::SharedSave::Current();
     auto& record = save->userJson.hotelList.at(0);
-    for (int id = 0; id < zones; ++id) Build(record.zones.at(id));
+    const int built = zones.value_or(int(record.zones.size()));
+    for (int id = 0; id < built; ++id) Build(record.zones.at(id));
     Staff(record.lobbyJson);
-    record.level = std::max(4, hotel::ZoneProfile::Load(zones - 1).starToOpenZone);
+    record.level = std::max(4, hotel::ZoneProfile::Load(built - 1).starToOpenZone);
     record.expAmount = hotel::ExpSO::Load().Row(record.level - 1).expNeedToUp;
     record.cashAmount = 2500;
     save->SaveGameUserHotel();

@@ -161,10 +161,16 @@ void Restaurateur::Fetch(const Food& food, int many) {
 }
 
 void Restaurateur::Refill(BoomgBeerCtrl& tower) {
-    GoTo(*tower.posTakeBoomgBeer);
-    // A barman may have refilled it meanwhile, and the player then takes beers rather than a tower on the way.
-    WaitUntil("the player holds a tower, or the tower is full again",
-              [&] { return Hands().IsBoomg() || tower.IsFill(); });
+    // A barman may have refilled it meanwhile, and the player then takes beers rather than a tower on the way. A tower
+    // goes only into empty hands, and the way from the fridge may cross a kitchen spot that fills them.
+    const auto isDone = [&] { return Hands().IsBoomg() || tower.IsFill(); };
+    for (int tries = 0; !isDone(); ++tries) {
+        if (tries == 3) bot.Fail("the player's hands were filled on the way to the empty tower three times running");
+        ThrowLeftovers();
+        GoTo(*tower.posTakeBoomgBeer);
+        WaitUntil("the player holds a tower, or the tower is full again, or the hands are full of something else",
+                  [&] { return isDone() || Hands().ItemsHoldCount() > 0; });
+    }
     if (!Hands().IsBoomg()) return;
     GoTo(*tower.posFillBoomgBeerOrTakeBeer);
     WaitUntil("the tower is full", [&] { return tower.IsFill(); });

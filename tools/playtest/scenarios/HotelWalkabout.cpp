@@ -32,7 +32,7 @@ void CheckTheWalls(Bot& bot, int openZones) {
     PrepareBuiltHotel(bot, openZones);
     bot.LaunchInto("Game");
     bot.Wait(2);
-    for (int zone = 0; zone < plan::kZoneCount; ++zone) {
+    for (int zone = 0; zone < plan::ZoneCount(); ++zone) {
         bot.ExpectEqual(CanWalkTo(bot, InCorridor(zone, 1)), zone < openZones, fmt::format("a way into zone {}", zone));
     }
     for (const Vec3& outside : {Vec3(0, 0, 17), plan::kCarQueue[1], Vec3(17, 0, 10), Vec3(-13.2f, 0, 1)}) {
@@ -44,7 +44,7 @@ void CheckTheWalls(Bot& bot, int openZones) {
         }
     }
     WalkPastAds(bot, plan::ZoneOrigin(plan::ZoneBefore(openZones)) + plan::ZonePad(openZones));
-    bot.Milestone("a building site");
+    bot.Milestone(fmt::format("the site of zone {}", openZones));
     bot.Quit();
 }
 
@@ -97,7 +97,7 @@ void WalkTheFullHotel(Bot& bot) {
     };
     bot.Wait(100);
     bot.Milestone("lobby");
-    for (int zone = 0; zone < plan::kZoneCount; ++zone) {
+    for (int zone = 0; zone < plan::ZoneCount(); ++zone) {
         WalkPastAds(bot, InCorridor(zone, plan::LoungeRow()) + Vec3(0, 0, 2.5f));
         bot.Milestone(fmt::format("zone {}", zone));
     }
@@ -107,7 +107,7 @@ void WalkTheFullHotel(Bot& bot) {
         WalkPastAds(bot, place);
         bot.Milestone(name);
     }
-    bot.ExpectEqual(guests.Places("Sleep"), std::size_t(2 * plan::kZoneCount * plan::RoomsPerZone()),
+    bot.ExpectEqual(guests.Places("Sleep"), std::size_t(2 * plan::ZoneCount() * plan::RoomsPerZone()),
                     "two places in bed in each room of the plan");
     // The desk gives out the first free room, so the far rooms fill only while the near ones wait for their cleaners:
     // the more rooms a zone has, the longer that takes.
@@ -120,7 +120,7 @@ void WalkTheFullHotel(Bot& bot) {
 
     guests.ExpectUsed("SittingWC", "seats to be sat on,");
     guests.ExpectUsed("Sleep", "places in bed to be slept in,");
-    guests.ExpectUsed("Pee", "toilets to be used, all over the hotel,", plan::kZoneCount);
+    guests.ExpectUsed("Pee", "toilets to be used, all over the hotel,", plan::ZoneCount());
 }
 
 /// Brushing past a taken room's door disturbs nobody; pushing at it doesn't open it, but drives the guests out.
@@ -145,7 +145,7 @@ void KnockOnADoor(Bot& bot) {
 
 void Play(Bot& bot) {
     KnockOnADoor(bot);
-    for (int openZones : {1, 4}) CheckTheWalls(bot, openZones);
+    for (int openZones : {1, 4, plan::ZoneCount() - 1}) CheckTheWalls(bot, openZones);
     WalkTheFullHotel(bot);
 }
 

@@ -10,6 +10,7 @@
 #include "playtest/Ads.h"
 #include "playtest/AdviceWatch.h"
 #include "playtest/Controls.h"
+#include "playtest/OrderBubbles.h"
 #include "playtest/Registry.h"
 #include "playtest/Walk.h"
 #include "restaurant/guests/Muiltiple.h"
@@ -96,6 +97,8 @@ void ServeACouple(Bot& bot) {
                "the player has seated them");
     player.Wait(1);
     bot.Expect(IsInView(*Table().menuOrderCtrl), "the far table's order can be seen from the desk");
+    bot.Expect(IsClearOfSideButtons(*BubbleOnScreen(*Table().menuOrderCtrl)),
+               "the far table's order clears the buttons");
     Picture(bot, "an order seen from the desk", 0);
     player.Collect(*Table().moneyCollector);
     player.ThrowLeftovers();

@@ -1,3 +1,4 @@
+#include "content/scenes/hotel/FloorPlan.h"
 #include "engine/storage/Files.h"
 #include "foundation/save/DailyQuestManagerJson.h"
 #include "foundation/save/RecordFile.h"
@@ -13,8 +14,10 @@ foundation::UserJson FullUser() {
     constexpr int kPrice = 123456;
     foundation::UserJson user;
     foundation::HotelJson& hotel = user.hotelList.emplace_back();
-    for (int id = 0; id < 9; ++id) {
-        hotel.AddZones({id, kPrice, kPrice, {{0, kPrice}, {1, kPrice}, {2, kPrice}, {3, kPrice}}, {{id, kPrice}}});
+    std::vector<foundation::PricedId> rooms(content::plan::kRoomsPerZone);
+    for (int id = 0; id < content::plan::kRoomsPerZone; ++id) rooms[std::size_t(id)] = {id, kPrice};
+    for (int id = 0; id < content::plan::kZoneCount; ++id) {
+        hotel.AddZones({id, kPrice, kPrice, rooms, {{id, kPrice}}});
         hotel.lobbyJson.storageJson.AddLoader({id, kPrice});
         hotel.lobbyJson.deskJson.AddReceptionist({id, kPrice});
         user.AddToutorial(id, "GoToBuyPointRoom3Part2");

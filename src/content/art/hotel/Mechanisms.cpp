@@ -21,7 +21,8 @@ using Shared = std::shared_ptr<const AnimatorController>;
 
 constexpr float kDoorHeight = 0.8f;
 constexpr float kCleanSeconds = 0.6f;
-/// The desk fills rooms in order, so it must outpace nine cleaners for the last zone to see any guests.
+/// The desk fills rooms in order, so the rooms in use are those it fills while a guest makes a round: this pace keeps
+/// about 36 rooms in use, and a hotel with more asks for a quicker one.
 constexpr float kCheckInSeconds = 0.9f;
 
 Animator& Animate(Object& object, Shared controller) {

@@ -117,13 +117,14 @@ constexpr WingStyle kWings[] = {
      showpieces::Trophy},
 };
 
+static_assert(std::size(kWings) == kWingCount, "kWings has a wing for each of the kWingCount zones");
+
 }  // namespace
 
 std::span<const Decor> LobbyDecors() { return kLobbyDecors; }
 
 Wing WingOf(int zone) {
-    // Any other zone is dressed as the first.
-    const WingStyle& style = kWings[zone > 0 && zone < std::ssize(kWings) ? zone : 0];
+    const WingStyle& style = kWings[zone];
     return {style.name, style.emblem, style.decor, style.trim, style.rooms, style.centrepiece(), style.ornament()};
 }
 

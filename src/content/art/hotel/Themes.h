@@ -42,7 +42,10 @@ struct Wing {
     Model ornament;
 };
 
-/// Zones 0 to 8.
+/// A wing for each zone of the floor plan.
+inline constexpr int kWingCount = 9;
+
+/// Zones 0 to kWingCount - 1.
 Wing WingOf(int zone);
 
 }  // namespace content::themes

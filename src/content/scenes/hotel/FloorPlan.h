@@ -19,7 +19,12 @@ namespace content::plan {
 
 // Zones. Places are measured from the middle of a zone's front edge.
 
+/// The wings, three to a row of the plan above. The last row may be short: its empty cells are lawn.
 inline constexpr int kZoneCount = 9;
+/// kZoneCount, unless a test builds the hotel with fewer to see that everything follows.
+int ZoneCount();
+/// Only before the scene is built.
+void SetZoneCount(int zones);
 /// Every zone has as many rooms, two to a row on either side of the corridor; the row after the last holds the lounge
 /// and the washroom. The rows, the walls and the zone's depth follow from it.
 inline constexpr int kRoomsPerZone = 4;
@@ -150,11 +155,18 @@ inline constexpr Vec3 kParkingCash{-11.0f, 0, 8.7f};
 inline constexpr Vec3 kParkingUpgradePad{-10.8f, 0, 6.4f};
 inline constexpr Vec3 kAttendantPad{-8.6f, 0, 6.4f};
 
-/// All the zones, three to a row.
-inline Area Wings() {
-    return {{-3 * kZoneHalfWidth, -ZoneDepth() * float((kZoneCount + 2) / 3)}, {3 * kZoneHalfWidth, 0}};
+/// The ground that a zone stands on, whether it is built or not.
+inline Area ZoneArea(int zone) {
+    const Vec3 origin = ZoneOrigin(zone);
+    return {{origin.x - kZoneHalfWidth, origin.z - ZoneDepth()}, {origin.x + kZoneHalfWidth, origin.z}};
 }
-/// As far as the camera can see in a wide window.
-inline constexpr Area kWorld{{-48, -72}, {48, 34}};
+inline int ZoneRows() { return (ZoneCount() + 2) / 3; }
+/// All the zones' rows, three cells to a row.
+inline Area Wings() { return {{-3 * kZoneHalfWidth, -ZoneDepth() * float(ZoneRows())}, {3 * kZoneHalfWidth, 0}}; }
+/// As far as the camera can see in a wide window: from the view behind the last row to the houses across the street.
+inline constexpr float kWorldHalfWidth = 48;
+inline constexpr float kWorldFront = 34;
+inline constexpr float kGroundBehindWings = 20;
+inline Area World() { return {{-kWorldHalfWidth, Wings().min.y - kGroundBehindWings}, {kWorldHalfWidth, kWorldFront}}; }
 
 }  // namespace content::plan

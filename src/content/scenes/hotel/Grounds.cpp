@@ -1,5 +1,7 @@
 #include "content/scenes/hotel/Grounds.h"
 
+#include <vector>
+
 #include "content/art/hotel/Vehicles.h"
 #include "content/art/scenery/Furniture.h"
 #include "content/art/scenery/Garden.h"
@@ -20,20 +22,23 @@ namespace {
 constexpr Color kAsphalt = Color::Hex(0x8f8cae);
 constexpr float kFarPavementWidth = 1.8f;
 
-/// The lawn leaves out the building and the ramp: the one would be painted twice, the other lies below it.
+/// The lawn leaves out the building and the ramp: the one would be painted twice, the other lies below it. The cells
+/// of a short last row that hold no zone are lawn too.
 void LayLawns(Object& root) {
-    const Area lawns[] = {
-        {kWorld.min, {kWorld.max.x, Wings().min.y}},         {{kWorld.min.x, Wings().min.y}, {Wings().min.x, 0}},
-        {{Wings().max.x, Wings().min.y}, {kWorld.max.x, 0}}, {{kWorld.min.x, 0}, {kRamp.min.x, kWorld.max.y}},
-        {{kRamp.max.x, 0}, {kStore.min.x, kYard.min.y}},     {{kTravelHall.max.x, 0}, {kWorld.max.x, kStreet.min.y}},
-        {{kLane.max.x, kStreet.max.y}, kWorld.max},
+    const Area world = World();
+    std::vector<Area> lawns = {
+        {world.min, {world.max.x, Wings().min.y}},          {{world.min.x, Wings().min.y}, {Wings().min.x, 0}},
+        {{Wings().max.x, Wings().min.y}, {world.max.x, 0}}, {{world.min.x, 0}, {kRamp.min.x, world.max.y}},
+        {{kRamp.max.x, 0}, {kStore.min.x, kYard.min.y}},    {{kTravelHall.max.x, 0}, {world.max.x, kStreet.min.y}},
+        {{kLane.max.x, kStreet.max.y}, world.max},
     };
+    for (int cell = ZoneCount(); cell < 3 * ZoneRows(); ++cell) lawns.push_back(ZoneArea(cell));
     for (const Area& lawn : lawns) Place(root, building::Lawn(lawn.Size()), lawn.Middle());
 }
 
 void LayStreet(Object& root) {
     ModelBuilder street;
-    const Vec2 across{kWorld.Size().x, kStreet.Size().y};
+    const Vec2 across{World().Size().x, kStreet.Size().y};
     const float middle = kStreet.Middle().z;
     street.Quad({0, -0.025f, middle}, across, kAsphalt);
     street.Quad(kLane.Middle() + Vec3(0, -0.03f, 0), kLane.Size(), kAsphalt);
@@ -41,7 +46,7 @@ void LayStreet(Object& root) {
         for (float side : kSides) street.Quad({side * x, -0.015f, middle + 0.3f}, {1.2f, 0.16f}, kWhite);
     }
     for (int bar = -2; bar <= 2; ++bar) street.Quad({0, -0.01f, middle + float(bar)}, {2.6f, 0.55f}, kWhite);
-    for (const Vec2& span : {Vec2(kWorld.min.x, kLane.min.x), Vec2(kLane.max.x, kWorld.max.x)}) {
+    for (const Vec2& span : {Vec2(-kWorldHalfWidth, kLane.min.x), Vec2(kLane.max.x, kWorldHalfWidth)}) {
         const float x = (span.x + span.y) / 2;
         const float length = span.y - span.x;
         for (float z : {kStreet.min.y, kStreet.max.y}) street.Box({x, 0, z}, {length, 0.12f, 0.2f}, kWhite).NoShadow();
@@ -129,7 +134,7 @@ void DressFarSide(Object& root) {
         Place(root, item, {x, 0, pavement + (beat == 2 ? 0.35f : 0.0f)}, beat == 2 ? 180.0f : 0.0f);
         if (beat == 1) Place(root, shrub, {x + 1.2f, 0, pavement + 0.55f});
     }
-    for (const Vec2& span : {Vec2(kWorld.min.x, kLane.min.x), Vec2(kLane.max.x, kWorld.max.x)}) {
+    for (const Vec2& span : {Vec2(-kWorldHalfWidth, kLane.min.x), Vec2(kLane.max.x, kWorldHalfWidth)}) {
         Place(root, garden::Fence(span.y - span.x), {(span.x + span.y) / 2, 0, kerb + kFarPavementWidth});
     }
     // The lane beyond the street is kerbed and lit like the street.
@@ -168,10 +173,11 @@ Model Garage() {
     return garage.Build();
 }
 
+/// Trees stand around the building, in the empty cells of its last row too, and stop short of the world's edge.
 void PlantGardens(Object& root) {
-    const Area taken[] = {
-        Wings(), {kRamp.min, {18.5f, kStreet.min.y}}, kLane, {kStreet.min, kStreet.max + Vec2(0, 2.6f)}};
-    PlantParkland(root, {{-32.4f, -66}, {33, 26}}, taken);
+    std::vector<Area> taken = {{kRamp.min, {18.5f, kStreet.min.y}}, kLane, {kStreet.min, kStreet.max + Vec2(0, 2.6f)}};
+    for (int zone = 0; zone < ZoneCount(); ++zone) taken.push_back(ZoneArea(zone));
+    PlantParkland(root, {{-32.4f, World().min.y + 6.2f}, {33, 26}}, taken);
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ constexpr float kEdge = kZoneHalfWidth;
 constexpr float kCorridor = kHallWidth / 2;
 constexpr float kCarpetWidth = 1.5f;
 
-bool OpensAtTheBack(int zone) { return ZoneColumn(zone) == 0 && zone + 3 < kZoneCount; }
+bool OpensAtTheBack(int zone) { return ZoneColumn(zone) == 0 && zone + 3 < ZoneCount(); }
+/// A middle zone's gallery runs on into the zones beside it, where a short last row has them.
+bool OpensAtTheSide(int zone, float side) { return ZoneColumn(zone) == 0 && zone + (side > 0 ? 1 : 2) < ZoneCount(); }
 
 void LayFloors(Object& root, int zone, const HallPaints& paints) {
     const float corridorLength = ZoneDepth() - kHallWidth;
@@ -75,7 +77,7 @@ void BuildWalls(Object& root, int zone, const HallPaints& paints, Color trim) {
             }
         }
         if (side == -column) continue;
-        const float front = column == 0 ? -kHallWidth : 0;
+        const float front = OpensAtTheSide(zone, side) ? -kHallWidth : 0;
         PlaceWall(root, {side * kEdge, front}, {side * kEdge, -ZoneDepth()}, paints.wall, kSideWallHeight);
         PlaceSolid(root, building::Pillar(kSideWallHeight, trim), {side * kEdge, 0, front});
         PlaceSolid(root, building::Pillar(kBackWallHeight, trim), {side * kEdge, 0, -ZoneDepth()});

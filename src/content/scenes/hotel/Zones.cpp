@@ -1,5 +1,9 @@
 #include "content/scenes/hotel/Zones.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "content/art/characters/Looks.h"
 #include "content/art/widgets/Labels.h"
 #include "content/scenes/hotel/FloorPlan.h"
@@ -10,6 +14,7 @@
 #include "hotel/pads/OfferedUpgrade.h"
 #include "hotel/pads/ZonePads.h"
 #include "hotel/rooms/ZoneCtrl.h"
+#include "hotel/tables/ZoneProfile.h"
 
 namespace content::hotelscene {
 using namespace plan;
@@ -44,12 +49,24 @@ hotel::BuyPoint& BuildZonePad(Object& zoneBefore, int id, const themes::Wing& wi
     return pad;
 }
 
+/// The zones' table is read at run time, so it is the scene, not the build, that holds it to the floor plan's count.
+void CheckTheTable() {
+    const std::size_t entries = hotel::ZoneProfile::LoadAll().size();
+    if (entries != std::size_t(kZoneCount)) {
+        throw std::runtime_error(
+            fmt::format("hotel/zones.json has {} zones, and the floor plan's kZoneCount is {}", entries, kZoneCount));
+    }
+}
+
 }  // namespace
 
+static_assert(themes::kWingCount == kZoneCount, "Themes.h has a wing for each zone of the floor plan");
+
 std::vector<Zone> BuildZones(Object& root, const HallPaints& lobbyPaints, hotel::LobbyManager& lobby) {
+    CheckTheTable();
     Object& all = root.AddChild("Zones");
     std::vector<Zone> zones;
-    for (int id = 0; id < kZoneCount; ++id) {
+    for (int id = 0; id < ZoneCount(); ++id) {
         const themes::Wing wing = themes::WingOf(id);
         Object& object = all.AddChild("Zone" + std::to_string(id), ZoneOrigin(id));
         auto& ctrl = object.Add<hotel::ZoneCtrl>();

@@ -40,6 +40,10 @@ void FurnishOrderLine(Object& object) {
 void FurnishPad(restaurant::SpendPoint& pad, Sprite icon) {
     const auto priceLeft = [pad = Ref<restaurant::SpendPoint>(pad)] { return pad->PurchaseAmount(); };
     pad.textAmount = AddPricedFace(pad.Self(), std::move(icon), priceLeft).amount;
+    // A figure rises up the screen from its feet, so one that looks to stand on the face may have its feet a step in
+    // front of it, as when a planter stops it there: the trigger runs the face's whole depth.
+    auto& trigger = pad.Self().Require<engine::Collider>();
+    trigger.SetSize({trigger.Size().x, trigger.Size().y, kPadSide});
     pad.Self().tag = tags::kSpendPoint;
     pad.Self().SetActive(false);
 }
@@ -69,8 +73,9 @@ restaurant::MoneyCollector& AddCashPile(Object& parent, Vec3 position, int colum
 
 Object& AddCircle(Object& parent, std::string name, Vec3 position, Sprite icon) {
     Object& circle = parent.AddChild(std::move(name), position);
-    // Small enough that nobody touches two neighbours at once.
-    engine::AddRoundTrigger(circle, 0.38f, 2.5f);
+    // Small enough that nobody touches two neighbours at once, and set toward the camera, because a figure that looks
+    // to stand on the spot has its feet a step in front of it.
+    engine::AddRoundTrigger(circle, 0.38f, 2.5f, {0, 0, 0.3f});
     AddFloorSpot(circle, {}, std::move(icon), 1.25f).icon.Self().SetLocalScale(1.2f);
     return circle;
 }

@@ -33,7 +33,9 @@ inline constexpr Area kQuay{{kLounge.min.x, kFront}, {kGarden.max.x, 15.2f}};
 /// As far as the widest window sees.
 inline constexpr Area kWorld{{-40, -42}, {40, 34}};
 
-inline constexpr Vec3 kPlayerStart{0, 0, -3.0f};
+/// Beside the aisle on the bar's side, so that a portrait screen shows the bar's pad, the first that a new player buys,
+/// beside the avatar.
+inline constexpr Vec3 kPlayerStart{1.2f, 0, -3.0f};
 
 /// From a station to the circle in front of it.
 inline constexpr Vec3 kInFront{0, 0, 1.25f};

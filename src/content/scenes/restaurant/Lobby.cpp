@@ -73,7 +73,8 @@ Lobby BuildLobby(Object& root) {
     PlaceSolid(lobby, trattoria::HostDesk(2.8f), kDesk);
 
     Object& desk = lobby.AddChild("Desk", {kDesk.x, 0, kDeskPlace.z});
-    engine::AddTrigger(desk, {2.0f, 1, 0.8f});
+    // Deep enough toward the tables to hold the whole of the ring that the tutorial draws round the place.
+    engine::AddTrigger(desk, {2.0f, 1, 1.2f}, {0, 0, -0.2f});
     desk.Add<DeskView>();
     desk.Add<restaurant::DeskManager>().fillKey =
         AddTimer(desk, {-1.5f, 1.7f, 0.6f}, icons::Emoji("🍽"), kWelcomeSeconds, "FillKeyCompleted");

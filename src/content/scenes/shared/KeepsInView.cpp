@@ -7,6 +7,12 @@
 #include "engine/ui/Canvas.h"
 
 namespace content {
+namespace {
+
+/// How far a side button's badge stands out past the column, in canvas units, at the height of its pulse.
+constexpr float kBadgeOverhang = 20;
+
+}  // namespace
 
 void KeepsInView::OnLateUpdate() {
     const engine::Camera* camera = engine::Camera::Main();
@@ -29,9 +35,11 @@ void KeepsInView::OnLateUpdate() {
     // Screen units per canvas unit, and the room that the window leaves between the side buttons.
     const float scale = *beside - *here;
     const float half = std::abs(scale) * (shown->Size().x / 2 + kSideMargin);
-    const float edge = engine::Canvas::WindowSize().x / 2 - kSideColumnReach;
-    // One over something far out of sight stays with it, rather than wait at the edge over nothing.
-    if (edge <= half || std::abs(*here) > engine::Canvas::WindowSize().x / 2 + half) return;
+    const float window = engine::Canvas::WindowSize().x / 2;
+    const float edge = window - kSideColumnReach - kBadgeOverhang;
+    if (edge <= half) return;
+    // One wholly out of sight stays there: brought in, it would lie over the bubbles of what the screen does show.
+    if (std::abs(*here) - half >= window) return;
     const float wanted = std::clamp(*here, half - edge, edge - half);
     if (wanted != *here) Self().SetPosition(middle + right * ((wanted - *here) / scale));
 }

@@ -9,8 +9,8 @@
 namespace content {
 
 /// Slides a canvas that hangs in the air, such as an order bubble, sideways along the screen so that `shown` stays
-/// whole in the window and clear of the display's side buttons, as long as any of it would show. It comes back to its
-/// place as soon as there is room.
+/// whole in the window and clear of the display's side buttons, once any of it would show. It comes back to its place
+/// as soon as there is room.
 class KeepsInView : public engine::Component {
 public:
     /// What must be seen whole: the bubble, which its canvas holds in the middle.

@@ -25,8 +25,10 @@ void BuildZoneMessage(const Display& display) {
     auto& message = root.Add<hotel::UIMessager>();
     message.background = sheet;
     message.iconImg = AddIcon(card, At(0, 34, 140, 140), {});
-    AddLabel(card, Bottom(-24, 58), "Zone", 46).Named("Word");
-    message.nameTxt = AddLabel(card, Bottom(66, 58), "", 50).Colored(kHighlight).Named("Name");
+    // The word and the number meet at a fixed gap, so that a number of two digits grows away from the word.
+    AddLabel(card, Bottom(-34, 58, 130, 58), "Zone", 46).Aligned(Align::Right).Named("Word");
+    message.nameTxt =
+        AddLabel(card, Bottom(85, 58, 76, 58), "", 50).Aligned(Align::Left).Colored(kHighlight).Named("Name");
     message.previousZone = AddCondition(sheet, "PreviousZone", 40);
     message.level = AddCondition(sheet, "Level", -88);
 }
