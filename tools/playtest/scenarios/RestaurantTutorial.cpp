@@ -97,8 +97,8 @@ void ServeACouple(Bot& bot) {
                "the player has seated them");
     player.Wait(1);
     bot.Expect(IsInView(*Table().menuOrderCtrl), "the far table's order can be seen from the desk");
-    bot.Expect(IsClearOfSideButtons(*BubbleOnScreen(*Table().menuOrderCtrl)),
-               "the far table's order clears the buttons");
+    const auto bubble = BubbleOnScreen(*Table().menuOrderCtrl);
+    bot.Expect(bubble && IsClearOfSideButtons(*bubble), "the far table's order shows clear of the buttons");
     Picture(bot, "an order seen from the desk", 0);
     player.Collect(*Table().moneyCollector);
     player.ThrowLeftovers();
