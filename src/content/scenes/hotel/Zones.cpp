@@ -1,14 +1,11 @@
 #include "content/scenes/hotel/Zones.h"
 
-#include <fmt/format.h>
-
-#include <stdexcept>
-
 #include "content/art/characters/Looks.h"
 #include "content/art/widgets/Labels.h"
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Pads.h"
 #include "content/scenes/hotel/People.h"
+#include "content/scenes/shared/PlannedRows.h"
 #include "hotel/cleaning/CleanerCtrl.h"
 #include "hotel/lobby/LobbyManager.h"
 #include "hotel/pads/OfferedUpgrade.h"
@@ -51,11 +48,8 @@ hotel::BuyPoint& BuildZonePad(Object& zoneBefore, int id, const themes::Wing& wi
 
 /// The zones' table is read at run time, so it is the scene, not the build, that holds it to the floor plan's count.
 void CheckTheTable() {
-    const std::size_t entries = hotel::ZoneProfile::LoadAll().size();
-    if (entries != std::size_t(kZoneCount)) {
-        throw std::runtime_error(
-            fmt::format("hotel/zones.json has {} zones, and the floor plan's kZoneCount is {}", entries, kZoneCount));
-    }
+    ExpectRowCount({"hotel/zones.json", "its list of zones"}, hotel::ZoneProfile::LoadAll().size(),
+                   {std::size_t(kZoneCount), "zones", "kZoneCount"});
 }
 
 }  // namespace
