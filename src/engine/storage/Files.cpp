@@ -5,33 +5,53 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <system_error>
 #include <utility>
 
 namespace engine::files {
 namespace {
 
-[[noreturn]] void Fail(const std::string& path) { throw std::system_error(errno, std::generic_category(), path); }
+[[noreturn]] void Fail(const std::string& path, int error = errno) {
+    throw std::system_error(error, std::generic_category(), path);
+}
+
+/// Creates a file that nobody else has opened. Whatever already has its name, left by a killed write or planted, is
+/// removed rather than written through: unlink takes away a link itself, never what it points to.
+int CreateNew(const std::string& path) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int descriptor = open(path.c_str(), kFlags, 0600);
+    if (descriptor < 0 && errno == EEXIST && unlink(path.c_str()) == 0) descriptor = open(path.c_str(), kFlags, 0600);
+    return descriptor;
+}
 
 /// An open file that closes itself.
 class Handle {
 public:
-    Handle(const std::string& path, int flags) : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
-        if (descriptor < 0) Fail(path);
-    }
+    /// Opens a file that is there.
+    Handle(const std::string& path, int flags) : Handle(path, Opened{open(path.c_str(), flags | O_CLOEXEC)}) {}
+    /// Opens a new file for writing.
+    static Handle New(const std::string& path) { return {path, Opened{CreateNew(path)}}; }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     ~Handle() {
         if (descriptor >= 0) close(descriptor);
     }
 
-    std::string ReadAll() {
+    /// Refuses a file of more than `largest` bytes before it takes up the memory, and one that grows past it as it
+    /// is read, or has no end.
+    std::string ReadAll(std::size_t largest) {
+        struct stat status {};
+        if (fstat(descriptor, &status) != 0) Fail(path);
+        if (static_cast<std::uintmax_t>(status.st_size) > largest) Fail(path, EFBIG);
         std::string bytes;
         char block[16384];
         while (const ssize_t count = read(descriptor, block, sizeof block)) {
             if (count < 0 && errno != EINTR) Fail(path);
             if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
+            if (bytes.size() > largest) Fail(path, EFBIG);
         }
         return bytes;
     }
@@ -55,6 +75,14 @@ public:
     }
 
 private:
+    struct Opened {
+        int descriptor;
+    };
+
+    Handle(const std::string& path, Opened opened) : path(path), descriptor(opened.descriptor) {
+        if (descriptor < 0) Fail(path);
+    }
+
     const std::string& path;
     int descriptor;
 };
@@ -67,7 +95,7 @@ bool Exists(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
-std::string Read(const std::string& path) { return Handle(path, O_RDONLY).ReadAll(); }
+std::string Read(const std::string& path, std::size_t largest) { return Handle(path, O_RDONLY).ReadAll(largest); }
 
 void Replace(const std::string& path, std::string_view bytes, ReplaceOptions options) {
     const auto before = [&](WriteStep step) {
@@ -76,7 +104,7 @@ void Replace(const std::string& path, std::string_view bytes, ReplaceOptions opt
     const std::string temporary = path + ".tmp";
     try {
         before(WriteStep::Create);
-        Handle file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        Handle file = Handle::New(temporary);
         before(WriteStep::Write);
         file.Write(bytes);
         if (options.isDurable) file.Sync();
@@ -88,6 +116,12 @@ void Replace(const std::string& path, std::string_view bytes, ReplaceOptions opt
         unlink(temporary.c_str());
         throw;
     }
+}
+
+void MakeFolder(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) throw std::system_error(error, path);
 }
 
 void Sync(const std::string& path) { Handle(path, O_RDONLY).Sync(); }

@@ -13,7 +13,8 @@ enum class WriteStep { Create, Write, Close, Rename };
 using WriteProbe = std::function<void(WriteStep)>;
 
 bool Exists(const std::string& path);
-std::string Read(const std::string& path);
+/// Fails with EFBIG, before it reads, when the file holds more than `largest` bytes.
+std::string Read(const std::string& path, std::size_t largest = std::string::npos);
 
 struct ReplaceOptions {
     /// Waits until the new bytes are on the disk before they take the old ones' place.
@@ -24,6 +25,9 @@ struct ReplaceOptions {
 /// Writes "<path>.tmp" and renames it over the file, so that the old or the new content is there at every moment.
 /// A failure leaves the old file and no temporary one.
 void Replace(const std::string& path, std::string_view bytes, ReplaceOptions options = {});
+
+/// Makes the folder, and those above it that are missing.
+void MakeFolder(const std::string& path);
 
 /// Waits until a file, or a folder's list of names, is on the disk.
 void Sync(const std::string& path);

@@ -1,5 +1,6 @@
 #include "engine/storage/SaveFiles.h"
 
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -11,6 +12,11 @@ namespace {
 
 std::string GoodCopyOf(const std::string& path) { return path + ".good"; }
 
+/// A save file longer than this is damaged, and is set aside unread. The largest record the game makes, a player with
+/// every zone, room and skin, takes some 10 KB: a thousandfold margin for the lists to grow, while the memory that
+/// reading this much takes stays small.
+constexpr std::size_t kLargestSave = 16 << 20;
+
 /// Runs `action` and returns why it failed, or nothing.
 template <class Action>
 std::string FailureOf(Action action) {
@@ -21,6 +27,8 @@ std::string FailureOf(Action action) {
         return error.what();
     } catch (const std::system_error& error) {
         return error.what();
+    } catch (const std::bad_alloc&) {
+        return "out of memory";
     }
 }
 
@@ -42,11 +50,11 @@ ReadReport SaveFiles::Read(std::string_view name, std::string_view key, RecordSl
     const auto read = [&](std::string_view text) { json::Read(text, record, json::Strictness::Lenient, key); };
     ReadReport report{.source = Source::Encrypted};
     std::string bytes;
-    report.decryptError = FailureOf([&] { read(cipher.Open(bytes = files::Read(path))); });
+    report.decryptError = FailureOf([&] { read(cipher.Open(bytes = files::Read(path, kLargestSave))); });
     if (!report.decryptError.empty()) {
         report.source = Source::Plain;
-        report.readError =
-            Cipher::LooksSealed(bytes) ? report.decryptError : FailureOf([&] { read(files::Read(path)); });
+        report.readError = Cipher::LooksSealed(bytes) ? report.decryptError
+                                                      : FailureOf([&] { read(files::Read(path, kLargestSave)); });
     }
     if (!report.readError.empty()) {
         Recover(path, key, record, report);
@@ -54,6 +62,7 @@ ReadReport SaveFiles::Read(std::string_view name, std::string_view key, RecordSl
     }
 
     if (report.source == Source::Plain) report.wasSavedAgain = TrySaving([&] { Store(path, cipher.Seal(bytes)); });
+    if (report.source == Source::Encrypted) contents[path] = bytes;
     if (report.source == Source::Encrypted || report.wasSavedAgain) KeepGoodCopy(path);
     return report;
 }
@@ -62,7 +71,7 @@ void SaveFiles::Recover(const std::string& path, std::string_view key, RecordSlo
     const std::string copy = GoodCopyOf(path);
     std::string bytes;
     const bool isCopyGood = FailureOf([&] {
-                                bytes = files::Read(copy);
+                                bytes = files::Read(copy, kLargestSave);
                                 json::Read(cipher.Open(bytes), record, json::Strictness::Lenient, key);
                             }).empty();
     report.source = isCopyGood ? ReadReport::Source::LastGoodCopy : ReadReport::Source::Lost;
@@ -94,6 +103,7 @@ bool SaveFiles::Write(std::string_view name, std::string_view key, RecordView re
 }
 
 void SaveFiles::WriteAgain() {
+    if (!files::Exists(folder)) MakeFolderAgain();
     for (auto pending = unsaved.begin(); pending != unsaved.end();) {
         // Each failure was logged when it happened; the same one again every few seconds would say nothing new.
         if (!FailureOf([&] { Store(pending->first, pending->second); }).empty()) {
@@ -105,8 +115,17 @@ void SaveFiles::WriteAgain() {
     }
 }
 
+void SaveFiles::MakeFolderAgain() {
+    // Failing, it stays silent: the writes that found the folder gone have said so.
+    if (!FailureOf([&] { files::MakeFolder(folder); }).empty()) return;
+    log::Warning("The data folder {} was deleted, and is made again with the game as it stands", folder);
+    // Every file went with the folder, not only those that were written since. What waits is newer.
+    for (const auto& [path, bytes] : contents) unsaved.try_emplace(path, bytes);
+}
+
 void SaveFiles::Store(const std::string& path, std::string_view bytes) {
     files::Replace(path, bytes, {.probe = &writeProbe});
+    contents[path] = bytes;
     written.insert(path);
     unsynced.insert(path);
 }

@@ -51,7 +51,8 @@ public:
 
     /// Whether a record that failed to be written still waits to be.
     bool HasUnsaved() const { return !unsaved.empty(); }
-    /// Tries the records that failed once more. Only what now works is logged.
+    /// Tries the records that failed once more, in a data folder made again if it was deleted. Only what now works is
+    /// logged.
     void WriteAgain();
 
     /// Where each file went that could neither be read nor stood in for by its last good copy, since this was last
@@ -73,11 +74,15 @@ private:
     void Recover(const std::string& path, std::string_view key, RecordSlot record, ReadReport& report);
     void Store(const std::string& path, std::string_view bytes);
     void KeepGoodCopy(const std::string& path);
+    /// Puts back a data folder that was deleted while the game ran, with every file that it knows.
+    void MakeFolderAgain();
 
     std::string folder;
     Cipher cipher;
     std::set<std::string> written;
     std::set<std::string> unsynced;
+    /// The bytes of each file as it was last read or written in this run.
+    std::map<std::string, std::string> contents;
     /// The bytes of each file whose last write failed.
     std::map<std::string, std::string> unsaved;
     std::vector<std::string> lost;
