@@ -118,10 +118,27 @@ void Replace(const std::string& path, std::string_view bytes, ReplaceOptions opt
     }
 }
 
-void MakeFolder(const std::string& path) {
+HeldFolder::HeldFolder(std::string path)
+    : path(std::move(path)), descriptor(open(this->path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+HeldFolder::~HeldFolder() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+bool HeldFolder::IsGone() const {
+    // A deleted folder has no names left, and the one held keeps its number from going to a new one.
+    struct stat status {};
+    return descriptor < 0 || fstat(descriptor, &status) != 0 || status.st_nlink == 0;
+}
+
+void HeldFolder::MakeAgain() {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error) throw std::system_error(error, path);
+    const int held = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (held < 0) Fail(path);
+    if (descriptor >= 0) close(descriptor);
+    descriptor = held;
 }
 
 void Sync(const std::string& path) { Handle(path, O_RDONLY).Sync(); }

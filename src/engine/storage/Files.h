@@ -26,8 +26,23 @@ struct ReplaceOptions {
 /// A failure leaves the old file and no temporary one.
 void Replace(const std::string& path, std::string_view bytes, ReplaceOptions options = {});
 
-/// Makes the folder, and those above it that are missing.
-void MakeFolder(const std::string& path);
+/// A folder held open, which knows when it has been deleted, even after another has taken its name.
+class HeldFolder {
+public:
+    explicit HeldFolder(std::string path);
+    ~HeldFolder();
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+
+    /// Whether the folder is gone, or never was.
+    bool IsGone() const;
+    /// Makes the folder again, and those above it that are missing, and holds it.
+    void MakeAgain();
+
+private:
+    std::string path;
+    int descriptor = -1;
+};
 
 /// Waits until a file, or a folder's list of names, is on the disk.
 void Sync(const std::string& path);

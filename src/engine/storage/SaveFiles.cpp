@@ -103,7 +103,7 @@ bool SaveFiles::Write(std::string_view name, std::string_view key, RecordView re
 }
 
 void SaveFiles::WriteAgain() {
-    if (!files::Exists(folder)) MakeFolderAgain();
+    if (heldFolder.IsGone()) PutFolderBack();
     for (auto pending = unsaved.begin(); pending != unsaved.end();) {
         // Each failure was logged when it happened; the same one again every few seconds would say nothing new.
         if (!FailureOf([&] { Store(pending->first, pending->second); }).empty()) {
@@ -115,10 +115,10 @@ void SaveFiles::WriteAgain() {
     }
 }
 
-void SaveFiles::MakeFolderAgain() {
+void SaveFiles::PutFolderBack() {
     // Failing, it stays silent: the writes that found the folder gone have said so.
-    if (!FailureOf([&] { files::MakeFolder(folder); }).empty()) return;
-    log::Warning("The data folder {} was deleted, and is made again with the game as it stands", folder);
+    if (!FailureOf([&] { heldFolder.MakeAgain(); }).empty()) return;
+    log::Warning("The data folder {} was deleted, and now holds the game as it stands again", folder);
     // Every file went with the folder, not only those that were written since. What waits is newer.
     for (const auto& [path, bytes] : contents) unsaved.try_emplace(path, bytes);
 }

@@ -39,7 +39,8 @@ struct ReadReport {
 /// Beside it lies "<name>.good", the copy from when it was last read or the game last quit.
 class SaveFiles : public Service<SaveFiles> {
 public:
-    SaveFiles(std::string folder, std::string_view secret) : folder(std::move(folder)), cipher(secret) {}
+    SaveFiles(std::string folder, std::string_view secret)
+        : folder(std::move(folder)), heldFolder(this->folder), cipher(secret) {}
 
     /// Fills `record` from the file or its last good copy, or else leaves it alone. A file that can't be read is kept
     /// under another name.
@@ -51,8 +52,8 @@ public:
 
     /// Whether a record that failed to be written still waits to be.
     bool HasUnsaved() const { return !unsaved.empty(); }
-    /// Tries the records that failed once more, in a data folder made again if it was deleted. Only what now works is
-    /// logged.
+    /// Tries the records that failed once more. A data folder that was deleted is made again, and gets back every file
+    /// of this run. Only what now works is logged.
     void WriteAgain();
 
     /// Where each file went that could neither be read nor stood in for by its last good copy, since this was last
@@ -75,9 +76,10 @@ private:
     void Store(const std::string& path, std::string_view bytes);
     void KeepGoodCopy(const std::string& path);
     /// Puts back a data folder that was deleted while the game ran, with every file that it knows.
-    void MakeFolderAgain();
+    void PutFolderBack();
 
     std::string folder;
+    files::HeldFolder heldFolder;
     Cipher cipher;
     std::set<std::string> written;
     std::set<std::string> unsynced;

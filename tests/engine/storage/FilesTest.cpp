@@ -1,5 +1,5 @@
-// The save files against what else may lie in the data folder: planted names, files far too large, and too little
-// memory to read one.
+// The save files against what else may befall the data folder: planted names, files far too large, too little memory
+// to read one, and the folder itself deleted.
 #include <unistd.h>
 
 #include <filesystem>
@@ -91,6 +91,20 @@ TEST_F(FilesTest, AFileWithoutAnEndIsRefusedAtTheBound) {
     } catch (const std::system_error& error) {
         EXPECT_EQ(error.code(), std::errc::file_too_large);
     }
+}
+
+TEST_F(FilesTest, ADataFolderDeletedAndMadeAgainByAnotherGetsBackEveryFile) {
+    ASSERT_TRUE(Write(1));
+    ASSERT_TRUE(SaveFiles::Get().Write("Other", "Key", Clock{5}));
+    fs::remove_all(dataDir.Path());
+    fs::create_directory(dataDir.Path());
+
+    EXPECT_TRUE(Write(2));
+    Restart();
+    EXPECT_EQ(Read(), std::pair(Source::Encrypted, 2));
+    Clock other;
+    EXPECT_EQ(SaveFiles::Get().Read("Other", "Key", other).source, Source::Encrypted);
+    EXPECT_EQ(other.day, 5);
 }
 
 /// A record whose reading runs out of memory from its second day on, as a long enough list would.

@@ -82,7 +82,7 @@ TEST_F(SaveNoticesTest, ADataFolderDeletedWhilePlayingIsMadeAgainWithEveryFile) 
     EXPECT_TRUE(Notices().unsavedNotice->ActiveSelf());
     Run(SaveNotices::kSecondsBetweenTries);
     EXPECT_FALSE(Notices().unsavedNotice->ActiveSelf());
-    EXPECT_THAT(warnings, testing::Contains(HasSubstr("made again")));
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("was deleted")));
 
     Restart();
     for (const auto& [name, amount] : {std::pair{UserJson::kFileName, 7}, {"Other.json", 3}}) {
