@@ -18,12 +18,15 @@ namespace {
     throw std::system_error(error, std::generic_category(), path);
 }
 
-/// Creates a file that nobody else has opened. Whatever already has its name, left by a killed write or planted, is
-/// removed rather than written through: unlink takes away a link itself, never what it points to.
-int CreateNew(const std::string& path) {
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int descriptor = open(path.c_str(), kFlags, 0600);
-    if (descriptor < 0 && errno == EEXIST && unlink(path.c_str()) == 0) descriptor = open(path.c_str(), kFlags, 0600);
+/// Opens a file of ours for writing, making it if missing. What stands in the way (with O_EXCL anything, else a link)
+/// was left by a killed write or planted, and is removed rather than written through: unlink takes away a link itself,
+/// never what it points to.
+int OpenToWrite(const std::string& path, int flags) {
+    flags |= O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    int descriptor = open(path.c_str(), flags, 0600);
+    if (descriptor < 0 && (errno == EEXIST || errno == ELOOP) && unlink(path.c_str()) == 0) {
+        descriptor = open(path.c_str(), flags, 0600);
+    }
     return descriptor;
 }
 
@@ -32,8 +35,8 @@ class Handle {
 public:
     /// Opens a file that is there.
     Handle(const std::string& path, int flags) : Handle(path, Opened{open(path.c_str(), flags | O_CLOEXEC)}) {}
-    /// Opens a new file for writing.
-    static Handle New(const std::string& path) { return {path, Opened{CreateNew(path)}}; }
+    /// Opens a file of ours for writing: `O_EXCL` for a new one, `O_APPEND` to add to one.
+    static Handle ToWrite(const std::string& path, int flags) { return {path, Opened{OpenToWrite(path, flags)}}; }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     ~Handle() {
@@ -104,7 +107,7 @@ void Replace(const std::string& path, std::string_view bytes, ReplaceOptions opt
     const std::string temporary = path + ".tmp";
     try {
         before(WriteStep::Create);
-        Handle file = Handle::New(temporary);
+        Handle file = Handle::ToWrite(temporary, O_EXCL);
         before(WriteStep::Write);
         file.Write(bytes);
         if (options.isDurable) file.Sync();
@@ -139,6 +142,12 @@ void HeldFolder::MakeAgain() {
     if (held < 0) Fail(path);
     if (descriptor >= 0) close(descriptor);
     descriptor = held;
+}
+
+void Append(const std::string& path, std::string_view bytes) {
+    Handle file = Handle::ToWrite(path, O_APPEND);
+    file.Write(bytes);
+    file.Close();
 }
 
 void Sync(const std::string& path) { Handle(path, O_RDONLY).Sync(); }

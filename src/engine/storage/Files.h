@@ -44,6 +44,9 @@ private:
     int descriptor = -1;
 };
 
+/// Adds the bytes at the end of the file, which is made if missing. A link in its place is removed, never followed.
+void Append(const std::string& path, std::string_view bytes);
+
 /// Waits until a file, or a folder's list of names, is on the disk.
 void Sync(const std::string& path);
 

@@ -69,6 +69,16 @@ TEST_F(FilesTest, ANamePlantedWhereATemporaryFileGoesIsNeverWrittenThrough) {
     }
 }
 
+TEST_F(FilesTest, ALinkPlantedWhereAFileIsAddedToIsNeverFollowed) {
+    std::ofstream(target) << "mine";
+    const std::string events = dataDir.Path() + "/Analytics.log";
+    fs::create_symlink(target, events);
+    files::Append(events, "a\n");
+    files::Append(events, "b\n");
+    EXPECT_EQ(files::Read(target), "mine");
+    EXPECT_EQ(files::Read(events), "a\nb\n");
+}
+
 TEST_F(FilesTest, ASaveFarLargerThanAnyRealOneIsSetAsideUnread) {
     Write(1);
     Game().Quit();
