@@ -1,12 +1,15 @@
 #include "content/saves/CrashWalk.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -116,6 +119,8 @@ void WalkEveryCrashPoint(const std::string& prepared, unsigned seed, const Chang
     ASSERT_NE(before, after) << "the change shows nowhere in the save";
     ASSERT_GT(operations, 0);
     if (change.checkWhole) change.checkWhole(before, after);
+    std::vector<std::string> wholeStates{before, after};
+    if (change.wholeBetween) std::ranges::copy(change.wholeBetween(before, after), std::back_inserter(wholeStates));
 
     for (int stopAt = 1; stopAt <= operations; ++stopAt) {
         const Copy left(prepared);
@@ -123,9 +128,9 @@ void WalkEveryCrashPoint(const std::string& prepared, unsigned seed, const Chang
         ASSERT_EQ(end.status, kEndedAtOperation)
             << fmt::format("the game did not come to disk operation {} of {} again", stopAt, operations);
         const std::string seen = Describe(left.Path(), seed, change);
-        EXPECT_TRUE(seen == before || seen == after) << fmt::format(
-            "ended before disk operation {} of {}, the save shows \"{}\": neither \"{}\" as before "
-            "the change nor \"{}\" as after it",
+        EXPECT_THAT(wholeStates, testing::Contains(seen)) << fmt::format(
+            "ended before disk operation {} of {}, the save shows \"{}\": neither \"{}\" as before the change nor "
+            "\"{}\" as after it",
             stopAt, operations, seen, before, after);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "playtest/Bot.h"
 
@@ -20,6 +21,9 @@ struct Change {
     std::function<std::string(playtest::Bot&)> describe;
     /// Optional: checks what the save shows before and after the whole change, where that is known.
     std::function<void(const std::string& before, const std::string& after)> checkWhole;
+    /// Optional, for a change made of several that are each whole: what the save may show when only the first ones
+    /// are on the disk.
+    std::function<std::vector<std::string>(const std::string& before, const std::string& after)> wholeBetween;
 };
 
 /// Counts the disk operations that the change makes, then makes it again from the `prepared` save once for each of

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "content/saves/CrashWalk.h"
 #include "engine/storage/Prefs.h"
@@ -188,8 +189,46 @@ TEST(KilledMidChange, GemsPaidOnTheRestaurantsPanelAreSavedWithWhatTheyBought) {
 /// The day on which the daily offer was last taken.
 constexpr std::string_view kOfferTaken = "LastShowKey";
 
-// The daily offer is taken while the disk is full, the player goes to the pool, the disk has room again, and a gem is
-// won in the pool: the hotel then has the offer's gems and the pool's, or at a kill on the way the offer not taken.
+std::string Purse(int gems, const std::string& offerTaken) {
+    return fmt::format("{} gems, the offer taken on {}", gems, offerTaken);
+}
+int GemsIn(const std::string& purse) { return std::stoi(purse); }
+std::string DayIn(const std::string& purse) { return purse.substr(purse.rfind(' ') + 1); }
+
+/// Takes the next day's offer in the hotel while the disk is full, and goes to the pool.
+void TravelWithAWaitingWrite(Bot& bot) {
+    // Only the child process plays this, and ends without unwinding: the redirection lasts until then.
+    static std::optional<engine::log::Redirect> quiet;
+    quiet.emplace([](engine::log::Level, std::string_view) {});
+    bot.SkipTime(24 * 60 * 60);
+    bot.LaunchInto("Game");
+    playtest::WaitUntilHidden(bot, "Opening");
+    bot.Wait(1);
+    if (!playtest::IsShown("DailyOffer")) {
+        TapButton(bot, "Shop");
+        TapButton(bot, "Shop/Deal");
+    }
+    playtest::WaitUntilShown(bot, "DailyOffer/Take");
+    bot.Wait(1);
+    engine::SaveFiles::Get().writeProbe = [](auto&&...) { throw std::system_error(ENOSPC, std::generic_category()); };
+    TapButton(bot, "DailyOffer/Take");
+    playtest::WaitUntilHidden(bot, "DailyOffer");
+    TapButton(bot, "ButtonRight/Pool");
+    TapButton(bot, "PoolPanel/Go");
+    bot.WaitForScene("Pool");
+    bot.Wait(1);
+}
+
+/// Catches a peeper in the pool, which pays a gem.
+void WinAGem(Bot& bot) {
+    playtest::SpaKeeper keeper(bot);
+    while (!keeper.ChasePeeper()) bot.Wait(0.5f);
+    bot.Wait(0.5f);
+}
+
+// The daily offer is taken while the disk is full, the player goes to the pool, the disk has room again (the walk
+// starts there), and a gem is won in the pool: the hotel then has the offer's gems and the pool's; at a kill on the
+// way, the offer not taken, or taken without the pool's gem.
 TEST(KilledMidChange, AWriteThatWaitedThroughASceneChangeIsSavedWithTheNextGain) {
     Bot bot({.seed = Seed()});
     playtest::PrepareBuiltPool(bot);
@@ -199,52 +238,23 @@ TEST(KilledMidChange, AWriteThatWaitedThroughASceneChangeIsSavedWithTheNextGain)
     bot.Kill();
     ASSERT_GT(offered, 0);
 
-    saves::WalkEveryCrashPoint(bot.DataDir(), Seed(),
-                               {.name = "the daily offer's gems through a trip to the pool",
-                                .scene = "Game",
-                                .reach =
-                                    [](Bot& bot) {
-                                        // Only the child process plays this, and ends without unwinding: the
-                                        // redirection lasts until then.
-                                        static std::optional<engine::log::Redirect> quiet;
-                                        quiet.emplace([](engine::log::Level, std::string_view) {});
-                                        bot.SkipTime(24 * 60 * 60);
-                                        bot.LaunchInto("Game");
-                                        playtest::WaitUntilHidden(bot, "Opening");
-                                        bot.Wait(1);
-                                        if (!playtest::IsShown("DailyOffer")) {
-                                            TapButton(bot, "Shop");
-                                            TapButton(bot, "Shop/Deal");
-                                        }
-                                        playtest::WaitUntilShown(bot, "DailyOffer/Take");
-                                        bot.Wait(1);
-                                        engine::SaveFiles::Get().writeProbe = [](auto&&...) {
-                                            throw std::system_error(ENOSPC, std::generic_category());
-                                        };
-                                        TapButton(bot, "DailyOffer/Take");
-                                        playtest::WaitUntilHidden(bot, "DailyOffer");
-                                        TapButton(bot, "ButtonRight/Pool");
-                                        TapButton(bot, "PoolPanel/Go");
-                                        bot.WaitForScene("Pool");
-                                        bot.Wait(1);
-                                    },
-                                .make =
-                                    [](Bot& bot) {
-                                        playtest::SpaKeeper keeper(bot);
-                                        while (!keeper.ChasePeeper()) bot.Wait(0.5f);
-                                        bot.Wait(0.5f);
-                                    },
-                                .describe =
-                                    [](Bot&) {
-                                        return fmt::format("{} gems, the offer taken on {}",
-                                                           SharedSave::Current()->GemAmount(),
-                                                           engine::Prefs::GetString(kOfferTaken));
-                                    },
-                                .checkWhole =
-                                    [&](const std::string& before, const std::string& after) {
-                                        EXPECT_EQ(std::stoi(after), std::stoi(before) + offered + 1)
-                                            << "the hotel has the offer's gems and the one won in the pool";
-                                    }});
+    saves::WalkEveryCrashPoint(
+        bot.DataDir(), Seed(),
+        {.name = "the daily offer's gems through a trip to the pool",
+         .scene = "Game",
+         .reach = TravelWithAWaitingWrite,
+         .make = WinAGem,
+         .describe =
+             [](Bot&) { return Purse(SharedSave::Current()->GemAmount(), engine::Prefs::GetString(kOfferTaken)); },
+         .checkWhole =
+             [&](const std::string& before, const std::string& after) {
+                 EXPECT_EQ(after, Purse(GemsIn(before) + offered + 1, DayIn(after)))
+                     << "the hotel has the offer's gems and the one won in the pool";
+             },
+         .wholeBetween =
+             [&](const std::string& before, const std::string& after) {
+                 return std::vector{Purse(GemsIn(before) + offered, DayIn(after))};
+             }});
 }
 
 }  // namespace
