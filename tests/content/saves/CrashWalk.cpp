@@ -3,16 +3,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <iterator>
-#include <optional>
-#include <system_error>
 
+#include "content/saves/KilledChild.h"
 #include "engine/platform/TempDir.h"
 #include "engine/storage/SaveFiles.h"
 
@@ -24,48 +21,13 @@ using playtest::Bot;
 /// The exit status of a child that ended itself at the chosen disk operation, as a kill would have ended it.
 constexpr int kEndedAtOperation = 86;
 
-struct ChildEnd {
-    /// What the child wrote to the pipe before it ended, if it got so far.
-    std::optional<int> report;
-    /// Its exit status, or -1 when something else ended it.
-    int status = -1;
-};
-
-/// Runs `play` in a child process, which hands its result up and ends at once, as if killed: nothing of the game is
-/// shut down or unwound there, and nothing may unwind into the child's copy of the test runner.
-ChildEnd InChild(const std::function<int()>& play) {
-    int ends[2];
-    if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-    const pid_t child = fork();
-    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
-    if (child == 0) {
-        close(ends[0]);
-        try {
-            const int report = play();
-            if (write(ends[1], &report, sizeof report) == sizeof report) _exit(0);
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "The game in the child process stopped: {}\n", error.what());
-        }
-        _exit(1);
-    }
-    close(ends[1]);
-    ChildEnd end;
-    int report = 0;
-    if (read(ends[0], &report, sizeof report) == sizeof report) end.report = report;
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status)) end.status = WEXITSTATUS(status);
-    return end;
-}
-
 /// For `PlayChange`: the game ends once the change has been reached, before it is made.
 constexpr int kBeforeTheChange = -1;
 
 /// Plays the change in the save's folder, counting the disk operations that it makes, and ends the game just before
 /// the `stopAt`-th of them if there is one. Reports the count when the game got to the end of the change.
 ChildEnd PlayChange(const std::string& folder, unsigned seed, const Change& change, int stopAt) {
-    return InChild([&] {
+    return PlayInChild([&] {
         Bot bot({.seed = seed, .dataDir = folder});
         change.reach(bot);
         // Whatever the way there has written is on the disk by the end of a step.
@@ -125,7 +87,7 @@ void WalkEveryCrashPoint(const std::string& prepared, unsigned seed, const Chang
     for (int stopAt = 1; stopAt <= operations; ++stopAt) {
         const Copy left(prepared);
         const ChildEnd end = PlayChange(left.Path(), seed, change, stopAt);
-        ASSERT_EQ(end.status, kEndedAtOperation)
+        ASSERT_EQ(end.exitStatus, kEndedAtOperation)
             << fmt::format("the game did not come to disk operation {} of {} again", stopAt, operations);
         const std::string seen = Describe(left.Path(), seed, change);
         EXPECT_THAT(wholeStates, testing::Contains(seen)) << fmt::format(

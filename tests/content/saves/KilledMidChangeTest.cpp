@@ -78,47 +78,36 @@ std::string Wardrobe(Bot&) {
                        foundation::RunningMode::Current()->GachaTickets(), skins, pity);
 }
 
-TEST(KilledMidChange, AGachaDrawIsSavedWholeOrNotAtAll) {
+// A draw takes the ticket from Gacha.json and puts the skin into User.json; a fusion takes the duplicates from
+// User.json and puts the tickets into Gacha.json.
+TEST(KilledMidChange, ADrawAndAFusionAreSavedWholeOrNotAtAll) {
+    const auto open = [](std::initializer_list<std::string_view> buttons) {
+        return [buttons = std::vector(buttons)](Bot& bot) {
+            Arrive(bot);
+            for (const std::string_view button : buttons) TapButton(bot, button);
+        };
+    };
+    const auto tap = [](std::string_view button) {
+        return [button](Bot& bot) {
+            TapButton(bot, button);
+            bot.Wait(0.5f);
+        };
+    };
+    const saves::Change changes[] = {
+        {.name = "a draw paid with a ticket",
+         .scene = "Game",
+         .reach = open({"Style", "Style/Gacha"}),
+         .make = tap("Machine0/ByTicket"),
+         .describe = Wardrobe},
+        {.name = "the spare chefs fused into tickets",
+         .scene = "Game",
+         .reach = open({"Skins", "Skin1", "Detail/Fuse"}),
+         .make = tap("Fusion/Fuse"),
+         .describe = Wardrobe},
+    };
     Bot bot({.seed = Seed()});
     PrepareWardrobe(bot);
-    saves::WalkEveryCrashPoint(bot.DataDir(), Seed(),
-                               {.name = "a draw paid with a ticket",
-                                .scene = "Game",
-                                .reach =
-                                    [](Bot& bot) {
-                                        Arrive(bot);
-                                        TapButton(bot, "Style");
-                                        TapButton(bot, "Style/Gacha");
-                                        playtest::WaitUntilShown(bot, "Machine0/ByTicket");
-                                    },
-                                .make =
-                                    [](Bot& bot) {
-                                        TapButton(bot, "Machine0/ByTicket");
-                                        bot.Wait(0.5f);
-                                    },
-                                .describe = Wardrobe});
-}
-
-TEST(KilledMidChange, AFusionIsSavedWholeOrNotAtAll) {
-    Bot bot({.seed = Seed()});
-    PrepareWardrobe(bot);
-    saves::WalkEveryCrashPoint(bot.DataDir(), Seed(),
-                               {.name = "the chefs fused into tickets",
-                                .scene = "Game",
-                                .reach =
-                                    [](Bot& bot) {
-                                        Arrive(bot);
-                                        TapButton(bot, "Skins");
-                                        TapButton(bot, fmt::format("Skin{}", kChef));
-                                        TapButton(bot, "Detail/Fuse");
-                                        playtest::WaitUntilShown(bot, "Fusion/Fuse");
-                                    },
-                                .make =
-                                    [](Bot& bot) {
-                                        TapButton(bot, "Fusion/Fuse");
-                                        bot.Wait(0.5f);
-                                    },
-                                .describe = Wardrobe});
+    for (const saves::Change& change : changes) saves::WalkEveryCrashPoint(bot.DataDir(), Seed(), change);
 }
 
 hotel::RoomCtrl& LastRoom() { return *chores::FirstZone().rooms.back(); }
