@@ -64,6 +64,8 @@ void PrepareWardrobe(Bot& bot) {
     save.gachaJson.amountGachaCoin = kTickets;
     save.SaveGameUserHotel();
     save.SaveGachaES();
+    // The step's end puts the records on the disk.
+    bot.Step();
     bot.Kill();
 }
 
@@ -123,6 +125,7 @@ TEST(KilledMidChange, AHotelPurchaseIsSavedWholeOrNotAtAll) {
     room = {.id = room.id, .purchareAmount = kPrice};
     record.cashAmount = 1000;
     SharedSave::Current()->SaveGameUserHotel();
+    bot.Step();
     bot.Kill();
 
     // The pad is paid in steps, each saved as it is paid: the cash and the price left add up to the same at every
