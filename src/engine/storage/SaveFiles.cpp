@@ -85,7 +85,6 @@ ReadReport SaveFiles::Read(std::string_view name, std::string_view key, RecordSl
         return report;
     }
 
-    if (report.source == Source::Encrypted) sound.insert(path);
     if (report.source == Source::Plain) report.wasSavedAgain = PutBack(name, cipher.Seal(bytes));
     if (report.source == Source::Encrypted || report.wasSavedAgain) KeepGoodCopy(path);
     return report;
@@ -100,7 +99,6 @@ void SaveFiles::Recover(std::string_view name, std::string_view key, RecordSlot 
                                 json::Read(cipher.Open(bytes), record, json::Strictness::Lenient, key);
                             }).empty();
     report.source = isCopyGood ? ReadReport::Source::LastGoodCopy : ReadReport::Source::Lost;
-    sound.erase(path);
 
     const std::string failure = FailureOf([&] {
         // Under a mistaken secret both are sound, and the new record must not overwrite either.
@@ -185,7 +183,6 @@ void SaveFiles::Replace(const std::string& path, std::string_view bytes) {
     files::Replace(path, bytes, {.probe = &writeProbe});
     written.insert(path);
     unsynced.insert(path);
-    sound.insert(path);
 }
 
 void SaveFiles::KeepCurrentAsGoodCopy(const std::string& path) {
@@ -207,12 +204,9 @@ void SaveFiles::KeepCurrentAsGoodCopy(const std::string& path) {
     }
 }
 
-bool SaveFiles::IsSound(const std::string& path) {
-    if (sound.contains(path)) return true;
-    if (!files::Exists(path)) return false;
-    if (!FailureOf([&] { cipher.Open(files::Read(path)); }).empty()) return false;
-    sound.insert(path);
-    return true;
+bool SaveFiles::IsSound(const std::string& path) const {
+    // Asked of the disk every time, since anyone may have damaged the file since it was written.
+    return files::Exists(path) && FailureOf([&] { cipher.Open(files::Read(path)); }).empty();
 }
 
 void SaveFiles::Probe(files::WriteStep step, const std::string& path) const {
