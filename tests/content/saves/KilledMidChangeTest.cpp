@@ -55,7 +55,7 @@ void Arrive(Bot& bot) {
     playtest::DismissInterstitial(bot);
 }
 
-/// A young hotel with gacha tickets and five spare chefs.
+/// A young hotel with gacha tickets and five spare chefs, which are skin 1.
 void PrepareWardrobe(Bot& bot) {
     playtest::PrepareBuiltHotel(bot, 1);
     bot.LaunchInto("Game");
@@ -153,6 +153,7 @@ TEST(KilledMidChange, AHotelPurchaseIsSavedWholeOrNotAtAll) {
 TEST(KilledMidChange, GemsPaidOnTheRestaurantsPanelAreSavedWithWhatTheyBought) {
     using namespace playtest::sights;
     Bot bot({.seed = Seed()});
+    // No cash to pay the pad with, and just the gems that the panel asks.
     playtest::PrepareRestaurant(
         bot, [](restaurant::RestaurantJson& record) { record.cashAmount = 0; }, 5);
     saves::WalkEveryCrashPoint(bot.DataDir(), Seed(),
