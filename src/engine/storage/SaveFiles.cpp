@@ -94,10 +94,7 @@ ReadReport SaveFiles::Read(std::string_view name, std::string_view key, RecordSl
         return report;
     }
 
-    if (report.source == Source::Encrypted) {
-        sound.insert(path);
-        contents.insert_or_assign(std::string(name), bytes);
-    }
+    if (report.source == Source::Encrypted) contents.insert_or_assign(std::string(name), bytes);
     if (report.source == Source::Plain) report.wasSavedAgain = PutBack(name, cipher.Seal(bytes));
     if (report.source == Source::Encrypted || report.wasSavedAgain) KeepGoodCopy(path);
     return report;
@@ -112,7 +109,6 @@ void SaveFiles::Recover(std::string_view name, std::string_view key, RecordSlot 
                                 json::Read(cipher.Open(bytes), record, json::Strictness::Lenient, key);
                             }).empty();
     report.source = isCopyGood ? ReadReport::Source::LastGoodCopy : ReadReport::Source::Lost;
-    sound.erase(path);
 
     const std::string failure = FailureOf([&] {
         // Under a mistaken secret both are sound, and the new record must not overwrite either.
@@ -161,7 +157,6 @@ void SaveFiles::PutFolderBack() {
     for (const auto& [name, bytes] : contents) {
         if (staged.try_emplace(name, bytes).second) failed.insert(name);
     }
-    sound.clear();
     isJournalOnDisk = false;
 }
 
@@ -211,14 +206,13 @@ void SaveFiles::Replace(const std::string& path, std::string_view bytes) {
     contents.insert_or_assign(path.substr(folder.size() + 1), std::string(bytes));
     written.insert(path);
     unsynced.insert(path);
-    sound.insert(path);
 }
 
 void SaveFiles::KeepCurrentAsGoodCopy(const std::string& path) {
     // A damaged file must not take the place of the copy that can stand in for it.
     const std::string copy = GoodCopyOf(path);
     // After a commit that failed half way, the copy may be the very file already.
-    if (!files::Exists(path) || !IsSound(path) || files::AreSame(path, copy)) return;
+    if (!IsSound(path) || files::AreSame(path, copy)) return;
     const std::string temporary = copy + std::string(kTemporary);
     try {
         // A stray temporary file, left or planted, must not stop the commit, nor be written through.
@@ -235,12 +229,9 @@ void SaveFiles::KeepCurrentAsGoodCopy(const std::string& path) {
     }
 }
 
-bool SaveFiles::IsSound(const std::string& path) {
-    if (sound.contains(path)) return true;
-    if (!files::Exists(path)) return false;
-    if (!FailureOf([&] { cipher.Open(files::Read(path, kLargestSave)); }).empty()) return false;
-    sound.insert(path);
-    return true;
+bool SaveFiles::IsSound(const std::string& path) const {
+    // Asked of the disk every time, since anyone may have damaged the file since it was written.
+    return files::Exists(path) && FailureOf([&] { cipher.Open(files::Read(path, kLargestSave)); }).empty();
 }
 
 void SaveFiles::Probe(files::WriteStep step, const std::string& path) const {

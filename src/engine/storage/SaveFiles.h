@@ -104,7 +104,7 @@ private:
     void CommitAll();
     void Replace(const std::string& path, std::string_view bytes);
     void KeepCurrentAsGoodCopy(const std::string& path);
-    bool IsSound(const std::string& path);
+    bool IsSound(const std::string& path) const;
     void FinishCutShortCommit();
     void Probe(files::WriteStep step, const std::string& path) const;
     void KeepGoodCopy(const std::string& path);
@@ -123,8 +123,6 @@ private:
     /// The names of the files whose commit is to be logged.
     std::set<std::string> reportsSuccess;
     bool isJournalOnDisk = false;
-    /// The files whose bytes on the disk are known to be sound.
-    std::set<std::string> sound;
     std::set<std::string> written;
     std::set<std::string> unsynced;
     /// The sealed bytes of each file, by name, as it was last read or written in this run.
