@@ -1,7 +1,11 @@
 #include "online/store/Store.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <random>
 
+#include "engine/storage/Files.h"
 #include "online/store/Calls.h"
 #include "online/store/Message.h"
 #include "support/EngineTest.h"
@@ -83,6 +87,26 @@ TEST_F(StoreTest, AnOwnRankFromFarDownCountsEveryEntryBeforeItHoweverTheBoardCha
         }
         ASSERT_EQ(store.Board(std::to_string(asking), 0).at(0).rank, before) << "after " << put << " writes";
     }
+}
+
+TEST_F(StoreTest, TheFileAndItsJournalsAreForTheOwnerAloneAsAreThoseOfAnOlderStore) {
+    namespace fs = std::filesystem;
+    const auto permissions = [&](const std::string& name) {
+        return fs::status(folder.Path() + "/" + name).permissions();
+    };
+    constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    const mode_t usual = umask(022);
+    store.PutEntry("a", "Ann", 1, 1);
+    EXPECT_EQ(permissions("store.db"), kPrivate);
+    EXPECT_EQ(permissions("store.db-wal"), kPrivate);
+    EXPECT_EQ(permissions("store.db-shm"), kPrivate);
+
+    // As an earlier server left it when it was killed.
+    for (const char* name : {"old.db", "old.db-wal"}) engine::files::Replace(folder.Path() + "/" + name, "");
+    for (const char* name : {"old.db", "old.db-wal"}) fs::permissions(folder.Path() + "/" + name, fs::perms(0644));
+    Store old(folder.Path() + "/old.db", Store::Durability::Process);
+    umask(usual);
+    for (const char* name : {"old.db", "old.db-wal", "old.db-shm"}) EXPECT_EQ(permissions(name), kPrivate) << name;
 }
 
 TEST_F(StoreTest, ADeviceHasOnlyItsOwnDocumentsAndOnlyAFew) {
