@@ -201,25 +201,26 @@ bool IsAnyAnswered(const std::vector<RawSocket>& sockets) {
 TEST_F(ServerTest, AFloodFromManyAddressesWithinTheirBoundsLeavesRoomForEveryOtherCaller) {
     const HttpServer server(store, {.limits = {.queuedCalls = 8}});
     const int port = server.Address().port;
-    // Holds the store's writes back, so that the flood's calls wait for it. Each address keeps within its bounds.
-    Database writer(PathOf("store.db"));
-    writer.Execute("BEGIN IMMEDIATE");
     std::vector<RawSocket> flood;
     for (int address = 0; address < 20; ++address) {
-        for (int call = 0; call < 8; ++call) {
+        for (int call = 0; call < 8; ++call)
             flood.push_back(RawSocket::ConnectTo(port, fmt::format("127.0.0.{}", 2 + address)));
-            flood.back().Send(Post(kPutEntry, kEntry));
-        }
     }
+    // Holds the store's writes back, for less than a write waits before it fails, so that the flood's calls wait for
+    // it. Each address keeps within its bounds.
+    Database writer(PathOf("store.db"));
+    writer.Execute("BEGIN IMMEDIATE");
+    for (const RawSocket& socket : flood) socket.Send(Post(kPutEntry, kEntry));
     // The first answers are refusals: the queue is full.
     ASSERT_TRUE(IsAnyAnswered(flood));
 
     HttpTransport honest({server.Address(), {}, 10s}, PathOf("token"));
-    // A read waits for no write.
-    EXPECT_EQ(honest.Send({kGetBoard, R"({"rows":1})"}).status, 200);
     auto put = std::async(std::launch::async, [&] { return honest.Send({kPutEntry, kEntry}).status; });
-    // Time for the call to reach the full queue; a server that refused it would have answered by now.
-    std::this_thread::sleep_for(300ms);
+    // A read waits for no write.
+    HttpTransport reader({server.Address(), {}, 10s}, PathOf("another token"));
+    EXPECT_EQ(reader.Send({kGetBoard, R"({"rows":1})"}).status, 200);
+    // Time for the write to reach the full queue; a server that refused it would have answered by now.
+    std::this_thread::sleep_for(200ms);
     writer.Execute("ROLLBACK");
     EXPECT_EQ(put.get(), 200);
 
