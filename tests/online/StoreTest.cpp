@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "engine/storage/Files.h"
 #include "online/store/Calls.h"
@@ -87,6 +89,29 @@ TEST_F(StoreTest, AnOwnRankFromFarDownCountsEveryEntryBeforeItHoweverTheBoardCha
         }
         ASSERT_EQ(store.Board(std::to_string(asking), 0).at(0).rank, before) << "after " << put << " writes";
     }
+}
+
+TEST_F(StoreTest, ReadsOnAThreadOfTheirOwnSeeTheBoardGrowWhoeverWritesIt) {
+    constexpr int kEntries = 3000;
+    store.PutEntry("last", "", 0, 0);
+    Store other(folder.Path() + "/store.db", Store::Durability::Process);
+    std::atomic<bool> isWriting = true;
+    std::thread writes([&] {
+        // Now and then by another connection, which the reads must notice as well.
+        for (int i = 1; i <= kEntries; ++i) (i % 500 ? store : other).PutEntry(std::to_string(i), "", i, i);
+        isWriting = false;
+    });
+    int rank = 1;
+    int reads = 0;
+    for (; isWriting || reads == 0; ++reads) {
+        const int now = store.Board("last", 0).at(0).rank;
+        ASSERT_GE(now, rank);
+        ASSERT_LE(now, kEntries + 1);
+        rank = now;
+    }
+    writes.join();
+    EXPECT_EQ(store.Board("last", 0).at(0).rank, kEntries + 1);
+    EXPECT_EQ(other.Board("last", 0).at(0).rank, kEntries + 1);
 }
 
 TEST_F(StoreTest, TheFileAndItsJournalsAreForTheOwnerAloneAsAreThoseOfAnOlderStore) {
