@@ -79,7 +79,8 @@ void AddLimits(CLI::App& app, online::ServerLimits& limits) {
     app.add_option("--request-burst", limits.requestBurst, "Requests that one address may make at once")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
-    app.add_option("--queued-calls", limits.queuedCalls, "Calls that may wait for the store, from all addresses")
+    app.add_option("--queued-calls", limits.queuedCalls,
+                   "Reads that may wait for the store, and as many writes, from all addresses")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
     app.add_option_function<double>("--head-seconds", seconds(limits.headTime),

@@ -194,6 +194,7 @@ TEST_F(ServerTest, AnAddressThatHoldsOrAsksTooMuchIsRefusedAndNoOtherIs) {
 /// Waits until one of the sockets has an answer to read.
 bool IsAnyAnswered(const std::vector<RawSocket>& sockets) {
     std::vector<pollfd> waits;
+    waits.reserve(sockets.size());
     for (const RawSocket& socket : sockets) waits.push_back({socket.Descriptor(), POLLIN, 0});
     return poll(waits.data(), waits.size(), 20'000) > 0;
 }

@@ -49,12 +49,13 @@ struct Honest {
     }
 };
 
-/// How honest players fare while thousands of connections from other addresses try to wear the server down.
-std::string MeasureHostileLoad(Bot& bot, int) {
+/// How honest players fare while thousands of connections from other addresses try to wear the server down. With
+/// `serverFiles`, the server may open no more files and sockets than that, far fewer than the attack would hold.
+std::string MeasureHostileLoad(Bot& bot, int serverFiles) {
     const long files = RaiseOpenFileLimit();
     if (files < kIdle + kSlow + 1000) bot.Fail(fmt::format("the open-file limit, {}, leaves too few", files));
     loopback::ServerProcess server;
-    server.Start();
+    server.Start({}, serverFiles);
     loopback::Attack attack(server.Port(), {.idle = kIdle, .slow = kSlow, .perAddress = kPerAddress});
 
     std::vector<Honest> honest(kHonestClients);
@@ -73,11 +74,11 @@ std::string MeasureHostileLoad(Bot& bot, int) {
     attack.Stop();
     bot.ExpectEqual(errors, 0, "the honest calls that failed");
     return fmt::format(
-        R"({{"benchmark": "hostile-load", "idle": {}, "slow": {}, "attacking_addresses": {}, )"
+        R"({{"benchmark": "hostile-load", "server_files": {}, "idle": {}, "slow": {}, "attacking_addresses": {}, )"
         R"("attack_held_most": {}, "attack_cut_off": {}, "honest_calls": {}, "honest_ms_median": {:.2f}, )"
         R"("honest_ms_p99": {:.2f}, "honest_errors": {}}})",
-        kIdle, kSlow, attack.Addresses(), attack.Held(), attack.CutOff(), calls.Count(), calls.Median(),
-        calls.Percentile(99), errors);
+        serverFiles > 0 ? std::to_string(serverFiles) : "null", kIdle, kSlow, attack.Addresses(), attack.Held(),
+        attack.CutOff(), calls.Count(), calls.Median(), calls.Percentile(99), errors);
 }
 
 const Register<Benchmark> kHostileLoad("hostile-load", {MeasureHostileLoad});
