@@ -23,9 +23,11 @@ namespace hotel {
 
 void TakeDesign(RoomCtrl& room, int design) {
     const SaveBatch batch(Writer());
+    // The level has given the free design's experience already; a design worth more gives the rest.
+    const int given = room.Profile().listRoom.front().exp;
     room.SetInteriorSets(design);
     Writer().SaveIdRoom(HotelId(), room.zoneCtrl->id, room.id, design);
-    GameManager::Instance()->AddExp(room.Design().exp);
+    GameManager::Instance()->AddExp(room.Design().exp - given);
     foundation::CameraFollow::Instance()->Glance(room.Self());
     ShowUnlockBurst(room.Self());
 }

@@ -50,13 +50,12 @@ public:
 
 private:
     void OnFindReferences() override;
-    // Experience is finite, so the design's must not go with the window.
-    void OnQuit() override { Take(0); }
 
     Ref<RoomCtrl> room;
 };
 
-/// Gives the room that design for good, with its experience, and returns the camera to the player.
+/// Gives the room that design for good, with what experience it adds to the free design's, and returns the camera to
+/// the player.
 void TakeDesign(RoomCtrl& room, int design);
 
 }  // namespace hotel

@@ -5,6 +5,7 @@
 #include "hotel/display/UIUpgradeRoom.h"
 #include "hotel/rooms/RoomCtrl.h"
 #include "hotel/rooms/ZoneCtrl.h"
+#include "hotel/state/GameManager.h"
 #include "hotel/state/Writer.h"
 #include "hotel/tables/ZoneProfile.h"
 
@@ -35,9 +36,11 @@ void UpgradeRoom::SavePurchase() {
 void UpgradeRoom::UnlockObject() {
     ZoneCtrl& zone = *room->zoneCtrl;
     Writer().SaveLevelRoom(HotelId(), zone.id, room->id, room->Level() + 1);
-    // The free design stands in until one is chosen, also for a player who quits meanwhile.
+    // The free design stands in until one is chosen, with its experience, in the same write as the level: a player who
+    // leaves the game over the picker, whether by quitting or by having it ended, keeps both.
     Writer().SaveIdRoom(HotelId(), zone.id, room->id, 0);
     room->SetInteriorSets(0);
+    GameManager::Instance()->AddExp(room->Design().exp);
     zone.SetIsUpgradedRoom(*room);
 
     const auto panels = UIManager::Current();
