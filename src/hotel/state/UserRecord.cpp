@@ -66,6 +66,13 @@ void RepairZone(ZoneJson& zone, const ZoneJson& fresh) {
     }
 }
 
+/// What setting up a new hotel gives each of its zones: the room-upgrade turn, at the first room.
+void GiveFirstTurn(ZoneJson& zone) {
+    if (zone.rooms.empty()) return;
+    foundation::RoomJson& first = zone.rooms.front();
+    if (first.level < ZoneProfile::Load(zone.id).Room(first.id).TopLevel()) first.isUpgraded = 1;
+}
+
 void RepairLobby(LobbyJson& lobby, const LobbyJson& fresh) {
     const LobbyProfile& tables = LobbyProfile::Load();
     AddMissing(lobby.deskJson.receptionist, fresh.deskJson.receptionist);
@@ -88,7 +95,10 @@ void RepairHotel(HotelJson& hotel, const HotelJson& fresh) {
     for (int* amount : {&hotel.cashAmount, &hotel.totalCashAmount, &hotel.gemAmount, &hotel.expAmount}) {
         NotNegative(*amount);
     }
+    // A hotel that has been set up hands out no more first turns, so a zone added since gets its own here.
+    const std::size_t saved = hotel.zones.size();
     Extend(hotel.zones, fresh.zones);
+    for (std::size_t i = saved; i < hotel.zones.size(); ++i) GiveFirstTurn(hotel.zones[i]);
     for (std::size_t i = 0; i < fresh.zones.size(); ++i) RepairZone(hotel.zones[i], fresh.zones[i]);
     RepairLobby(hotel.lobbyJson, fresh.lobbyJson);
 }
