@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/storage/SaveFiles.h"
 #include "engine/timing/Time.h"
 #include "engine/ui/Text.h"
+#include "foundation/save/UserJson.h"
 #include "foundation/ui/BasePopup.h"
 
 namespace foundation {
@@ -23,10 +26,43 @@ void SaveNotices::OnUpdate() {
 
     const std::vector<std::string> lost = saves.TakeLostFiles();
     if (lost.empty()) return;
-    lostText->Set(
-        fmt::format("Your saved game could not be read, so it starts afresh.\nThe damaged file was kept as\n{}",
-                    fmt::join(lost, "\n")));
-    lostPopup->Show();
+    // A file lost while the popup still shows is told of beside the others.
+    if (!lostPopup->IsShown()) told.clear();
+    told.insert(told.end(), lost.begin(), lost.end());
+    lostText->Set(LossMessage(told));
+    lostPopup->ShowFirst();
+}
+
+std::string SaveNotices::LossMessage(const std::vector<std::string>& keptAs) {
+    // What each file holds, as a player knows it.
+    static const std::map<std::string, std::string, std::less<>> kContents{
+        {"DateTime.json", "today's daily quests"},
+        {"Gacha.json", "your gacha tickets and pity"},
+        {"Preferences.json", "your settings and switches"},
+        {"UserRestaurant.json", "your restaurant"},
+    };
+    bool isHotelLost = false;
+    std::vector<std::string> gone;
+    std::vector<std::string> names;
+    for (const std::string& path : keptAs) {
+        names.push_back(path.substr(path.rfind('/') + 1));
+        const std::string name = names.back().substr(0, names.back().rfind(".unreadable"));
+        if (name == UserJson::kFileName) {
+            isHotelLost = true;
+        } else if (const auto known = kContents.find(name); known != kContents.end()) {
+            gone.push_back(known->second);
+        } else {
+            gone.push_back(name);
+        }
+    }
+    const std::string what =
+        isHotelLost ? "Your hotel could not be read, so the game starts afresh."
+                    : fmt::format("Part of your save could not be read.\nStarting afresh: {}.\nYour hotel is safe.",
+                                  fmt::join(gone, ", "));
+    // They all lie in the data folder, which is named once.
+    const std::string folder = keptAs.front().substr(0, keptAs.front().rfind('/'));
+    return fmt::format("{}\n\nThe damaged {} kept in {}:\n{}", what, keptAs.size() == 1 ? "file was" : "files were",
+                       folder, fmt::join(names, "\n"));
 }
 
 }  // namespace foundation

@@ -1,12 +1,15 @@
 #include <cerrno>
 #include <system_error>
 
+#include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFiles.h"
 #include "foundation/ModeTest.h"
 #include "foundation/save/RecordFile.h"
 #include "foundation/save/UserJson.h"
 #include "foundation/ui/BasePopup.h"
 #include "foundation/ui/SaveNotices.h"
+#include "playtest/Controls.h"
+#include "playtest/HotelSaves.h"
 
 namespace foundation {
 namespace {
@@ -27,7 +30,9 @@ TEST_F(SaveNoticesTest, AFileLostForGoodIsToldOnceWithWhereItWasKept) {
     TakeErrors();
     Step();
     ASSERT_TRUE(IsPopupShown());
-    EXPECT_THAT(Notices().lostText->Value(), HasSubstr(PathOf("User.json.unreadable-1")));
+    for (const std::string& kept : {dataDir.Path(), std::string("User.json.unreadable-1")}) {
+        EXPECT_THAT(Notices().lostText->Value(), HasSubstr(kept));
+    }
     EXPECT_TRUE(avatar->IsStopped() && IsPanelFlagged());
 
     Notices().lostPopup->Hide();
@@ -62,6 +67,65 @@ TEST_F(SaveNoticesTest, TheNoticeShowsWhileAWriteWaitsAndItIsTriedEveryFewSecond
     ASSERT_TRUE(RecordFile(UserJson::kFileName).Load(saved));
     EXPECT_EQ(saved.coinUpgradeAbility, 7);
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST(SaveNoticesMessage, SaysWhatWasLostAndThatTheHotelIsSafeUnlessItWasLost) {
+    struct Case {
+        std::vector<std::string> keptAs;
+        std::vector<std::string> says;
+        bool isHotelLost;
+    };
+    const Case cases[] = {
+        {{"/d/User.json.unreadable-1"}, {"starts afresh"}, true},
+        {{"/d/Gacha.json.unreadable-1"}, {"gacha tickets and pity"}, false},
+        {{"/d/DateTime.json.unreadable-2"}, {"daily quests"}, false},
+        {{"/d/Preferences.json.unreadable-1"}, {"settings and switches"}, false},
+        {{"/d/Gacha.json.unreadable-1", "/d/DateTime.json.unreadable-1"}, {"gacha tickets", "daily quests"}, false},
+        {{"/d/DateTime.json.unreadable-1", "/d/User.json.unreadable-3"}, {"starts afresh"}, true},
+    };
+    for (const Case& lost : cases) {
+        const std::string message = SaveNotices::LossMessage(lost.keptAs);
+        SCOPED_TRACE(message);
+        for (const std::string& words : lost.says) EXPECT_THAT(message, HasSubstr(words));
+        // Where they were kept: the folder, once, and each file.
+        EXPECT_THAT(message, HasSubstr("/d:"));
+        for (const std::string& path : lost.keptAs) EXPECT_THAT(message, HasSubstr(path.substr(3)));
+        EXPECT_EQ(message.find("hotel is safe") == std::string::npos, lost.isHotelLost);
+        EXPECT_EQ(message.find("game starts afresh") != std::string::npos, lost.isHotelLost);
+    }
+}
+
+/// The hotel of a player who has a welcome and the daily offer waiting, and whose tickets could not be read.
+TEST(SaveNoticesInTheHotel, TheNoticeComesBeforeTheGreetingsAndTheyFollowInTurn) {
+    playtest::Bot bot;
+    playtest::PrepareBuiltHotel(bot, 1);
+    bot.LaunchInto("Game");
+    // The piggy bank starts to fill.
+    bot.Wait(1.5f);
+    engine::Prefs::SaveInt("WelcomeBack", 1);
+    bot.Quit();
+    bot.SkipTime(86400);
+    for (const char* name : {"Gacha.json", "Gacha.json.good"}) {
+        engine::files::Replace(bot.DataDir() + "/" + name, "{\"UserData\": [");
+    }
+    bot.AllowError("Không thể đọc dữ liệu");
+
+    bot.LaunchInto("Game");
+    const auto notices = SaveNotices::Instance();
+    for (int step = 0; step < 60; ++step) {
+        ASSERT_TRUE(notices->lostPopup->IsShown()) << step;
+        for (const char* greeting : {"WelcomeBack", "DailyOffer"}) EXPECT_FALSE(playtest::IsShown(greeting)) << step;
+        bot.Step();
+    }
+    EXPECT_THAT(notices->lostText->Value(), HasSubstr("hotel is safe"));
+
+    // Then each in its turn, as without the notice.
+    playtest::TapButton(bot, "SaveLost/Ok");
+    playtest::WaitUntilShown(bot, "WelcomeBack", 1);
+    EXPECT_FALSE(playtest::IsShown("DailyOffer"));
+    playtest::TapButton(bot, "WelcomeBack/Claim");
+    playtest::TapButton(bot, "Piggy/Close");
+    playtest::WaitUntilShown(bot, "DailyOffer", 1);
 }
 
 }  // namespace
