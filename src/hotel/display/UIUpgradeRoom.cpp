@@ -15,19 +15,12 @@
 #include "hotel/pads/Pad.h"
 #include "hotel/rooms/RoomCtrl.h"
 #include "hotel/rooms/ZoneCtrl.h"
-#include "hotel/state/GameManager.h"
-#include "hotel/state/Writer.h"
 #include "hotel/tables/ZoneProfile.h"
 
 namespace hotel {
 
 void TakeDesign(RoomCtrl& room, int design) {
-    const SaveBatch batch(Writer());
-    // The level has given the free design's experience already; a design worth more gives the rest.
-    const int given = room.Profile().listRoom.front().exp;
-    room.SetInteriorSets(design);
-    Writer().SaveIdRoom(HotelId(), room.zoneCtrl->id, room.id, design);
-    GameManager::Instance()->AddExp(room.Design().exp - given);
+    room.KeepDesign(design);
     foundation::CameraFollow::Instance()->Glance(room.Self());
     ShowUnlockBurst(room.Self());
 }

@@ -54,8 +54,7 @@ private:
     Ref<RoomCtrl> room;
 };
 
-/// Gives the room that design for good, with what experience it adds to the free design's, and returns the camera to
-/// the player.
+/// Gives the room that design for good, with its experience, and returns the camera to the player.
 void TakeDesign(RoomCtrl& room, int design);
 
 }  // namespace hotel

@@ -5,7 +5,6 @@
 #include "hotel/display/UIUpgradeRoom.h"
 #include "hotel/rooms/RoomCtrl.h"
 #include "hotel/rooms/ZoneCtrl.h"
-#include "hotel/state/GameManager.h"
 #include "hotel/state/Writer.h"
 #include "hotel/tables/ZoneProfile.h"
 
@@ -36,11 +35,10 @@ void UpgradeRoom::SavePurchase() {
 void UpgradeRoom::UnlockObject() {
     ZoneCtrl& zone = *room->zoneCtrl;
     Writer().SaveLevelRoom(HotelId(), zone.id, room->id, room->Level() + 1);
-    // The free design stands in until one is chosen, with its experience, in the same write as the level: a player who
-    // leaves the game over the picker, whether by quitting or by having it ended, keeps both.
-    Writer().SaveIdRoom(HotelId(), zone.id, room->id, 0);
+    // The free design stands in until one is chosen, and the record says that one is still to be: a game that ends
+    // meanwhile, by a quit or a kill, takes the free design with its experience at its next start.
+    Writer().SaveIdRoom(HotelId(), zone.id, room->id, foundation::RoomJson::kChoosing);
     room->SetInteriorSets(0);
-    GameManager::Instance()->AddExp(room->Design().exp);
     zone.SetIsUpgradedRoom(*room);
 
     const auto panels = UIManager::Current();

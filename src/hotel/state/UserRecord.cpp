@@ -57,7 +57,9 @@ void RepairZone(ZoneJson& zone, const ZoneJson& fresh) {
         if (freshRoom->isOpened != 0) room.isOpened = 1;
         const RoomSO& table = profile.Room(room.id);
         Clamp(room.level, RoomSO::kFirstLevel, table.TopLevel());
-        Clamp(room.idInterior, 0, static_cast<int>(table.roomProfiles[room.level].listRoom.size()) - 1);
+        // Only a room that is open can be between two designs.
+        Clamp(room.idInterior, room.isOpened != 0 ? foundation::RoomJson::kChoosing : 0,
+              static_cast<int>(table.roomProfiles[room.level].listRoom.size()) - 1);
     }
 
     AddMissing(zone.cleaners, fresh.cleaners);

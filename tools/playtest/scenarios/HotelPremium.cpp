@@ -48,15 +48,15 @@ void PrepareSave(Bot& bot) {
 }
 
 void DesignForGems(Bot& bot) {
-    const int exp = Game().collectedExp;
     WalkTo(bot, Room(0).upgradeRoom->Self());
     WaitUntilShown(bot, "DesignPicker");
-    bot.ExpectEqual(Game().collectedExp, exp + SecondLevel().listRoom[0].exp, "the experience of the new level");
     TapButton(bot, "Special/RoomImage");
     Picture(bot, "trying a design");
     bot.Expect(Room(0).Design().isAds, "the room shows the design that is tried");
-    bot.ExpectEqual(Room(0).roomJsonProfile->idInterior, 0, "the design saved while another is tried");
+    bot.ExpectEqual(Room(0).roomJsonProfile->idInterior, foundation::RoomJson::kChoosing,
+                    "the design saved while another is tried");
 
+    const int exp = Game().collectedExp;
     TapButton(bot, "Deluxe/Gems");
     Picture(bot, "a design for gems");
     bot.ExpectEqual(Game().Gems(), kFinishGems, "the gems after the design");
