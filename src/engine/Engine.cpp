@@ -62,6 +62,7 @@ void Engine::Start(std::string_view scene) {
     Scenes::Load(scene);
     ChangeSceneIfAsked();
     services->interface.Settle();
+    services->saveFiles.Commit();
 }
 
 void Engine::Step() {
@@ -83,6 +84,8 @@ void Engine::Step() {
     ChangeSceneIfAsked();
     s.audio.Step();
     s.interface.Settle();
+    // Whatever this step changed reaches the disk as one.
+    s.saveFiles.Commit();
 }
 
 void Engine::ChangeSceneIfAsked() {

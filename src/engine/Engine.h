@@ -37,7 +37,7 @@ public:
 
     /// Builds the first scene at once. Throws when it can't be built.
     void Start(std::string_view scene);
-    /// Moves the game on by 1/60 s.
+    /// Moves the game on by 1/60 s, and commits to the save files what the step changed.
     void Step();
 
     void SetPaused(bool paused);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFiles.h"
 #include "foundation/player/Avatar.h"
 #include "foundation/player/CameraFollow.h"
 #include "hotel/rooms/RoomCtrl.h"
@@ -30,7 +31,10 @@ protected:
         bot.Wait(1.5f);
     }
 
+    /// A kill between two steps. What the test changed by itself since the last step counts as a step of its own, so it
+    /// is committed first.
     void Crash() {
+        engine::SaveFiles::Get().Commit();
         bot.Kill();
         bot.LaunchInto("Game");
     }

@@ -54,6 +54,7 @@ TEST(TutorialEnd, PaysOnceAndKeepsThePurchasesHoweverTheGameEnds) {
 TEST_F(SavingTest, APaidBarEndsTheTutorialBeforeAnyGuidance) {
     Enter();
     engine::Prefs::SaveInt("TutRestaurant", 0);
+    bot.Step();
     bot.Kill();
     Launch();
     bot.Wait(1);
@@ -116,6 +117,7 @@ TEST_F(SavingTest, RewardsGoByNameSpaceAndWhatIsSharedIsWrittenAtOnce) {
     bus::Send(keys::SaveGachaInsurance, 2);
     bus::Send(keys::AddOrDeducGachaAmount, 4);
     bus::Send(keys::AddCoinAmount, 9);
+    bot.Step();
     bot.Kill();
     Launch();
     EXPECT_EQ(SharedSave::Current()->gachaJson.listGachaProfileJsons.at(0).amountInsurance, 1);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/storage/SaveFiles.h"
+
 using engine::log::Level;
 
 EngineTest::EngineTest()
@@ -20,6 +22,7 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::Restart(std::vector<engine::SceneInfo> scenes) {
+    if (game) engine::SaveFiles::Get().Commit();
     game.emplace(engine::EngineConfig{
         .dataDir = dataDir.Path(), .scenes = std::move(scenes), .clockStart = engine::DateTime{2026, 3, 7, 9, 5, 0}});
 }

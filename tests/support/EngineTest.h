@@ -19,7 +19,8 @@ protected:
     EngineTest();
     ~EngineTest() override;
 
-    /// Drops the engine without a quit call and starts a new one on the same data folder.
+    /// Drops the engine without a quit call, as a kill between two steps would, and starts a new one on the same data
+    /// folder. What the test changed by itself since the last step counts as a step of its own: it is committed first.
     void Restart(std::vector<engine::SceneInfo> scenes = {});
     void Step(int steps = 1);
     void Run(float seconds);

@@ -1,6 +1,7 @@
 #include "playtest/HotelSaves.h"
 
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFiles.h"
 #include "foundation/save/SharedSave.h"
 #include "hotel/tables/ExpSO.h"
 #include "hotel/tables/ZoneProfile.h"
@@ -45,6 +46,7 @@ void PrepareBuiltHotel(Bot& bot, std::optional<int> zones) {
     save->SaveGameUserHotel();
     for (const char* lesson : {"Tut", "fistTime", "TutToilet"}) engine::Prefs::SetInt(lesson, 1);
     engine::Prefs::Save();
+    engine::SaveFiles::Get().Commit();
     bot.Kill();
 }
 

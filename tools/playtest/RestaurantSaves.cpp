@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFiles.h"
 #include "foundation/save/RecordFile.h"
 #include "foundation/save/SharedSave.h"
 #include "restaurant/state/RestaurantCtrl.h"
@@ -16,6 +17,7 @@ void PrepareRestaurant(Bot& bot, const std::function<void(RestaurantJson&)>& edi
     // Only the hotel makes a new player's shared record.
     bot.LaunchInto("Game");
     foundation::SharedSave::Current()->SaveGemAmount(gems);
+    engine::SaveFiles::Get().Commit();
     bot.Kill();
 
     bot.LaunchInto("Restaurant");
@@ -30,6 +32,7 @@ void PrepareRestaurant(Bot& bot, const std::function<void(RestaurantJson&)>& edi
     edit(record);
     file.Save(user);
     engine::Prefs::SaveInt("TutRestaurant", 1);
+    engine::SaveFiles::Get().Commit();
     bot.Kill();
 }
 

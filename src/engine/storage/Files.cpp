@@ -1,11 +1,13 @@
 #include "engine/storage/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -70,16 +72,19 @@ bool Exists(const std::string& path) {
 std::string Read(const std::string& path) { return Handle(path, O_RDONLY).ReadAll(); }
 
 void Replace(const std::string& path, std::string_view bytes, ReplaceOptions options) {
-    const auto before = [&](WriteStep step) {
-        if (options.probe && *options.probe) (*options.probe)(step);
-    };
     const std::string temporary = path + ".tmp";
+    const auto before = [&](WriteStep step) {
+        if (options.probe && *options.probe) (*options.probe)(step, step == WriteStep::Rename ? path : temporary);
+    };
     try {
         before(WriteStep::Create);
         Handle file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         before(WriteStep::Write);
         file.Write(bytes);
-        if (options.isDurable) file.Sync();
+        if (options.isDurable) {
+            before(WriteStep::Sync);
+            file.Sync();
+        }
         before(WriteStep::Close);
         file.Close();
         before(WriteStep::Rename);
@@ -91,6 +96,36 @@ void Replace(const std::string& path, std::string_view bytes, ReplaceOptions opt
 }
 
 void Sync(const std::string& path) { Handle(path, O_RDONLY).Sync(); }
+
+bool AreSame(const std::string& path, const std::string& other) {
+    struct stat first {
+    }, second{};
+    return stat(path.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+void Link(const std::string& from, const std::string& to) {
+    if (link(from.c_str(), to.c_str()) != 0) Fail(to);
+}
+
+void Rename(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) Fail(to);
+}
+
+void Remove(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail(path);
+}
+
+std::vector<std::string> List(const std::string& folder) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+    if (!listing) Fail(folder);
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(listing.get())) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    return names;
+}
 
 std::string SetAside(const std::string& path, bool keepsName) {
     std::string aside;

@@ -3,14 +3,17 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Whole-file operations. A failure throws std::system_error with the path in its message.
 namespace engine::files {
 
-enum class WriteStep { Create, Write, Close, Rename };
+/// The operations that change what is on the disk.
+enum class WriteStep { Create, Write, Sync, Close, Rename, Link, Unlink };
 
-/// Called before each step of a replacement. Tests throw from it to stand in for a failing disk.
-using WriteProbe = std::function<void(WriteStep)>;
+/// Called before each operation with the file that it works on: the temporary file while it is created, written,
+/// synced and closed, the file whose place it takes at the rename.
+using WriteProbe = std::function<void(WriteStep, const std::string& path)>;
 
 bool Exists(const std::string& path);
 std::string Read(const std::string& path);
@@ -27,6 +30,17 @@ void Replace(const std::string& path, std::string_view bytes, ReplaceOptions opt
 
 /// Waits until a file, or a folder's list of names, is on the disk.
 void Sync(const std::string& path);
+
+/// Whether both names lead to one file.
+bool AreSame(const std::string& path, const std::string& other);
+/// Gives the file `from` the second name `to`, which must be free.
+void Link(const std::string& from, const std::string& to);
+/// Renames a file, over another if need be.
+void Rename(const std::string& from, const std::string& to);
+/// Deletes a file. One that isn't there is no failure.
+void Remove(const std::string& path);
+/// The names in a folder, without "." and "..".
+std::vector<std::string> List(const std::string& folder);
 
 /// Gives the file an unused name "<path>.unreadable-N" and returns it. With `keepsName` the old name stays too where
 /// the file system allows it, so that the file can then be replaced without a moment in which it seems absent.

@@ -81,7 +81,8 @@ void Prefs::Save() {
             record.texts.push_back({key, std::get<std::string>(value)});
         }
     }
-    prefs.hasChanged = !SaveFiles::Get().Write(kFileName, kKey, record);
+    SaveFiles::Get().Write(kFileName, kKey, record);
+    prefs.hasChanged = false;
 }
 
 }  // namespace engine

@@ -11,7 +11,9 @@
 namespace engine {
 
 /// The preferences store: small integers and texts by key. A key holds one or the other, and read as the wrong kind
-/// it gives the fallback. Changes reach the file with `Save`, and by themselves at pause, quit and scene change.
+/// it gives the fallback. Changes reach the file with `Save`, and by themselves at pause, quit and scene change. A
+/// change set without `Save` stays out of the step's commit: the pool keeps its whole state here and saves it as one,
+/// so a kill must find the store as at its last `Save`, not with half of what came after.
 class Prefs : public Service<Prefs> {
 public:
     /// Reads "Preferences.json", a save file like any other.
@@ -30,7 +32,7 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
 
-    /// Writes the file if anything has changed.
+    /// Stages the file if anything has changed, so that it joins the commit of this step's other files.
     static void Save();
 
 private:

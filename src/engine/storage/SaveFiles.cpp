@@ -1,13 +1,18 @@
 #include "engine/storage/SaveFiles.h"
 
+#include <cerrno>
 #include <system_error>
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/storage/Journal.h"
 #include "engine/storage/Json.h"
 
 namespace engine {
 namespace {
+
+constexpr std::string_view kJournal = "commit.journal";
+constexpr std::string_view kTemporary = ".tmp";
 
 std::string GoodCopyOf(const std::string& path) { return path + ".good"; }
 
@@ -24,22 +29,49 @@ std::string FailureOf(Action action) {
     }
 }
 
-/// Runs an action that writes to the disk, and logs its failure.
-template <class Action>
-bool TrySaving(Action action) {
-    const std::string failure = FailureOf(action);
-    if (!failure.empty()) log::Error("Error saving data: {}", failure);
-    return failure.empty();
+}  // namespace
+
+SaveFiles::SaveFiles(std::string folder, std::string_view secret) : folder(std::move(folder)), cipher(secret) {
+    FinishCutShortCommit();
 }
 
-}  // namespace
+void SaveFiles::FinishCutShortCommit() {
+    const std::string journal = PathOf(kJournal);
+    std::optional<journal::Changes> changes;
+    const std::string failure = FailureOf([&] {
+        if (files::Exists(journal)) {
+            changes = journal::Decode(files::Read(journal));
+            if (!changes) {
+                log::Warning("{} was cut short, so the change that it began is left out", journal);
+                files::Remove(journal);
+            }
+        }
+        if (!files::Exists(folder)) return;
+        for (const std::string& name : files::List(folder)) {
+            if (name.ends_with(kTemporary)) files::Remove(PathOf(name));
+        }
+    });
+    if (!failure.empty()) log::Error("Error saving data: {}", failure);
+    if (!changes) return;
+
+    isJournalOnDisk = true;
+    for (auto& [name, bytes] : *changes) Stage(name, std::move(bytes));
+    std::string names;
+    for (const auto& [name, bytes] : staged) names += (names.empty() ? "" : ", ") + name;
+    log::Info("Finishing the save of {} that was cut short", names);
+    TryCommit(true);
+}
 
 ReadReport SaveFiles::Read(std::string_view name, std::string_view key, RecordSlot record) {
     using Source = ReadReport::Source;
+    const auto read = [&](std::string_view text) { json::Read(text, record, json::Strictness::Lenient, key); };
+    if (const auto waiting = staged.find(name); waiting != staged.end()) {
+        read(cipher.Open(waiting->second));
+        return {.source = Source::Encrypted};
+    }
+
     const std::string path = PathOf(name);
     if (!files::Exists(path)) return {};
-
-    const auto read = [&](std::string_view text) { json::Read(text, record, json::Strictness::Lenient, key); };
     ReadReport report{.source = Source::Encrypted};
     std::string bytes;
     report.decryptError = FailureOf([&] { read(cipher.Open(bytes = files::Read(path))); });
@@ -49,16 +81,18 @@ ReadReport SaveFiles::Read(std::string_view name, std::string_view key, RecordSl
             Cipher::LooksSealed(bytes) ? report.decryptError : FailureOf([&] { read(files::Read(path)); });
     }
     if (!report.readError.empty()) {
-        Recover(path, key, record, report);
+        Recover(name, key, record, report);
         return report;
     }
 
-    if (report.source == Source::Plain) report.wasSavedAgain = TrySaving([&] { Store(path, cipher.Seal(bytes)); });
+    if (report.source == Source::Encrypted) sound.insert(path);
+    if (report.source == Source::Plain) report.wasSavedAgain = PutBack(name, cipher.Seal(bytes));
     if (report.source == Source::Encrypted || report.wasSavedAgain) KeepGoodCopy(path);
     return report;
 }
 
-void SaveFiles::Recover(const std::string& path, std::string_view key, RecordSlot record, ReadReport& report) {
+void SaveFiles::Recover(std::string_view name, std::string_view key, RecordSlot record, ReadReport& report) {
+    const std::string path = PathOf(name);
     const std::string copy = GoodCopyOf(path);
     std::string bytes;
     const bool isCopyGood = FailureOf([&] {
@@ -66,8 +100,9 @@ void SaveFiles::Recover(const std::string& path, std::string_view key, RecordSlo
                                 json::Read(cipher.Open(bytes), record, json::Strictness::Lenient, key);
                             }).empty();
     report.source = isCopyGood ? ReadReport::Source::LastGoodCopy : ReadReport::Source::Lost;
+    sound.erase(path);
 
-    TrySaving([&] {
+    const std::string failure = FailureOf([&] {
         // Under a mistaken secret both are sound, and the new record must not overwrite either.
         if (!isCopyGood && files::Exists(copy)) files::SetAside(copy, false);
         const std::string aside = files::SetAside(path, isCopyGood);
@@ -75,49 +110,125 @@ void SaveFiles::Recover(const std::string& path, std::string_view key, RecordSlo
         if (!isCopyGood) lost.push_back(aside);
         log::Warning("{} is unreadable ({}) and was kept as {}; going on from {}", path, report.readError, aside,
                      isCopyGood ? "the last good copy" : "a fresh record");
-        if (isCopyGood) Store(path, bytes);
-        report.wasSavedAgain = isCopyGood;
     });
+    if (isCopyGood) restored.emplace_back(name);
+    if (!failure.empty()) log::Error("Error saving data: {}", failure);
+    if (isCopyGood && failure.empty()) report.wasSavedAgain = PutBack(name, std::move(bytes));
 }
 
-bool SaveFiles::Write(std::string_view name, std::string_view key, RecordView record) {
-    const std::string path = PathOf(name);
-    std::string bytes = cipher.Seal(json::Write(record, key));
-    if (!TrySaving([&] { Store(path, bytes); })) {
-        unsaved[path] = std::move(bytes);
+bool SaveFiles::PutBack(std::string_view name, std::string bytes) {
+    const std::string failure = FailureOf([&] { Replace(PathOf(name), bytes); });
+    if (failure.empty()) return true;
+    log::Error("Error saving data: {}", failure);
+    Stage(name, std::move(bytes));
+    failed.emplace(name);
+    return false;
+}
+
+void SaveFiles::Write(std::string_view name, std::string_view key, RecordView record, WriteOptions options) {
+    Stage(name, cipher.Seal(json::Write(record, key)));
+    if (options.logsSuccess) reportsSuccess.emplace(name);
+}
+
+void SaveFiles::Stage(std::string_view name, std::string bytes) {
+    staged.insert_or_assign(std::string(name), std::move(bytes));
+    hasNewWrites = true;
+}
+
+void SaveFiles::Commit() {
+    if (hasNewWrites) TryCommit(true);
+}
+
+void SaveFiles::WriteAgain() { TryCommit(hasNewWrites); }
+
+bool SaveFiles::TryCommit(bool logsFailure) {
+    hasNewWrites = false;
+    if (staged.empty()) return true;
+    const std::string failure = FailureOf([&] {
+        if (staged.size() == 1 && !isJournalOnDisk) {
+            Replace(PathOf(staged.begin()->first), staged.begin()->second);
+        } else {
+            CommitAll();
+        }
+    });
+    if (!failure.empty()) {
+        // The same failure again every few seconds would say nothing new.
+        if (logsFailure) log::Error("Error saving data: {}", failure);
+        for (const auto& [name, bytes] : staged) failed.insert(name);
         return false;
     }
-    unsaved.erase(path);
-    // The disk works again, so what it refused before may go in now.
-    WriteAgain();
+    for (const std::string& name : failed) log::Info("{} is saved after all", PathOf(name));
+    for (std::size_t i = 0; i < reportsSuccess.size(); ++i) log::Info("Data saved successfully.");
+    staged.clear();
+    failed.clear();
+    reportsSuccess.clear();
     return true;
 }
 
-void SaveFiles::WriteAgain() {
-    for (auto pending = unsaved.begin(); pending != unsaved.end();) {
-        // Each failure was logged when it happened; the same one again every few seconds would say nothing new.
-        if (!FailureOf([&] { Store(pending->first, pending->second); }).empty()) {
-            ++pending;
-            continue;
-        }
-        log::Info("{} is saved after all", pending->first);
-        pending = unsaved.erase(pending);
-    }
+void SaveFiles::CommitAll() {
+    const std::string journal = PathOf(kJournal);
+    journal::Changes changes;
+    for (const auto& [name, bytes] : staged) changes.emplace(name, bytes);
+    files::Replace(journal, journal::Encode(changes), {.isDurable = true, .probe = &writeProbe});
+    isJournalOnDisk = true;
+    Probe(files::WriteStep::Sync, folder);
+    files::Sync(folder);
+
+    for (const auto& [name, bytes] : staged) Replace(PathOf(name), bytes);
+    Probe(files::WriteStep::Unlink, journal);
+    files::Remove(journal);
+    isJournalOnDisk = false;
 }
 
-void SaveFiles::Store(const std::string& path, std::string_view bytes) {
+void SaveFiles::Replace(const std::string& path, std::string_view bytes) {
+    KeepCurrentAsGoodCopy(path);
     files::Replace(path, bytes, {.probe = &writeProbe});
     written.insert(path);
     unsynced.insert(path);
+    sound.insert(path);
+}
+
+void SaveFiles::KeepCurrentAsGoodCopy(const std::string& path) {
+    // A damaged file must not take the place of the copy that can stand in for it.
+    const std::string copy = GoodCopyOf(path);
+    // After a commit that failed half way, the copy may be the very file already.
+    if (!IsSound(path) || files::AreSame(path, copy)) return;
+    const std::string temporary = copy + std::string(kTemporary);
+    try {
+        Probe(files::WriteStep::Link, temporary);
+        files::Link(path, temporary);
+        Probe(files::WriteStep::Rename, copy);
+        files::Rename(temporary, copy);
+    } catch (const std::system_error& error) {
+        files::Remove(temporary);
+        // A file system without links gets a copy instead.
+        if (error.code() != std::errc::operation_not_permitted && error.code() != std::errc::not_supported) throw;
+        files::Replace(copy, files::Read(path), {.probe = &writeProbe});
+    }
+}
+
+bool SaveFiles::IsSound(const std::string& path) {
+    if (sound.contains(path)) return true;
+    if (!files::Exists(path)) return false;
+    if (!FailureOf([&] { cipher.Open(files::Read(path)); }).empty()) return false;
+    sound.insert(path);
+    return true;
+}
+
+void SaveFiles::Probe(files::WriteStep step, const std::string& path) const {
+    if (writeProbe) writeProbe(step, path);
 }
 
 void SaveFiles::Sync() {
     WriteAgain();
     if (unsynced.empty()) return;
     for (const std::string& path : std::exchange(unsynced, {})) {
-        if (files::Exists(path)) TrySaving([&] { files::Sync(path); });
+        if (!files::Exists(path)) continue;
+        const std::string failure = FailureOf([&] { files::Sync(path); });
+        if (!failure.empty()) log::Error("Error saving data: {}", failure);
     }
-    TrySaving([&] { files::Sync(folder); });
+    const std::string failure = FailureOf([&] { files::Sync(folder); });
+    if (!failure.empty()) log::Error("Error saving data: {}", failure);
 }
 
 void SaveFiles::KeepGoodCopies() {
@@ -132,7 +243,9 @@ void SaveFiles::KeepGoodCopy(const std::string& path) {
     const std::string copy = GoodCopyOf(path);
     std::string kept;
     FailureOf([&] { kept = files::Read(copy); });
-    if (kept != bytes) TrySaving([&] { files::Replace(copy, bytes, {.isDurable = true}); });
+    if (kept == bytes) return;
+    const std::string failure = FailureOf([&] { files::Replace(copy, bytes, {.isDurable = true}); });
+    if (!failure.empty()) log::Error("Error saving data: {}", failure);
 }
 
 std::string SaveFiles::Describe(std::string_view bytes) const {

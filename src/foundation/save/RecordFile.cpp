@@ -35,11 +35,12 @@ void RecordFile::Create(engine::RecordView record) {
 }
 
 bool RecordFile::Save(engine::RecordView record) const {
-    return isLoaded && engine::SaveFiles::Get().Write(name, kKey, record);
+    if (isLoaded) engine::SaveFiles::Get().Write(name, kKey, record);
+    return isLoaded;
 }
 
 void RecordFile::SaveAndReport(engine::RecordView record) const {
-    if (Save(record)) engine::log::Info("Data saved successfully.");
+    if (isLoaded) engine::SaveFiles::Get().Write(name, kKey, record, {.logsSuccess = true});
 }
 
 }  // namespace foundation

@@ -25,9 +25,11 @@ public:
     /// Writes a new player's first record.
     void Create(engine::RecordView record);
 
-    /// Writes the whole record. False when it was never read, or when the disk failed, which is logged.
+    /// Stages the whole record, which reaches the disk with everything else that this step changes (see
+    /// engine::SaveFiles). False when the file was never read, and so is not written. A failure of the disk shows
+    /// only at the commit, which logs it and keeps trying.
     bool Save(engine::RecordView record) const;
-    /// `Save`, and a log line when it has worked.
+    /// `Save`, and a log line once the record is on the disk.
     void SaveAndReport(engine::RecordView record) const;
 
 private:

@@ -61,11 +61,13 @@ TEST(FullDisk, LogsEachFailedSaveKeepsTheOldFilesAndPlaysOn) {
             const engine::log::Redirect hear([&](engine::log::Level level, std::string_view message) {
                 if (level == engine::log::Level::Error) errors.emplace_back(message);
             });
-            int failing = 0;
-            engine::SaveFiles::Get().writeProbe = [&](engine::files::WriteStep step) {
+            using enum engine::files::WriteStep;
+            constexpr engine::files::WriteStep kFailing[] = {Create, Write, Close, Rename};
+            engine::files::WriteStep failing = Create;
+            engine::SaveFiles::Get().writeProbe = [&](engine::files::WriteStep step, const std::string& path) {
                 // At each step in turn, since a full disk may show at any of them.
-                if (step == engine::files::WriteStep::Create) failing = writes++ % 4;
-                if (static_cast<int>(step) == failing) throw std::system_error(ENOSPC, std::generic_category());
+                if (step == Create && !path.ends_with(".journal.tmp")) failing = kFailing[writes++ % 4];
+                if (step == failing) throw std::system_error(ENOSPC, std::generic_category());
             };
             for (const double end = bot.Seconds() + 30; bot.Seconds() < end;) playtest::Fidget(bot, random);
             bot.Minimise();
@@ -89,7 +91,7 @@ TEST(FullDisk, LogsEachFailedSaveKeepsTheOldFilesAndPlaysOn) {
 }
 
 void FillTheDisk() {
-    engine::SaveFiles::Get().writeProbe = [](engine::files::WriteStep) {
+    engine::SaveFiles::Get().writeProbe = [](engine::files::WriteStep, const std::string&) {
         throw std::system_error(ENOSPC, std::generic_category());
     };
 }

@@ -1,6 +1,7 @@
 // A purchase in the hotel is on the disk as soon as the player sees it: the game ended by the system right after one
 // starts again with it.
 #include "content/saves/KilledChild.h"
+#include "engine/storage/SaveFiles.h"
 #include "foundation/save/SharedSave.h"
 #include "hotel/pads/ZonePads.h"
 #include "hotel/rooms/RoomCtrl.h"
@@ -32,6 +33,7 @@ void PrepareSave(Bot& bot, int cash) {
     record.cashAmount = cash;
     record.gemAmount = kGems;
     save.SaveGameUserHotel();
+    engine::SaveFiles::Get().Commit();
     bot.Kill();
 }
 

@@ -130,7 +130,7 @@ protected:
 
 TEST_F(MangledSaveTest, ASaveIsReadOrElseItsLastGoodCopyTakesItsPlace) {
     const Hotel good = SoundHotel();
-    ASSERT_TRUE(SaveFiles::Get().Write("Hotel", "Key", good));
+    SaveFiles::Get().Write("Hotel", "Key", good);
     Game().Quit();  // Now its last good copy.
     const std::string sealed = files::Read(path);
     const std::string plain = json::Write(good, "Key");

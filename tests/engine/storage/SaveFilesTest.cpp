@@ -25,7 +25,12 @@ struct Purse {
 
 class SaveFilesTest : public EngineTest {
 protected:
-    static bool Write(int cash) { return SaveFiles::Get().Write("Purse", "Key", Purse{cash, std::vector(3000, cash)}); }
+    /// Writes and commits; false when the disk failed.
+    static bool Write(int cash) {
+        SaveFiles::Get().Write("Purse", "Key", Purse{cash, std::vector(3000, cash)});
+        SaveFiles::Get().Commit();
+        return !SaveFiles::Get().HasUnsaved();
+    }
 
     static std::pair<Source, int> Read() {
         Purse purse;
@@ -39,14 +44,16 @@ protected:
 TEST_F(SaveFilesTest, AFailureAtAnyStepOfAWriteLeavesTheOldRecord) {
     using enum files::WriteStep;
     for (const files::WriteStep failing : {Create, Write, Close, Rename}) {
-        SaveFiles::Get().writeProbe = nullptr;
+        Restart();
         ASSERT_TRUE(SaveFilesTest::Write(1));
-        SaveFiles::Get().writeProbe = [=](files::WriteStep step) {
+        SaveFiles::Get().writeProbe = [=](files::WriteStep step, const std::string&) {
             if (step == failing) throw std::system_error(ENOSPC, std::generic_category());
         };
         EXPECT_FALSE(SaveFilesTest::Write(2));
         EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Error saving data: ")));
         EXPECT_FALSE(files::Exists(path + ".tmp"));
+        EXPECT_EQ(Read(), std::pair(Source::Encrypted, 2)) << "what waits is what is read";
+        Restart();
         EXPECT_EQ(Read(), std::pair(Source::Encrypted, 1));
     }
 }
@@ -105,6 +112,7 @@ TEST_F(SaveFilesTest, ADamagedFileIsKeptAndTheLastGoodCopyTakesItsPlace) {
         Game().Quit();  // Must not take the damaged file for a good one.
         EXPECT_EQ(Read(), std::pair(Source::LastGoodCopy, 1)) << bytes.substr(0, 40);
         EXPECT_EQ(Read(), std::pair(Source::Encrypted, 1));
+        Step();
     }
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(files::Read(fmt::format("{}.unreadable-{}", path, i + 1)), damaged[i]);
@@ -134,6 +142,7 @@ TEST_F(PrefsTest, OnlyWhatWasSavedSurvivesAKill) {
     Prefs::SaveInt("Music", 0);
     Prefs::DeleteKey("Gone");
     Prefs::Save();
+    Step();
     Prefs::SetInt("Unsaved", 1);
     Restart();
 

@@ -53,6 +53,7 @@ protected:
 
 TEST_F(SaveGameTest, AnEmptyFolderGetsThreeEncryptedFiles) {
     Enter();
+    Step();
     ASSERT_THAT(Folder(), ElementsAre("DateTime.json", "Gacha.json", "User.json"));
     for (const std::string& name : Folder()) {
         const std::string bytes = files::Read(PathOf(name));
@@ -181,6 +182,7 @@ TEST_F(SaveGameTest, EachOperationWritesItsOwnFieldAndNoOther) {
     };
     for (const Case& change : cases) {
         change.operation();
+        Step();
         change.field = change.value;
         UserJson stored;
         engine::json::Read(engine::SaveFiles::Get().Describe(files::Read(PathOf("User.json"))), stored,

@@ -47,13 +47,14 @@ TEST_F(SaveNoticesTest, TheNoticeShowsWhileAWriteWaitsAndItIsTriedEveryFewSecond
     UserJson user;
     file.Create(user);
     int tries = 0;
-    engine::SaveFiles::Get().writeProbe = [&](engine::files::WriteStep step) {
+    engine::SaveFiles::Get().writeProbe = [&](engine::files::WriteStep step, const std::string&) {
         if (step != engine::files::WriteStep::Create) return;
         ++tries;
         throw std::system_error(ENOSPC, std::generic_category());
     };
     user.coinUpgradeAbility = 7;
-    EXPECT_FALSE(file.Save(user));
+    EXPECT_TRUE(file.Save(user));
+    Step();
     TakeErrors();
     Step();
     EXPECT_TRUE(Notices().unsavedNotice->ActiveSelf());

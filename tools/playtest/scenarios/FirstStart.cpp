@@ -218,7 +218,7 @@ void StartFromDamagedFiles(Bot& bot) {
 
 /// A disk that is full for a while: the player is told for as long as it lasts, and what failed is saved after it.
 void TellOfAFullDisk(Bot& bot) {
-    engine::SaveFiles::Get().writeProbe = [&bot](engine::files::WriteStep step) {
+    engine::SaveFiles::Get().writeProbe = [&bot](engine::files::WriteStep step, const std::string&) {
         if (step != engine::files::WriteStep::Create) return;
         bot.AllowError("Error saving data");
         throw std::system_error(ENOSPC, std::generic_category());

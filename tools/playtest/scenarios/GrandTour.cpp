@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFiles.h"
 #include "foundation/core/RunningMode.h"
 #include "foundation/player/Avatar.h"
 #include "foundation/save/SharedSave.h"
@@ -57,6 +58,7 @@ void PrepareMagnate(Bot& bot) {
     save.SaveCoinUpgradeAbility(7);
     save.SaveGachaAmount(3);
     save.SaveUnlockSkin(1);
+    engine::SaveFiles::Get().Commit();
     bot.Kill();
 }
 

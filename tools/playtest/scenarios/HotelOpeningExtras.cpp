@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/storage/SaveFiles.h"
 #include "foundation/player/Avatar.h"
 #include "foundation/player/CameraFollow.h"
 #include "foundation/save/SaveGame.h"
@@ -114,6 +115,7 @@ void RideEveryItem(Bot& bot) {
 Pad& StandOnPad(Bot& bot, int cash, int price) {
     foundation::SaveGame::Instance()->SaveCash(0, cash);
     foundation::SaveGame::Instance()->SavePurchaseAmountZone(0, 1, price);
+    engine::SaveFiles::Get().Commit();
     bot.Kill();
     bot.LaunchInto("Game");
     WaitUntilHidden(bot, "Opening");

@@ -1,3 +1,4 @@
+#include "engine/storage/SaveFiles.h"
 #include "foundation/player/Avatar.h"
 #include "foundation/save/SaveGame.h"
 #include "hotel/cash/MoneyCollector.h"
@@ -42,6 +43,7 @@ void PrepareSave(Bot& bot) {
     record.cashAmount = SecondLevel().moneyToBuild;
     record.gemAmount = SecondLevel().listRoom[kDeluxe].gemChoose + kFinishGems;
     save->SaveGameUserHotel();
+    engine::SaveFiles::Get().Commit();
     bot.Kill();
     bot.LaunchInto("Game");
     WaitUntilHidden(bot, "Opening");

@@ -1,4 +1,5 @@
 #include "playtest/scenarios/MetaPanels.h"
+#include "engine/storage/SaveFiles.h"
 
 #include <algorithm>
 
@@ -102,6 +103,7 @@ void Prepare(Bot& bot) {
     save->SaveGameUserHotel();
     engine::Prefs::SetInt("TutPool", 1);
     engine::Prefs::SaveInt("WelcomeBack", 1);
+    engine::SaveFiles::Get().Commit();
     bot.Kill();
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/physics/Collider.h"
+#include "engine/storage/SaveFiles.h"
 #include "foundation/player/PlayerController.h"
 #include "foundation/save/SharedSave.h"
 #include "hotel/cash/Money.h"
@@ -53,6 +54,7 @@ void Prepare(Bot& bot) {
     save.gachaJson.listGachaProfileJsons = {{.id = 0, .amountInsurance = 79}};
     save.SaveGameUserHotel();
     save.SaveGachaES();
+    engine::SaveFiles::Get().Commit();
     bot.Kill();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/storage/SaveFiles.h"
 #include "foundation/save/SharedSave.h"
 #include "foundation/services/AdCard.h"
 #include "foundation/services/UIInterManager.h"
@@ -73,6 +74,7 @@ void Play(Bot& bot) {
     foundation::SharedSave& save = *foundation::SharedSave::Current();
     save.gachaJson.amountGachaCoin = 7;
     save.SaveGachaES();
+    engine::SaveFiles::Get().Commit();
     bot.Kill();
     bot.LaunchInto("Game");
     panels::Arrive(bot);
