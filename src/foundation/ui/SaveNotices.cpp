@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/storage/SaveFiles.h"
@@ -25,44 +26,68 @@ void SaveNotices::OnUpdate() {
     unsavedNotice->SetActive(saves.HasUnsaved());
 
     const std::vector<std::string> lost = saves.TakeLostFiles();
-    if (lost.empty()) return;
-    // A file lost while the popup still shows is told of beside the others.
-    if (!lostPopup->IsShown()) told.clear();
-    told.insert(told.end(), lost.begin(), lost.end());
-    lostText->Set(LossMessage(told));
+    const std::vector<std::string> restored = saves.TakeRestoredFiles();
+    if (lost.empty() && restored.empty()) return;
+    // A file damaged while the popup still shows is told of beside the others.
+    if (!lostPopup->IsShown()) told = {};
+    told.lost.insert(told.lost.end(), lost.begin(), lost.end());
+    told.restored.insert(told.restored.end(), restored.begin(), restored.end());
+    lostText->Set(DamageMessage(told));
     lostPopup->ShowFirst();
 }
 
-std::string SaveNotices::LossMessage(const std::vector<std::string>& keptAs) {
-    // What each file holds, as a player knows it.
+namespace {
+
+/// What a file holds, as a player knows it.
+std::string ContentsOf(const std::string& name) {
     static const std::map<std::string, std::string, std::less<>> kContents{
-        {"DateTime.json", "today's daily quests"},
-        {"Gacha.json", "your gacha tickets and pity"},
-        {"Preferences.json", "your settings and switches"},
+        {UserJson::kFileName, "your hotel"},           {"DateTime.json", "today's daily quests"},
+        {"Gacha.json", "your gacha tickets and pity"}, {"Preferences.json", "your settings and switches"},
         {"UserRestaurant.json", "your restaurant"},
     };
-    bool isHotelLost = false;
-    std::vector<std::string> gone;
-    std::vector<std::string> names;
-    for (const std::string& path : keptAs) {
-        names.push_back(path.substr(path.rfind('/') + 1));
-        const std::string name = names.back().substr(0, names.back().rfind(".unreadable"));
-        if (name == UserJson::kFileName) {
-            isHotelLost = true;
-        } else if (const auto known = kContents.find(name); known != kContents.end()) {
-            gone.push_back(known->second);
-        } else {
-            gone.push_back(name);
-        }
+    const auto known = kContents.find(name);
+    return known != kContents.end() ? known->second : name;
+}
+
+std::string ContentsOf(const std::vector<std::string>& names) {
+    std::vector<std::string> contents;
+    for (const std::string& name : names) contents.push_back(ContentsOf(name));
+    return fmt::format("{}", fmt::join(contents, ", "));
+}
+
+}  // namespace
+
+std::string SaveNotices::DamageMessage(const Damage& damage) {
+    std::vector<std::string> keptAs;
+    std::vector<std::string> lost;
+    for (const std::string& path : damage.lost) {
+        keptAs.push_back(path.substr(path.rfind('/') + 1));
+        lost.push_back(keptAs.back().substr(0, keptAs.back().rfind(".unreadable")));
     }
-    const std::string what =
-        isHotelLost ? "Your hotel could not be read, so the game starts afresh."
-                    : fmt::format("Part of your save could not be read.\nStarting afresh: {}.\nYour hotel is safe.",
-                                  fmt::join(gone, ", "));
-    // They all lie in the data folder, which is named once.
-    const std::string folder = keptAs.front().substr(0, keptAs.front().rfind('/'));
-    return fmt::format("{}\n\nThe damaged {} kept in {}:\n{}", what, keptAs.size() == 1 ? "file was" : "files were",
-                       folder, fmt::join(names, "\n"));
+    const auto hotel = [](const std::vector<std::string>& names) {
+        return std::ranges::count(names, UserJson::kFileName);
+    };
+
+    std::vector<std::string> lines;
+    if (hotel(lost) > 0) {
+        lines.emplace_back("Your hotel could not be read, so the game starts afresh.");
+    } else {
+        lines.emplace_back("Part of your save could not be read.");
+        if (!lost.empty()) lines.push_back(fmt::format("Starting afresh: {}.", ContentsOf(lost)));
+        if (!damage.restored.empty()) {
+            lines.push_back(fmt::format("Read from a backup instead: {}.", ContentsOf(damage.restored)));
+            lines.emplace_back("What you did just before may be missing.");
+        }
+        if (hotel(damage.restored) == 0) lines.emplace_back("Your hotel is safe.");
+    }
+    if (!damage.lost.empty()) {
+        // They all lie in the data folder, which is named once.
+        const std::string& first = damage.lost.front();
+        lines.push_back(fmt::format("\nThe damaged {} kept in {}:", keptAs.size() == 1 ? "file was" : "files were",
+                                    first.substr(0, first.rfind('/'))));
+        lines.insert(lines.end(), keptAs.begin(), keptAs.end());
+    }
+    return fmt::format("{}", fmt::join(lines, "\n"));
 }
 
 }  // namespace foundation

@@ -1,6 +1,7 @@
 // The game ended by the system over the design picker starts again with the room's new level in its free design and
 // that design's experience, and a design picked before the end gives its experience only once.
 #include "content/saves/KilledChild.h"
+#include "engine/storage/SaveFiles.h"
 #include "foundation/save/SharedSave.h"
 #include "hotel/pads/Upgrade.h"
 #include "hotel/rooms/RoomCtrl.h"
@@ -36,6 +37,7 @@ Start PrepareSave(Bot& bot, bool shortOfALevel) {
     record.cashAmount = 1000;
     if (shortOfALevel) record.expAmount = hotel::ExpSO::Load().Row(record.level).expNeedToUp - 1;
     save.SaveGameUserHotel();
+    engine::SaveFiles::Get().Commit();
     const Start start{record.expAmount, record.level};
     bot.Kill();
     return start;

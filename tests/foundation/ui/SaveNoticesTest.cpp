@@ -42,6 +42,27 @@ TEST_F(SaveNoticesTest, AFileLostForGoodIsToldOnceWithWhereItWasKept) {
     EXPECT_FALSE(IsPopupShown() || avatar->IsStopped());
 }
 
+TEST_F(SaveNoticesTest, AFileReadFromItsLastGoodCopyIsToldOnce) {
+    UserJson user;
+    user.coinUpgradeAbility = 7;
+    RecordFile(UserJson::kFileName).Create(user);
+    Step();
+    EXPECT_TRUE(RecordFile(UserJson::kFileName).Load(user));
+    Step();
+    engine::files::Replace(PathOf(UserJson::kFileName), "{\"UserData\": [");
+    UserJson restored;
+    EXPECT_TRUE(RecordFile(UserJson::kFileName).Load(restored));
+    EXPECT_EQ(restored.coinUpgradeAbility, 7);
+    TakeErrors();
+    Step();
+    ASSERT_TRUE(IsPopupShown());
+    EXPECT_THAT(Notices().lostText->Value(), HasSubstr("backup instead: your hotel"));
+
+    Notices().lostPopup->Hide();
+    Run(1);
+    EXPECT_FALSE(IsPopupShown());
+}
+
 TEST_F(SaveNoticesTest, TheNoticeShowsWhileAWriteWaitsAndItIsTriedEveryFewSeconds) {
     RecordFile file(UserJson::kFileName);
     UserJson user;
@@ -70,29 +91,37 @@ TEST_F(SaveNoticesTest, TheNoticeShowsWhileAWriteWaitsAndItIsTriedEveryFewSecond
     EXPECT_TRUE(TakeErrors().empty());
 }
 
-TEST(SaveNoticesMessage, SaysWhatWasLostAndThatTheHotelIsSafeUnlessItWasLost) {
+TEST(SaveNoticesMessage, SaysWhatWasLostOrReadFromABackupAndWhetherTheHotelIsSafe) {
+    enum class Hotel { Safe, FromABackup, Lost };
     struct Case {
-        std::vector<std::string> keptAs;
+        SaveNotices::Damage damage;
         std::vector<std::string> says;
-        bool isHotelLost;
+        Hotel hotel;
     };
     const Case cases[] = {
-        {{"/d/User.json.unreadable-1"}, {"starts afresh"}, true},
-        {{"/d/Gacha.json.unreadable-1"}, {"gacha tickets and pity"}, false},
-        {{"/d/DateTime.json.unreadable-2"}, {"daily quests"}, false},
-        {{"/d/Preferences.json.unreadable-1"}, {"settings and switches"}, false},
-        {{"/d/Gacha.json.unreadable-1", "/d/DateTime.json.unreadable-1"}, {"gacha tickets", "daily quests"}, false},
-        {{"/d/DateTime.json.unreadable-1", "/d/User.json.unreadable-3"}, {"starts afresh"}, true},
+        {{.lost = {"/d/User.json.unreadable-1"}}, {"starts afresh"}, Hotel::Lost},
+        {{.lost = {"/d/Gacha.json.unreadable-1"}}, {"Starting afresh: your gacha tickets and pity."}, Hotel::Safe},
+        {{.lost = {"/d/DateTime.json.unreadable-2"}}, {"daily quests"}, Hotel::Safe},
+        {{.lost = {"/d/Preferences.json.unreadable-1"}}, {"settings and switches"}, Hotel::Safe},
+        {{.lost = {"/d/Gacha.json.unreadable-1", "/d/DateTime.json.unreadable-1"}},
+         {"gacha tickets", "daily quests"},
+         Hotel::Safe},
+        {{.lost = {"/d/DateTime.json.unreadable-1", "/d/User.json.unreadable-3"}}, {"starts afresh"}, Hotel::Lost},
+        {{.restored = {"User.json"}}, {"backup instead: your hotel.", "may be missing"}, Hotel::FromABackup},
+        {{.restored = {"Gacha.json"}}, {"backup instead: your gacha tickets", "may be missing"}, Hotel::Safe},
+        {{.lost = {"/d/Gacha.json.unreadable-1"}, .restored = {"User.json"}},
+         {"Starting afresh: your gacha", "backup instead: your hotel."},
+         Hotel::FromABackup},
     };
-    for (const Case& lost : cases) {
-        const std::string message = SaveNotices::LossMessage(lost.keptAs);
+    for (const Case& damaged : cases) {
+        const std::string message = SaveNotices::DamageMessage(damaged.damage);
         SCOPED_TRACE(message);
-        for (const std::string& words : lost.says) EXPECT_THAT(message, HasSubstr(words));
-        // Where they were kept: the folder, once, and each file.
-        EXPECT_THAT(message, HasSubstr("/d:"));
-        for (const std::string& path : lost.keptAs) EXPECT_THAT(message, HasSubstr(path.substr(3)));
-        EXPECT_EQ(message.find("hotel is safe") == std::string::npos, lost.isHotelLost);
-        EXPECT_EQ(message.find("game starts afresh") != std::string::npos, lost.isHotelLost);
+        for (const std::string& words : damaged.says) EXPECT_THAT(message, HasSubstr(words));
+        // Where the lost ones were kept: the folder, once, and each file.
+        EXPECT_EQ(message.find("/d:") != std::string::npos, !damaged.damage.lost.empty());
+        for (const std::string& path : damaged.damage.lost) EXPECT_THAT(message, HasSubstr(path.substr(3)));
+        EXPECT_EQ(message.find("hotel is safe") != std::string::npos, damaged.hotel == Hotel::Safe);
+        EXPECT_EQ(message.find("game starts afresh") != std::string::npos, damaged.hotel == Hotel::Lost);
     }
 }
 
