@@ -51,6 +51,7 @@ std::string ContentsOf(const std::string& name) {
 
 std::string ContentsOf(const std::vector<std::string>& names) {
     std::vector<std::string> contents;
+    contents.reserve(names.size());
     for (const std::string& name : names) contents.push_back(ContentsOf(name));
     return fmt::format("{}", fmt::join(contents, ", "));
 }

@@ -92,7 +92,7 @@ TEST_F(SaveNoticesTest, TheNoticeShowsWhileAWriteWaitsAndItIsTriedEveryFewSecond
 }
 
 TEST(SaveNoticesMessage, SaysWhatWasLostOrReadFromABackupAndWhetherTheHotelIsSafe) {
-    enum class Hotel { Safe, FromABackup, Lost };
+    enum class Hotel : std::uint8_t { Safe, FromABackup, Lost };
     struct Case {
         SaveNotices::Damage damage;
         std::vector<std::string> says;
