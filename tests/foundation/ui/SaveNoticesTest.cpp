@@ -7,6 +7,7 @@
 #include "foundation/save/RecordFile.h"
 #include "foundation/save/UserJson.h"
 #include "foundation/ui/BasePopup.h"
+#include "foundation/ui/PopupManager.h"
 #include "foundation/ui/SaveNotices.h"
 #include "playtest/Controls.h"
 #include "playtest/HotelSaves.h"
@@ -125,21 +126,27 @@ TEST(SaveNoticesMessage, SaysWhatWasLostOrReadFromABackupAndWhetherTheHotelIsSaf
     }
 }
 
-/// The hotel of a player who has a welcome and the daily offer waiting, and whose tickets could not be read.
-TEST(SaveNoticesInTheHotel, TheNoticeComesBeforeTheGreetingsAndTheyFollowInTurn) {
-    playtest::Bot bot;
+/// Leaves the save of a hotel whose tickets can't be read, nor their copy; with `greeted`, a welcome and the daily
+/// offer wait at the next start.
+void PrepareDamagedTickets(playtest::Bot& bot, bool greeted) {
     playtest::PrepareBuiltHotel(bot, 1);
-    bot.LaunchInto("Game");
-    // The piggy bank starts to fill.
-    bot.Wait(1.5f);
-    engine::Prefs::SaveInt("WelcomeBack", 1);
-    bot.Quit();
-    bot.SkipTime(86400);
+    if (greeted) {
+        bot.LaunchInto("Game");
+        // The piggy bank starts to fill.
+        bot.Wait(1.5f);
+        engine::Prefs::SaveInt("WelcomeBack", 1);
+        bot.Quit();
+        bot.SkipTime(86400);
+    }
     for (const char* name : {"Gacha.json", "Gacha.json.good"}) {
         engine::files::Replace(bot.DataDir() + "/" + name, "{\"UserData\": [");
     }
     bot.AllowError("Không thể đọc dữ liệu");
+}
 
+TEST(SaveNoticesInTheHotel, TheNoticeComesBeforeTheGreetingsAndTheyFollowInTurn) {
+    playtest::Bot bot;
+    PrepareDamagedTickets(bot, true);
     bot.LaunchInto("Game");
     const auto notices = SaveNotices::Instance();
     for (int step = 0; step < 60; ++step) {
@@ -156,6 +163,21 @@ TEST(SaveNoticesInTheHotel, TheNoticeComesBeforeTheGreetingsAndTheyFollowInTurn)
     playtest::TapButton(bot, "WelcomeBack/Claim");
     playtest::TapButton(bot, "Piggy/Close");
     playtest::WaitUntilShown(bot, "DailyOffer", 1);
+}
+
+TEST(SaveNoticesInTheHotel, APopupShownBeneathTheNoticeComesWhenItIsClosed) {
+    playtest::Bot bot;
+    PrepareDamagedTickets(bot, false);
+    bot.LaunchInto("Game");
+    bot.Step();
+    ASSERT_TRUE(SaveNotices::Instance()->lostPopup->IsShown());
+    ASSERT_TRUE(PopupManager::Show(&PopupManager::uiGemOfferManager));
+    bot.Wait(0.5f);
+    EXPECT_FALSE(playtest::IsShown("GemOffer"));
+
+    playtest::TapButton(bot, "SaveLost/Ok");
+    playtest::WaitUntilShown(bot, "GemOffer", 1);
+    playtest::TapButton(bot, "GemOffer/Close");
 }
 
 }  // namespace
