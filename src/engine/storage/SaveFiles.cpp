@@ -1,6 +1,7 @@
 #include "engine/storage/SaveFiles.h"
 
 #include <cerrno>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -16,6 +17,11 @@ constexpr std::string_view kTemporary = ".tmp";
 
 std::string GoodCopyOf(const std::string& path) { return path + ".good"; }
 
+/// A save file longer than this is damaged, and is set aside unread. The largest record the game makes, a player with
+/// every zone, room and skin, takes some 10 KB: a thousandfold margin for the lists to grow, while the memory that
+/// reading this much takes stays small.
+constexpr std::size_t kLargestSave = 16 << 20;
+
 /// Runs `action` and returns why it failed, or nothing.
 template <class Action>
 std::string FailureOf(Action action) {
@@ -26,12 +32,15 @@ std::string FailureOf(Action action) {
         return error.what();
     } catch (const std::system_error& error) {
         return error.what();
+    } catch (const std::bad_alloc&) {
+        return "out of memory";
     }
 }
 
 }  // namespace
 
-SaveFiles::SaveFiles(std::string folder, std::string_view secret) : folder(std::move(folder)), cipher(secret) {
+SaveFiles::SaveFiles(std::string folder, std::string_view secret)
+    : folder(std::move(folder)), heldFolder(this->folder), cipher(secret) {
     FinishCutShortCommit();
 }
 
@@ -74,18 +83,21 @@ ReadReport SaveFiles::Read(std::string_view name, std::string_view key, RecordSl
     if (!files::Exists(path)) return {};
     ReadReport report{.source = Source::Encrypted};
     std::string bytes;
-    report.decryptError = FailureOf([&] { read(cipher.Open(bytes = files::Read(path))); });
+    report.decryptError = FailureOf([&] { read(cipher.Open(bytes = files::Read(path, kLargestSave))); });
     if (!report.decryptError.empty()) {
         report.source = Source::Plain;
-        report.readError =
-            Cipher::LooksSealed(bytes) ? report.decryptError : FailureOf([&] { read(files::Read(path)); });
+        report.readError = Cipher::LooksSealed(bytes) ? report.decryptError
+                                                      : FailureOf([&] { read(files::Read(path, kLargestSave)); });
     }
     if (!report.readError.empty()) {
         Recover(name, key, record, report);
         return report;
     }
 
-    if (report.source == Source::Encrypted) sound.insert(path);
+    if (report.source == Source::Encrypted) {
+        sound.insert(path);
+        contents.insert_or_assign(std::string(name), bytes);
+    }
     if (report.source == Source::Plain) report.wasSavedAgain = PutBack(name, cipher.Seal(bytes));
     if (report.source == Source::Encrypted || report.wasSavedAgain) KeepGoodCopy(path);
     return report;
@@ -96,7 +108,7 @@ void SaveFiles::Recover(std::string_view name, std::string_view key, RecordSlot 
     const std::string copy = GoodCopyOf(path);
     std::string bytes;
     const bool isCopyGood = FailureOf([&] {
-                                bytes = files::Read(copy);
+                                bytes = files::Read(copy, kLargestSave);
                                 json::Read(cipher.Open(bytes), record, json::Strictness::Lenient, key);
                             }).empty();
     report.source = isCopyGood ? ReadReport::Source::LastGoodCopy : ReadReport::Source::Lost;
@@ -141,8 +153,21 @@ void SaveFiles::Commit() {
 
 void SaveFiles::WriteAgain() { TryCommit(hasNewWrites); }
 
+void SaveFiles::PutFolderBack() {
+    // Failing, it stays silent: the writes that found the folder gone have said so.
+    if (!FailureOf([&] { heldFolder.MakeAgain(); }).empty()) return;
+    log::Warning("The data folder {} was deleted, and now holds the game as it stands again", folder);
+    // Every file went with the folder, not only those that were written since. What waits is newer.
+    for (const auto& [name, bytes] : contents) {
+        if (staged.try_emplace(name, bytes).second) failed.insert(name);
+    }
+    sound.clear();
+    isJournalOnDisk = false;
+}
+
 bool SaveFiles::TryCommit(bool logsFailure) {
     hasNewWrites = false;
+    if (heldFolder.IsGone()) PutFolderBack();
     if (staged.empty()) return true;
     const std::string failure = FailureOf([&] {
         if (staged.size() == 1 && !isJournalOnDisk) {
@@ -183,6 +208,7 @@ void SaveFiles::CommitAll() {
 void SaveFiles::Replace(const std::string& path, std::string_view bytes) {
     KeepCurrentAsGoodCopy(path);
     files::Replace(path, bytes, {.probe = &writeProbe});
+    contents.insert_or_assign(path.substr(folder.size() + 1), std::string(bytes));
     written.insert(path);
     unsynced.insert(path);
     sound.insert(path);
@@ -192,9 +218,11 @@ void SaveFiles::KeepCurrentAsGoodCopy(const std::string& path) {
     // A damaged file must not take the place of the copy that can stand in for it.
     const std::string copy = GoodCopyOf(path);
     // After a commit that failed half way, the copy may be the very file already.
-    if (!IsSound(path) || files::AreSame(path, copy)) return;
+    if (!files::Exists(path) || !IsSound(path) || files::AreSame(path, copy)) return;
     const std::string temporary = copy + std::string(kTemporary);
     try {
+        // A stray temporary file, left or planted, must not stop the commit, nor be written through.
+        files::Remove(temporary);
         Probe(files::WriteStep::Link, temporary);
         files::Link(path, temporary);
         Probe(files::WriteStep::Rename, copy);
@@ -203,14 +231,14 @@ void SaveFiles::KeepCurrentAsGoodCopy(const std::string& path) {
         files::Remove(temporary);
         // A file system without links gets a copy instead.
         if (error.code() != std::errc::operation_not_permitted && error.code() != std::errc::not_supported) throw;
-        files::Replace(copy, files::Read(path), {.probe = &writeProbe});
+        files::Replace(copy, files::Read(path, kLargestSave), {.probe = &writeProbe});
     }
 }
 
 bool SaveFiles::IsSound(const std::string& path) {
     if (sound.contains(path)) return true;
     if (!files::Exists(path)) return false;
-    if (!FailureOf([&] { cipher.Open(files::Read(path)); }).empty()) return false;
+    if (!FailureOf([&] { cipher.Open(files::Read(path, kLargestSave)); }).empty()) return false;
     sound.insert(path);
     return true;
 }
@@ -238,11 +266,11 @@ void SaveFiles::KeepGoodCopies() {
 void SaveFiles::KeepGoodCopy(const std::string& path) {
     // A file that was damaged since it was written must not take the place of the copy that can stand in for it.
     std::string bytes;
-    if (!FailureOf([&] { cipher.Open(bytes = files::Read(path)); }).empty()) return;
+    if (!FailureOf([&] { cipher.Open(bytes = files::Read(path, kLargestSave)); }).empty()) return;
 
     const std::string copy = GoodCopyOf(path);
     std::string kept;
-    FailureOf([&] { kept = files::Read(copy); });
+    FailureOf([&] { kept = files::Read(copy, kLargestSave); });
     if (kept == bytes) return;
     const std::string failure = FailureOf([&] { files::Replace(copy, bytes, {.isDurable = true}); });
     if (!failure.empty()) log::Error("Error saving data: {}", failure);

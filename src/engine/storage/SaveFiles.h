@@ -71,7 +71,8 @@ public:
 
     /// Whether a commit failed and what it held still waits.
     bool HasUnsaved() const { return !failed.empty(); }
-    /// Tries the commit that failed once more. Only what now works is logged.
+    /// Tries the commit that failed once more. A data folder that was deleted is made again, and gets back every file
+    /// of this run. Only what now works is logged.
     void WriteAgain();
 
     /// Where each file went that could neither be read nor stood in for by its last good copy, since this was last
@@ -107,8 +108,11 @@ private:
     void FinishCutShortCommit();
     void Probe(files::WriteStep step, const std::string& path) const;
     void KeepGoodCopy(const std::string& path);
+    /// Puts back a data folder that was deleted while the game ran, with every file that it knows.
+    void PutFolderBack();
 
     std::string folder;
+    files::HeldFolder heldFolder;
     Cipher cipher;
     /// The sealed bytes of each file, by name, that wait for a commit.
     std::map<std::string, std::string, std::less<>> staged;
@@ -123,6 +127,8 @@ private:
     std::set<std::string> sound;
     std::set<std::string> written;
     std::set<std::string> unsynced;
+    /// The sealed bytes of each file, by name, as it was last read or written in this run.
+    std::map<std::string, std::string> contents;
     std::vector<std::string> lost;
     std::vector<std::string> restored;
 };
