@@ -90,8 +90,12 @@ void FirstGuests(Bot& bot) {
     bot.WaitUntil("three spots are marked", [] { return engine::FindAll<DestinationArrowCtrl>().size() == 3; });
     Picture(bot, "three spots to clean");
     ExpectAdvice(bot, "clean");
-    const Ref<CleanIndicator> spot = Room(0).FirstDirtySpot();
-    WalkLeg(bot, spot->Self(), {.isOver = [&] { return !spot || !spot->IsDirty(); }});
+    // From spot to spot, each a leg of its own.
+    while (const Ref<CleanIndicator> spot = Room(0).FirstDirtySpot()) {
+        const auto isClean = [&] { return !spot || !spot->IsDirty(); };
+        WalkLeg(bot, spot->Self(), {.isOver = isClean});
+        bot.WaitUntil("the spot is clean", isClean, 10);
+    }
     Clean(bot, Room(0));
 }
 
