@@ -1,6 +1,7 @@
 #include "content/scenes/shared/SideColumn.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Layout.h"
+#include "foundation/guidance/DestinationArrowCtrl.h"
 #include "foundation/player/Avatar.h"
 #include "foundation/player/CameraFollow.h"
 #include "foundation/ui/BaseButton.h"
@@ -93,15 +95,28 @@ std::optional<Box> SeenAt(const engine::Canvas& canvas, const engine::Camera& ca
 }
 
 /// The buttons stay solid. While the player stands still with the camera on the avatar, the camera leans a little
-/// sideways so that the nearest sign or place to reach that a side button covers comes out from under it; it leans
-/// back as soon as the player moves.
+/// sideways so that the signs, places to reach and markers in view come out from under the side buttons and whole into
+/// the window: of all the leans within reach it takes the one that leaves least of them hidden, the markers counting
+/// most, and of those the smallest. It leans back as soon as the player moves.
 class ClearView : public engine::Component {
-    /// In canvas units: well inside a fifth of the view, so that the avatar stays near its middle.
-    static constexpr float kMostLean = 150;
+    /// In canvas units: enough to bring a sign out from under a column of buttons, while the avatar stays well inside
+    /// the middle half of a phone's view.
+    static constexpr float kMostLean = 260;
     static constexpr float kClearance = kSideMargin;
     /// A button that covers no more than a sliver of a sign leaves it be: it hides no word.
     static constexpr float kHidingShare = 0.1f;
+    /// A tutorial's marker shows where to go: it matters more than any sign.
+    static constexpr float kMarkerWeight = 4;
+    /// What leaning all the way costs, against a sign wholly hidden: the view leans only for what it uncovers.
+    static constexpr float kFullLeanCost = 0.2f;
     static constexpr float kLeanPerSecond = 600;
+    static constexpr int kStepsPerLook = 6;
+
+    struct Sign {
+        Box box;
+        float weight = 1;
+        bool wasInView = false;
+    };
 
     void OnLateUpdate() override {
         const auto avatar = foundation::Avatar::Current();
@@ -109,14 +124,19 @@ class ClearView : public engine::Component {
         const engine::Camera* camera = engine::Camera::Main();
         if (!avatar || !follow || !camera) return;
         const bool isAtRest = !avatar->isMove && follow->camTarget.Get() == &avatar->Self();
-        const float wanted = isAtRest ? Wanted(*camera, follow->lean, avatar->Position()) : 0;
+        // What stands still needs no new look every step.
+        if (!isAtRest) {
+            wanted = 0;
+        } else if (!wasAtRest || engine::Time::Frame() % kStepsPerLook == 0) {
+            wanted = Wanted(*camera, follow->lean);
+        }
+        wasAtRest = isAtRest;
         const float most = kLeanPerSecond * engine::Time::kStep;
         shift += std::clamp(wanted - shift, -most, most);
         follow->lean = LeanFor(*camera, avatar->Position(), shift);
     }
 
-    /// How far to the right the signs should move on the screen.
-    float Wanted(const engine::Camera& camera, Vec3 lean, Vec3 standing) const {
+    std::vector<Box> Buttons() const {
         std::vector<Box> buttons;
         for (const Object* column : Self().Children()) {
             if (!column->ActiveInHierarchy()) continue;
@@ -124,31 +144,69 @@ class ClearView : public engine::Component {
                 if (button->ActiveSelf()) buttons.push_back(BoxOf(button->Require<Rect>()));
             }
         }
-        const auto middle = OnScreen(camera, standing + lean);
-        if (buttons.empty() || !middle) return 0;
+        return buttons;
+    }
 
+    /// What the camera would show without its lean, of all that may come into the window with one.
+    static std::vector<Sign> SignsNear(const engine::Camera& camera, Vec3 lean, const Box& window) {
         const engine::Mat4 eyeToWorld = glm::inverse(camera.WorldToEye());
-        std::optional<std::pair<float, float>> nearest;  // distance, shift
+        const Box reach{window.min - Vec2(kMostLean, 0), window.max + Vec2(kMostLean, 0)};
+        std::vector<Sign> signs;
         for (const engine::Canvas* canvas : engine::Interface::Canvases()) {
-            if (!canvas->keepInSight) continue;
-            const auto sign = SeenAt(*canvas, camera, eyeToWorld, lean);
-            if (!sign) continue;
-            float left = 0;
-            float right = 0;
-            for (const Box& button : buttons) {
-                if (sign->CoveredBy(button) < kHidingShare) continue;
-                if (button.Centre().x < 0) {
-                    right = std::max(right, button.max.x + kClearance - sign->min.x);
-                } else {
-                    left = std::min(left, button.min.x - kClearance - sign->max.x);
-                }
-            }
-            const float needed = right > 0 && left < 0 ? 0 : right + left;
-            const float distance = glm::length(sign->Centre() - *middle);
-            if (needed != 0 && std::abs(needed) <= kMostLean && (!nearest || distance < nearest->first))
-                nearest = {distance, needed};
+            const bool isMarker = canvas->Self().GetInParents<foundation::DestinationArrowCtrl>() != nullptr;
+            if ((!canvas->keepInSight && !isMarker) || !canvas->Self().ActiveInHierarchy()) continue;
+            const auto seen = SeenAt(*canvas, camera, eyeToWorld, lean);
+            if (!seen || seen->CoveredBy(reach) == 0) continue;
+            signs.push_back({*seen, isMarker ? kMarkerWeight : 1, seen->CoveredBy(window) > 0});
         }
-        return nearest ? nearest->second : 0;
+        return signs;
+    }
+
+    /// The share of a sign that the buttons or the window's edges hide once it has moved `rightward`. One that stays
+    /// wholly out of sight hides nothing, and neither does a sliver.
+    static float Hidden(const Sign& sign, float rightward, const std::vector<Box>& buttons, const Box& window) {
+        const Box moved{sign.box.min + Vec2(rightward, 0), sign.box.max + Vec2(rightward, 0)};
+        const float area = moved.Area();
+        const Box inside{glm::max(moved.min, window.min), glm::min(moved.max, window.max)};
+        if (area <= 0) return 0;
+        if (inside.Area() <= 0) return sign.wasInView ? 1 : 0;
+        float covered = 0;
+        for (const Box& button : buttons) covered += inside.CoveredBy(button) * inside.Area();
+        const float hidden = 1 - std::max(inside.Area() - covered, 0.0f) / area;
+        return hidden < kHidingShare ? 0 : hidden;
+    }
+
+    /// How far to the right the signs should move on the screen.
+    float Wanted(const engine::Camera& camera, Vec3 lean) const {
+        const std::vector<Box> buttons = Buttons();
+        const Vec2 half = engine::Canvas::WindowSize() / 2.0f;
+        const Box window{-half, half};
+        const std::vector<Sign> signs = SignsNear(camera, lean, window);
+        if (signs.empty()) return 0;
+
+        // The leans that bring a hidden sign just clear of a button or of an edge of the window.
+        std::vector<float> leans{0};
+        const auto clearOf = [&](const Box& sign, float low, float high) {
+            leans.push_back(high + kClearance - sign.min.x);
+            leans.push_back(low - kClearance - sign.max.x);
+        };
+        for (const Sign& sign : signs) {
+            if (Hidden(sign, 0, buttons, window) == 0) continue;
+            for (const Box& button : buttons) clearOf(sign.box, button.min.x, button.max.x);
+            clearOf(sign.box, window.max.x, window.min.x);
+        }
+        float best = 0;
+        float lowest = std::numeric_limits<float>::infinity();
+        for (const float rightward : leans) {
+            if (std::abs(rightward) > kMostLean) continue;
+            float cost = kFullLeanCost * std::abs(rightward) / kMostLean;
+            for (const Sign& sign : signs) cost += sign.weight * Hidden(sign, rightward, buttons, window);
+            if (cost < lowest) {
+                lowest = cost;
+                best = rightward;
+            }
+        }
+        return best;
     }
 
     /// The camera's move that carries what stands at `standing` that far to the right on the screen.
@@ -165,6 +223,8 @@ class ClearView : public engine::Component {
     }
 
     float shift = 0;
+    float wanted = 0;
+    bool wasAtRest = false;
 };
 
 /// The columns hold to the window's edges rather than the canvas's, so that in a wide window they stand aside and leave
