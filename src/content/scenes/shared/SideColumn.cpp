@@ -162,18 +162,19 @@ class ClearView : public engine::Component {
         return signs;
     }
 
-    /// The share of a sign that the buttons or the window's edges hide once it has moved `rightward`. One that stays
-    /// wholly out of sight hides nothing, and neither does a sliver.
+    /// The share of a sign that the buttons or the window's edges hide once it has moved `rightward`, as far as it
+    /// matters: a sliver hides no word, and a sign that was out of sight may stay wholly out of sight, under a button
+    /// or past an edge.
     static float Hidden(const Sign& sign, float rightward, const std::vector<Box>& buttons, const Box& window) {
         const Box moved{sign.box.min + Vec2(rightward, 0), sign.box.max + Vec2(rightward, 0)};
         const float area = moved.Area();
-        const Box inside{glm::max(moved.min, window.min), glm::min(moved.max, window.max)};
         if (area <= 0) return 0;
-        if (inside.Area() <= 0) return sign.wasInView ? 1 : 0;
+        const Box inside{glm::max(moved.min, window.min), glm::min(moved.max, window.max)};
         float covered = 0;
         for (const Box& button : buttons) covered += inside.CoveredBy(button) * inside.Area();
         const float hidden = 1 - std::max(inside.Area() - covered, 0.0f) / area;
-        return hidden < kHidingShare ? 0 : hidden;
+        if (hidden < kHidingShare || (!sign.wasInView && hidden > 1 - kHidingShare)) return 0;
+        return hidden;
     }
 
     /// How far to the right the signs should move on the screen.
@@ -186,9 +187,10 @@ class ClearView : public engine::Component {
 
         // The leans that bring a hidden sign just clear of a button or of an edge of the window.
         std::vector<float> leans{0};
+        // One beyond reach is worth going as far as it allows: it may uncover all but a sliver.
         const auto clearOf = [&](const Box& sign, float low, float high) {
-            leans.push_back(high + kClearance - sign.min.x);
-            leans.push_back(low - kClearance - sign.max.x);
+            for (const float rightward : {high + kClearance - sign.min.x, low - kClearance - sign.max.x})
+                leans.push_back(std::clamp(rightward, -kMostLean, kMostLean));
         };
         for (const Sign& sign : signs) {
             if (Hidden(sign, 0, buttons, window) == 0) continue;
@@ -198,7 +200,6 @@ class ClearView : public engine::Component {
         float best = 0;
         float lowest = std::numeric_limits<float>::infinity();
         for (const float rightward : leans) {
-            if (std::abs(rightward) > kMostLean) continue;
             float cost = kFullLeanCost * std::abs(rightward) / kMostLean;
             for (const Sign& sign : signs) cost += sign.weight * Hidden(sign, rightward, buttons, window);
             if (cost < lowest) {
