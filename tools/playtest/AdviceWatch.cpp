@@ -223,6 +223,25 @@ void AdviceWatch::WatchCamera(bool isHeld) {
                         follow->camTarget->Path(), bot.Seconds());
 }
 
+namespace {
+
+/// A board on a wall, as the camera shows it.
+std::optional<Box2> BoardOnScreen(const engine::Canvas& canvas) {
+    const engine::Camera& lens = *engine::Camera::Main();
+    const auto [right, up] = canvas.Axes(glm::inverse(lens.WorldToEye()));
+    const Vec2 half = canvas.Self().Require<engine::Rect>().Size() / 2.0f;
+    std::optional<Box2> seen;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        const Vec3 pixel = lens.WorldToScreen(canvas.Position() + right * corner.x * half.x + up * corner.y * half.y);
+        if (pixel.z <= 0) return std::nullopt;
+        const Vec2 at(engine::Canvas::FromScreen(Vec2(pixel)));
+        seen = seen ? Box2{glm::min(seen->low, at), glm::max(seen->high, at)} : Box2{at, at};
+    }
+    return seen;
+}
+
+}  // namespace
+
 void AdviceWatch::WatchSides(bool isHeld) {
     const auto follow = foundation::CameraFollow::Existing();
     const auto avatar = foundation::Avatar::Current();
@@ -240,6 +259,19 @@ void AdviceWatch::WatchSides(bool isHeld) {
                                 marker->Self().Path(), bot.Seconds());
             return;
         }
+    }
+    // A board that peeks out beside a button reads as part of its caption.
+    for (const engine::Canvas* canvas : engine::Interface::Canvases()) {
+        if (canvas->space != engine::Canvas::Space::Wall || !canvas->Self().ActiveInHierarchy()) continue;
+        if (canvas->Self().Require<engine::Rect>().alpha < 0.5f) continue;
+        const auto seen = BoardOnScreen(*canvas);
+        if (!seen) continue;
+        float covered = 0;
+        for (const Box2& button : buttons) covered += seen->CoveredBy(button);
+        if (covered <= kSliver || covered >= 1 - kSliver) continue;
+        fault = fmt::format("a side button covers part of the board at {} at {:.2f} s, with the player standing still",
+                            canvas->Self().Path(), bot.Seconds());
+        return;
     }
 }
 

@@ -97,7 +97,8 @@ std::optional<Box> SeenAt(const engine::Canvas& canvas, const engine::Camera& ca
 /// The buttons stay solid. While the player stands still with the camera on the avatar, the camera leans a little
 /// sideways so that the signs, places to reach and markers in view come out from under the side buttons and whole into
 /// the window: of all the leans within reach it takes the one that leaves least of them hidden, the markers counting
-/// most, and of those the smallest. It leans back as soon as the player moves.
+/// most, and of those the smallest. A board that no lean brings out fades while the player stands, so that no stray
+/// letters beside a button read as part of its caption. It all comes back as soon as the player moves.
 class ClearView : public engine::Component {
     /// In canvas units: enough to bring a sign out from under a column of buttons, while the avatar stays well inside
     /// the middle half of a phone's view.
@@ -111,6 +112,7 @@ class ClearView : public engine::Component {
     static constexpr float kFullLeanCost = 0.2f;
     static constexpr float kLeanPerSecond = 600;
     static constexpr int kStepsPerLook = 6;
+    static constexpr float kFadePerSecond = 4;
 
     struct Sign {
         Box box;
@@ -134,6 +136,47 @@ class ClearView : public engine::Component {
         const float most = kLeanPerSecond * engine::Time::kStep;
         shift += std::clamp(wanted - shift, -most, most);
         follow->lean = LeanFor(*camera, avatar->Position(), shift);
+        FadeBoards(*camera, isAtRest && shift == wanted);
+    }
+
+    /// Boards on the walls that a button covers in part, as the camera shows them now.
+    std::vector<engine::Ref<Rect>> HalfCoveredBoards(const engine::Camera& camera) const {
+        const std::vector<Box> buttons = Buttons();
+        const engine::Mat4 eyeToWorld = glm::inverse(camera.WorldToEye());
+        std::vector<engine::Ref<Rect>> boards;
+        for (const engine::Canvas* canvas : engine::Interface::Canvases()) {
+            if (canvas->space != engine::Canvas::Space::Wall || !canvas->keepInSight) continue;
+            if (!canvas->Self().ActiveInHierarchy()) continue;
+            const auto seen = SeenAt(*canvas, camera, eyeToWorld, {});
+            if (!seen) continue;
+            float covered = 0;
+            for (const Box& button : buttons) covered += seen->CoveredBy(button);
+            if (covered > kHidingShare && covered < 1 - kHidingShare)
+                boards.emplace_back(canvas->Self().Require<Rect>());
+        }
+        return boards;
+    }
+
+    void OnDisable() override {
+        for (const engine::Ref<Rect>& board : faded) {
+            if (board) board->alpha = 1;
+        }
+        faded.clear();
+    }
+
+    void FadeBoards(const engine::Camera& camera, bool isSettled) {
+        const std::vector<engine::Ref<Rect>> covered =
+            isSettled ? HalfCoveredBoards(camera) : std::vector<engine::Ref<Rect>>{};
+        for (const engine::Ref<Rect>& board : covered) {
+            if (std::ranges::find(faded, board) == faded.end()) faded.push_back(board);
+        }
+        const float step = kFadePerSecond * engine::Time::kStep;
+        std::erase_if(faded, [&](const engine::Ref<Rect>& board) {
+            if (!board) return true;
+            const bool isCovered = std::ranges::find(covered, board) != covered.end();
+            board->alpha = std::clamp(board->alpha + (isCovered ? -step : step), 0.0f, 1.0f);
+            return !isCovered && board->alpha == 1;
+        });
     }
 
     std::vector<Box> Buttons() const {
@@ -226,6 +269,7 @@ class ClearView : public engine::Component {
     float shift = 0;
     float wanted = 0;
     bool wasAtRest = false;
+    std::vector<engine::Ref<Rect>> faded;
 };
 
 /// The columns hold to the window's edges rather than the canvas's, so that in a wide window they stand aside and leave
