@@ -172,8 +172,9 @@ void AdviceWatch::Expect(std::size_t words) {
 void AdviceWatch::Look() {
     if (!engine::Camera::Main()) return;
     const auto avatar = foundation::Avatar::Current();
+    // What the player sees: the stick under their finger, and the avatar running.
     const bool isHeld = avatar && !avatar->IsStopped() && avatar->joystick->center->ActiveSelf();
-    WatchCamera(isHeld);
+    WatchCamera(avatar && !avatar->IsStopped() && avatar->isMove);
     WatchSides(isHeld);
     std::vector<Ref<Object>> targets = named ? named() : std::vector<Ref<Object>>{};
     for (const auto& marker : engine::FindAll<foundation::DestinationArrowCtrl>()) {
@@ -214,13 +215,13 @@ void AdviceWatch::Look() {
     showing = std::move(still);
 }
 
-void AdviceWatch::WatchCamera(bool isHeld) {
+void AdviceWatch::WatchCamera(bool isSteered) {
     const auto follow = foundation::CameraFollow::Existing();
     const auto avatar = foundation::Avatar::Current();
-    if (!fault.empty() || !isHeld || !follow || !follow->camTarget || follow->camTarget.Get() == &avatar->Self())
+    if (!fault.empty() || !isSteered || !follow || !follow->camTarget || follow->camTarget.Get() == &avatar->Self())
         return;
-    fault = fmt::format("the camera looks at {} at {:.2f} s while the player holds the stick",
-                        follow->camTarget->Path(), bot.Seconds());
+    fault = fmt::format("the camera looks at {} at {:.2f} s while the player steers", follow->camTarget->Path(),
+                        bot.Seconds());
 }
 
 namespace {

@@ -13,7 +13,7 @@ namespace playtest {
 /// points at (each marker that shows, and whatever the scenario names), and what it points at must be shown whole,
 /// clear of the counters along the top and of the side buttons, within a moment of the words appearing, whether the
 /// player or the camera goes to it. The moment runs while the player's hands are off the stick, since the camera
-/// never takes the view from a player who holds it: that too is watched, and that a player who stands still sees the
+/// never takes the view from a player who steers: that too is watched, and that a player who stands still sees the
 /// markers clear of the side buttons.
 class AdviceWatch {
 public:
@@ -39,7 +39,7 @@ private:
     };
 
     void Look();
-    void WatchCamera(bool isHeld);
+    void WatchCamera(bool isSteered);
     /// A player who stands still sees the markers clear of the side buttons.
     void WatchSides(bool isHeld);
     void Judge(const engine::Object& box, const std::string& words,

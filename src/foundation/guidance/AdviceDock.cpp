@@ -159,7 +159,7 @@ void AdviceDock::ShowSubjects(const std::vector<Subject>& all) {
     const auto camera = CameraFollow::Instance();
     const auto avatar = Avatar::Current();
     if (unseen.empty() || !camera || !avatar || camera->camTarget.Get() != &avatar->Self()) return;
-    // It waits while the player holds the stick.
+    // It waits while the player steers.
     if (!camera->Glance(unseen.front())) return;
     glanced.push_back(unseen.front().Get());
     unseen.erase(unseen.begin());

@@ -36,7 +36,7 @@ SeenBounds WindowBounds();
 /// Keeps a tutorial's words clear of what they speak of, in every mode. Each box has its usual place, and another
 /// (across the screen) for while the usual one would hide one of its subjects: the markers that show, and whatever the
 /// tutorial names. When words appear about something that the camera doesn't show whole and clear of the display's
-/// counters and buttons, and the player's hands are off the stick, the camera glances at it once, so that a player
+/// counters and buttons, and the player doesn't steer, the camera glances at it once, so that a player
 /// never reads of a desk or a pad that isn't in view. One that the player has seen meanwhile needs no glance.
 class AdviceDock : public engine::Component {
 public:

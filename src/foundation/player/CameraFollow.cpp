@@ -28,13 +28,13 @@ namespace {
 
 bool IsSteered() {
     const auto avatar = Avatar::Current();
-    return avatar && avatar->joystick && avatar->joystick->IsHeld();
+    return avatar && avatar->joystick && avatar->joystick->IsSteering();
 }
 
 }  // namespace
 
 bool CameraFollow::Glance(engine::Ref<engine::Object> place, float seconds) {
-    // A view that swings away under a player's finger takes the avatar out of their hands.
+    // A view that swings away while the player steers takes the avatar out of their hands.
     if (IsSteered()) return false;
     SetCamTarget(place);
     if (const auto avatar = Avatar::Current()) glance = Start(HandBack(avatar->Self(), seconds));

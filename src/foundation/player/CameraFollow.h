@@ -32,8 +32,8 @@ public:
     /// Stays with the present target for 1.5 s more, and then turns to this one at the usual height.
     void SetCamDelay(engine::Ref<engine::Object> target) { Start(HandBack(target, kGlanceSeconds)); }
     /// Shows a place for a while and then returns to the avatar, unless it has been given another target by then. The
-    /// player's hands come first: no glance starts while the player holds the stick, and one under way gives way as
-    /// soon as the player takes it. Returns whether it started.
+    /// player's hands come first: no glance starts while the player steers, and one under way gives way as soon as the
+    /// player does. Returns whether it started.
     bool Glance(engine::Ref<engine::Object> place, float seconds = kGlanceSeconds);
     /// Whether a glance is under way.
     bool IsGlancing() const { return glance.IsRunning(); }

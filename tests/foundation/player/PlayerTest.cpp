@@ -95,12 +95,13 @@ TEST_F(PlayerTest, TheCameraVisitsASpotAndComesBackAtItsUsualHeight) {
     EXPECT_THAT(camera.Position(), IsNear(home, 0.01f));
 }
 
-TEST_F(PlayerTest, AGlanceNeverTakesTheViewFromAPlayerWhoHoldsTheStick) {
+TEST_F(PlayerTest, AGlanceNeverTakesTheViewFromAPlayerWhoSteers) {
     CameraFollow& camera = *CameraFollow::Instance();
     const engine::Ref<engine::Object> spot = engine::Object::Create("Spot", {10, 0, -5});
     const auto isWithAvatar = [&] { return camera.camTarget.Get() == &avatar->Self(); };
     Pointer(Press, kFinger);
-    EXPECT_FALSE(camera.Glance(spot)) << "a finger that rests on the world";
+    Pointer(Move, kFinger + Vec2(0, 30));
+    EXPECT_FALSE(camera.Glance(spot)) << "while the avatar runs";
     EXPECT_TRUE(isWithAvatar());
     Pointer(Release, kFinger);
 
@@ -116,9 +117,10 @@ TEST_F(PlayerTest, AGlanceNeverTakesTheViewFromAPlayerWhoHoldsTheStick) {
     EXPECT_TRUE(camera.IsGlancing() && camera.camTarget.Get() == spot.Get());
     camera.height = 6;
     Pointer(Press, kFinger);
-    EXPECT_TRUE(isWithAvatar() && !camera.IsGlancing()) << "given way at the press";
-    EXPECT_EQ(camera.height, CameraFollow::kUsualHeight);
+    EXPECT_TRUE(camera.IsGlancing()) << "a finger that rests";
     Pointer(Move, kFinger + Vec2(0, 30));
+    EXPECT_TRUE(isWithAvatar() && !camera.IsGlancing()) << "given way at the first step";
+    EXPECT_EQ(camera.height, CameraFollow::kUsualHeight);
     Run(2);
     EXPECT_EQ(stops, 2);
     EXPECT_TRUE(isWithAvatar()) << "the second stop, while the player runs";

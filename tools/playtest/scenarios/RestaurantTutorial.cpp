@@ -40,7 +40,7 @@ void PlayTheTutorial(Bot& bot) {
     bot.ExpectEqual(ReadText(bot, "UITop/Cash"), "200", "a new player's cash");
     int steps = 0;
     Restaurateur(bot).FollowTutorial([&](Object& target) {
-        // A glance never takes the view from a player who holds the stick: a step that comes while the player runs
+        // A glance never takes the view from a player who steers: a step that comes while the player runs
         // has its look once the stick is let go, unless the player sees it already.
         bot.WaitUntil(
             "the camera shows the step's target",
