@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -33,6 +34,9 @@ constexpr double kTimeToShow = 1.5;
 constexpr double kTimeToSettle = 1.2;
 /// A button over no more than this share of a marker hides nothing of it.
 constexpr float kSliver = 0.1f;
+/// A board that shows no more than this share beside a button, or hides no more than this share under it, reads as
+/// nothing or whole. Wider than a sliver: the view's own reckoning of a board may differ by a few units.
+constexpr float kPeek = 0.2f;
 /// Judged this often, in steps: often enough to see a box that covers its target while the camera swings by.
 constexpr int kEvery = 3;
 
@@ -248,7 +252,10 @@ void AdviceWatch::WatchSides(bool isHeld) {
     const auto avatar = foundation::Avatar::Current();
     const bool isAtRest = avatar && follow && !isHeld && !avatar->isMove && !follow->IsGlancing() &&
                           follow->camTarget.Get() == &avatar->Self();
-    if (!isAtRest) restSince = bot.Seconds();
+    if (!isAtRest) {
+        restSince = bot.Seconds();
+        peeking.clear();
+    }
     if (!fault.empty() || bot.Seconds() - restSince < kTimeToSettle) return;
     const std::vector<Box2> buttons = Covers("Sides", 2);
     for (const auto& marker : engine::FindAll<foundation::DestinationArrowCtrl>()) {
@@ -261,7 +268,8 @@ void AdviceWatch::WatchSides(bool isHeld) {
             return;
         }
     }
-    // A board that peeks out beside a button reads as part of its caption.
+    // A board that peeks out beside a button reads as part of its caption. The view may still be on its way.
+    std::map<const Object*, double> stillPeeking;
     for (const engine::Canvas* canvas : engine::Interface::Canvases()) {
         if (canvas->space != engine::Canvas::Space::Wall || !canvas->Self().ActiveInHierarchy()) continue;
         if (canvas->Self().Require<engine::Rect>().alpha < 0.5f) continue;
@@ -269,11 +277,16 @@ void AdviceWatch::WatchSides(bool isHeld) {
         if (!seen) continue;
         float covered = 0;
         for (const Box2& button : buttons) covered += seen->CoveredBy(button);
-        if (covered <= kSliver || covered >= 1 - kSliver) continue;
-        fault = fmt::format("a side button covers part of the board at {} at {:.2f} s, with the player standing still",
-                            canvas->Self().Path(), bot.Seconds());
+        if (covered <= kPeek || covered >= 1 - kPeek) continue;
+        const auto before = peeking.find(&canvas->Self());
+        const double since = before == peeking.end() ? bot.Seconds() : before->second;
+        stillPeeking.emplace(&canvas->Self(), since);
+        if (bot.Seconds() - since < kTimeToSettle) continue;
+        fault = fmt::format("side buttons cover {:.0f}% of the board at {} at {:.2f} s, with the player standing still",
+                            100 * covered, canvas->Self().Path(), bot.Seconds());
         return;
     }
+    peeking = std::move(stillPeeking);
 }
 
 void AdviceWatch::Judge(const Object& box, const std::string& words, const std::vector<Ref<Object>>& targets) {

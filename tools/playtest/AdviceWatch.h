@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ private:
     std::string fault;
     int steps = 0;
     double restSince = 0;
+    /// Boards that peek out beside a side button, and since when.
+    std::map<const engine::Object*, double> peeking;
 };
 
 }  // namespace playtest

@@ -104,7 +104,9 @@ class ClearView : public engine::Component {
         if (!isAtRest) {
             wanted = 0;
         } else if (!wasAtRest || engine::Time::Frame() % kStepsPerLook == 0) {
-            wanted = Wanted(*camera, follow->lean);
+            // Judged from where the camera would rest without its lean, which it may not have reached yet.
+            const Vec3 unleaned = avatar->Position() + Vec3(follow->offset, follow->height, -follow->distance);
+            wanted = Wanted(*camera, follow->Position() - unleaned);
         }
         wasAtRest = isAtRest;
         const float most = kLeanPerSecond * engine::Time::kStep;
@@ -165,7 +167,7 @@ class ClearView : public engine::Component {
     }
 
     /// What the camera would show without its lean, of all that may come into the window with one.
-    static std::vector<Sign> SignsNear(const engine::Camera& camera, Vec3 lean, const Box& window) {
+    static std::vector<Sign> SignsNear(const engine::Camera& camera, Vec3 away, const Box& window) {
         const engine::Mat4 eyeToWorld = glm::inverse(camera.WorldToEye());
         const float most = MostLean();
         const Box reach{window.min - Vec2(most, 0), window.max + Vec2(most, 0)};
@@ -173,7 +175,7 @@ class ClearView : public engine::Component {
         for (const engine::Canvas* canvas : engine::Interface::Canvases()) {
             const bool isMarker = canvas->Self().GetInParents<foundation::DestinationArrowCtrl>() != nullptr;
             if ((!canvas->keepInSight && !isMarker) || !canvas->Self().ActiveInHierarchy()) continue;
-            const auto seen = SeenAt(*canvas, camera, eyeToWorld, lean);
+            const auto seen = SeenAt(*canvas, camera, eyeToWorld, away);
             if (!seen || seen->CoveredBy(reach) == 0) continue;
             signs.push_back({*seen, isMarker ? kMarkerWeight : 1, seen->CoveredBy(window) > 0});
         }
@@ -196,11 +198,12 @@ class ClearView : public engine::Component {
     }
 
     /// How far to the right the signs should move on the screen.
-    float Wanted(const engine::Camera& camera, Vec3 lean) const {
+    /// `away` is how far the camera stands from where it would rest without its lean.
+    float Wanted(const engine::Camera& camera, Vec3 away) const {
         const std::vector<Box> buttons = Buttons();
         const Vec2 half = engine::Canvas::WindowSize() / 2.0f;
         const Box window{-half, half};
-        const std::vector<Sign> signs = SignsNear(camera, lean, window);
+        const std::vector<Sign> signs = SignsNear(camera, away, window);
         if (signs.empty()) return 0;
 
         // The leans that bring a hidden sign just clear of a button or of an edge of the window.
