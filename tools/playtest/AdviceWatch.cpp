@@ -268,22 +268,27 @@ void AdviceWatch::WatchSides(bool isHeld) {
             return;
         }
     }
-    // A board that peeks out beside a button reads as part of its caption. The view may still be on its way.
+    // A board that peeks out beside a button reads as part of its caption, and half a name at the window's edge as
+    // another word. The view may still be on its way.
     std::map<const Object*, double> stillPeeking;
     for (const engine::Canvas* canvas : engine::Interface::Canvases()) {
         if (canvas->space != engine::Canvas::Space::Wall || !canvas->Self().ActiveInHierarchy()) continue;
         if (canvas->Self().Require<engine::Rect>().alpha < 0.5f) continue;
         const auto seen = BoardOnScreen(*canvas);
         if (!seen) continue;
-        float covered = 0;
+        // Past an edge of the window, or under a button.
+        const Box2 window = Window();
+        float covered = 1 - seen->CoveredBy(window);
         for (const Box2& button : buttons) covered += seen->CoveredBy(button);
         if (covered <= kPeek || covered >= 1 - kPeek) continue;
         const auto before = peeking.find(&canvas->Self());
         const double since = before == peeking.end() ? bot.Seconds() : before->second;
         stillPeeking.emplace(&canvas->Self(), since);
         if (bot.Seconds() - since < kTimeToSettle) continue;
-        fault = fmt::format("side buttons cover {:.0f}% of the board at {} at {:.2f} s, with the player standing still",
-                            100 * covered, canvas->Self().Path(), bot.Seconds());
+        fault = fmt::format(
+            "side buttons or the window's edges hide {:.0f}% of the board at {} at {:.2f} s, with the "
+            "player standing still",
+            100 * covered, canvas->Self().Path(), bot.Seconds());
         return;
     }
     peeking = std::move(stillPeeking);

@@ -41,7 +41,7 @@ private:
 
     void Look();
     void WatchCamera(bool isSteered);
-    /// A player who stands still sees the markers clear of the side buttons.
+    /// A player who stands still sees the markers clear of the side buttons, and each board whole or not at all.
     void WatchSides(bool isHeld);
     void Judge(const engine::Object& box, const std::string& words,
                const std::vector<engine::Ref<engine::Object>>& targets);

@@ -70,8 +70,9 @@ std::optional<Box> SeenAt(const engine::Canvas& canvas, const engine::Camera& ca
 /// The buttons stay solid. While the player stands still with the camera on the avatar, the camera leans a little
 /// sideways so that the signs, places to reach and markers in view come out from under the side buttons and whole into
 /// the window: of all the leans within reach it takes the one that leaves least of them hidden, the markers counting
-/// most, and of those the smallest. A board that no lean brings out fades while the player stands, so that no stray
-/// letters beside a button read as part of its caption. It all comes back as soon as the player moves.
+/// most, and of those the smallest. A board that no lean brings out whole fades while the player stands, so that no
+/// stray letters beside a button read as part of its caption, nor half a name at the window's edge as a word. It all
+/// comes back as soon as the player moves.
 class ClearView : public engine::Component {
     /// As a share of the window's width: the avatar stays well inside the middle of the view.
     static constexpr float kMostLeanShare = 0.15f;
@@ -115,9 +116,10 @@ class ClearView : public engine::Component {
         FadeBoards(*camera, isAtRest && shift == wanted);
     }
 
-    /// Boards on the walls that a button covers in part, as the camera shows them now.
+    /// Boards on the walls that a button or an edge of the window hides in part, as the camera shows them now.
     std::vector<engine::Ref<Rect>> HalfCoveredBoards(const engine::Camera& camera) const {
         const std::vector<Box> buttons = Buttons();
+        const Vec2 half = engine::Canvas::WindowSize() / 2.0f;
         const engine::Mat4 eyeToWorld = glm::inverse(camera.WorldToEye());
         std::vector<engine::Ref<Rect>> boards;
         for (const engine::Canvas* canvas : engine::Interface::Canvases()) {
@@ -125,8 +127,7 @@ class ClearView : public engine::Component {
             if (!canvas->Self().ActiveInHierarchy()) continue;
             const auto seen = SeenAt(*canvas, camera, eyeToWorld, {});
             if (!seen) continue;
-            float covered = 0;
-            for (const Box& button : buttons) covered += seen->CoveredBy(button);
+            const float covered = HiddenShare(*seen, buttons, {-half, half});
             if (covered > kHidingShare && covered < 1 - kHidingShare)
                 boards.emplace_back(canvas->Self().Require<Rect>());
         }
@@ -186,15 +187,20 @@ class ClearView : public engine::Component {
     /// matters: a sliver hides no word, and a sign that was out of sight may stay wholly out of sight, under a button
     /// or past an edge.
     static float Hidden(const Sign& sign, float rightward, const std::vector<Box>& buttons, const Box& window) {
-        const Box moved{sign.box.min + Vec2(rightward, 0), sign.box.max + Vec2(rightward, 0)};
-        const float area = moved.Area();
-        if (area <= 0) return 0;
-        const Box inside{glm::max(moved.min, window.min), glm::min(moved.max, window.max)};
-        float covered = 0;
-        for (const Box& button : buttons) covered += inside.CoveredBy(button) * inside.Area();
-        const float hidden = 1 - std::max(inside.Area() - covered, 0.0f) / area;
+        const float hidden =
+            HiddenShare({sign.box.min + Vec2(rightward, 0), sign.box.max + Vec2(rightward, 0)}, buttons, window);
         if (hidden < kHidingShare || (!sign.wasInView && hidden > 1 - kHidingShare)) return 0;
         return hidden;
+    }
+
+    /// The share of `box` that the buttons or the window's edges hide.
+    static float HiddenShare(const Box& box, const std::vector<Box>& buttons, const Box& window) {
+        const float area = box.Area();
+        if (area <= 0) return 0;
+        const Box inside{glm::max(box.min, window.min), glm::min(box.max, window.max)};
+        float covered = 0;
+        for (const Box& button : buttons) covered += inside.CoveredBy(button) * inside.Area();
+        return 1 - std::max(inside.Area() - covered, 0.0f) / area;
     }
 
     /// How far to the right the signs should move on the screen.
