@@ -138,6 +138,7 @@ Place PrizePlace() { return Top(0, -265, 400, 320); }
 /// The drone that won it, in the look that it wore on the board.
 Image& AddWinner(const Popup& popup, Game game) {
     std::vector<Sprite> looks;
+    looks.reserve(drones::kPlayerLooks);
     for (int look = 0; look < drones::kPlayerLooks; ++look) {
         looks.push_back(Sprite::Thumbnail(drones::PlayerPortrait(look), 12, 14));
     }

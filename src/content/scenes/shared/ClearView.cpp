@@ -168,7 +168,8 @@ class ClearView : public engine::Component {
     }
 
     /// What the camera would show without its lean, of all that may come into the window with one.
-    static std::vector<Sign> SignsNear(const engine::Camera& camera, Vec3 away, const Box& window) {
+    /// `shown` is how far the view has moved them: a sign counts as in view if the player sees it now.
+    static std::vector<Sign> SignsNear(const engine::Camera& camera, Vec3 away, float shown, const Box& window) {
         const engine::Mat4 eyeToWorld = glm::inverse(camera.WorldToEye());
         const float most = MostLean();
         const Box reach{window.min - Vec2(most, 0), window.max + Vec2(most, 0)};
@@ -178,7 +179,9 @@ class ClearView : public engine::Component {
             if ((!canvas->keepInSight && !isMarker) || !canvas->Self().ActiveInHierarchy()) continue;
             const auto seen = SeenAt(*canvas, camera, eyeToWorld, away);
             if (!seen || seen->CoveredBy(reach) == 0) continue;
-            signs.push_back({*seen, isMarker ? kMarkerWeight : 1, seen->CoveredBy(window) > 0});
+            const Box now{seen->min + Vec2(shown, 0), seen->max + Vec2(shown, 0)};
+            signs.push_back(
+                {*seen, isMarker ? kMarkerWeight : 1, seen->CoveredBy(window) > 0 || now.CoveredBy(window) > 0});
         }
         return signs;
     }
@@ -209,7 +212,7 @@ class ClearView : public engine::Component {
         const std::vector<Box> buttons = Buttons();
         const Vec2 half = engine::Canvas::WindowSize() / 2.0f;
         const Box window{-half, half};
-        const std::vector<Sign> signs = SignsNear(camera, away, window);
+        const std::vector<Sign> signs = SignsNear(camera, away, shift, window);
         if (signs.empty()) return 0;
 
         // The leans that bring a hidden sign just clear of a button or of an edge of the window.
