@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "content/art/drone/Drones.h"
 #include "drone/board/GameplayController.h"
 #include "drone/board/GameplayLevel.h"
 #include "drone/home/UILevel.h"
@@ -9,8 +11,10 @@
 #include "drone/stores/CenterGameData.h"
 #include "drone/stores/CenterPlayerData.h"
 #include "engine/Log.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "playtest/Ads.h"
 #include "playtest/Controls.h"
 #include "playtest/Pilot.h"
@@ -74,6 +78,32 @@ TEST_F(Puzzle, AWinIsSavedAtOnceAndCannotBeLeftUnpaid) {
     bot.Kill();
     bot.LaunchInto("Gameplay");
     EXPECT_EQ(Game().SelectedLevel()->levelIndex, 1);
+}
+
+TEST(PuzzleWin, ShowsTheDroneThatPlayedInTheLookItWore) {
+    // The looks are dealt at random, and the card is drawn with the first until a level is won.
+    int others = 0;
+    for (uint64_t seed = 1; others < 2 && seed < 20; ++seed) {
+        Bot bot({.seed = seed});
+        bot.LaunchInto("Gameplay");
+        const engine::Object& win = *engine::FindByName("Popups")->FindChild("Win");
+        const auto pictures = [&] {
+            std::vector<engine::Sprite> all;
+            for (const auto& image : win.GetAllInChildren<engine::Image>(engine::Search::IncludeInactive)) {
+                all.push_back(image->sprite);
+            }
+            return all;
+        };
+        const std::vector<engine::Sprite> drawn = pictures();
+        const int look = GameplayController::Instance()->PlayerStats().at(0).look;
+        MoveDrone(bot, 3, 2);
+        WaitUntilShown(bot, "Win");
+        bot.Step();
+        EXPECT_EQ(GameplayController::Instance()->PlayedLook(), look);
+        EXPECT_EQ(pictures() == drawn, look == 0) << "look " << look << " on seed " << seed;
+        others += look != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(others, 2) << "seeds that deal a look other than the first";
 }
 
 TEST_F(Puzzle, UndoAndBanWaitForThePlayersTurnAndDropTheSelection) {

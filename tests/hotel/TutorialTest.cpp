@@ -118,7 +118,9 @@ TEST_F(Tutorial, ThePaperReminderWaitsForAnIntroductionAndComesBackAfterIt) {
         ASSERT_TRUE(IsCameraOnPlayer());
     }
     playtest::TapButton(bot, "CompassIntroduction/GotIt");
-    EXPECT_NEAR(bot.WaitUntil("the toilet is shown again", [] { return !IsCameraOnPlayer(); }), 8, 0.2);
+    // The advice that comes back may have its own look at what it speaks of first.
+    const float looked = bot.WaitUntil("the camera is with the player", IsCameraOnPlayer, 2);
+    EXPECT_NEAR(looked + bot.WaitUntil("the toilet is shown again", [] { return !IsCameraOnPlayer(); }), 8, 0.2);
 }
 
 TEST_F(Tutorial, ATapCompletesALineAndTheNextMovesOn) {

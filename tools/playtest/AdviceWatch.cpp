@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -14,6 +16,9 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "foundation/guidance/DestinationArrowCtrl.h"
+#include "foundation/player/Avatar.h"
+#include "foundation/player/CameraFollow.h"
+#include "foundation/player/Joystick.h"
 
 namespace playtest {
 namespace {
@@ -25,6 +30,13 @@ using engine::Vec3;
 
 /// The words come in with a camera visit, which takes about this long to arrive.
 constexpr double kTimeToShow = 1.5;
+/// How long the view takes to lean clear of the side buttons once the player stands still.
+constexpr double kTimeToSettle = 1.2;
+/// A button over no more than this share of a marker hides nothing of it.
+constexpr float kSliver = 0.1f;
+/// A board that shows no more than this share beside a button, or hides no more than this share under it, reads as
+/// nothing or whole. Wider than a sliver: the view's own reckoning of a board may differ by a few units.
+constexpr float kPeek = 0.2f;
 /// Judged this often, in steps: often enough to see a box that covers its target while the camera swings by.
 constexpr int kEvery = 3;
 
@@ -33,6 +45,12 @@ struct Box2 {
     Vec2 high;
     bool Meets(const Box2& other) const {
         return glm::all(glm::lessThan(glm::max(low, other.low), glm::min(high, other.high)));
+    }
+    /// The share of this one that `other` covers.
+    float CoveredBy(const Box2& other) const {
+        const Vec2 size = high - low;
+        const Vec2 common = glm::max(glm::min(high, other.high) - glm::max(low, other.low), 0.0f);
+        return size.x * size.y > 0 ? common.x * common.y / (size.x * size.y) : 0;
     }
 };
 
@@ -87,10 +105,51 @@ std::string WordsOf(const Object& box) {
     return text ? std::string(text->Value()) : std::string();
 }
 
-bool IsInWindow(const Object& target) {
-    const Vec3 pixel = engine::Camera::Main()->WorldToScreen(target.Position());
-    const Vec2 size = engine::Input::ScreenSize();
-    return pixel.z > 0 && pixel.x >= 0 && pixel.y >= 0 && pixel.x <= size.x && pixel.y <= size.y;
+/// The elements under every element named `name`, which stand over the world.
+void CollectCovers(const Object& object, std::string_view name, int depth, std::vector<Box2>& covers) {
+    if (!object.ActiveInHierarchy()) return;
+    if (object.name != name) {
+        for (const Object* child : object.Children()) CollectCovers(*child, name, depth, covers);
+        return;
+    }
+    std::vector<const Object*> level{&object};
+    for (int i = 0; i < depth; ++i) {
+        std::vector<const Object*> below;
+        for (const Object* one : level) {
+            for (const Object* child : one->Children()) {
+                if (child->ActiveInHierarchy()) below.push_back(child);
+            }
+        }
+        level = std::move(below);
+    }
+    for (const Object* element : level) {
+        if (element->Get<engine::Rect>()) covers.push_back(Bounds(*element));
+    }
+}
+
+/// What of the display stands over the world: the elements `depth` levels under those called `name`.
+std::vector<Box2> Covers(std::string_view name, int depth) {
+    std::vector<Box2> covers;
+    for (const engine::Canvas* canvas : engine::Interface::Canvases()) {
+        if (canvas->space == engine::Canvas::Space::Screen) CollectCovers(canvas->Self(), name, depth, covers);
+    }
+    return covers;
+}
+
+Box2 Window() {
+    const Vec2 half = engine::Canvas::WindowSize() / 2.0f;
+    return {-half, half};
+}
+
+/// Whole in the window, and clear of the counters along the top and the buttons down the sides.
+bool IsShownClear(const Object& target) {
+    const auto seen = OnScreen(target);
+    const Box2 window = Window();
+    if (!seen || glm::any(glm::lessThan(seen->low, window.low)) || glm::any(glm::greaterThan(seen->high, window.high)))
+        return false;
+    std::vector<Box2> covers = Covers("UITop", 1);
+    std::ranges::copy(Covers("Sides", 2), std::back_inserter(covers));
+    return std::ranges::none_of(covers, [&](const Box2& cover) { return cover.Meets(*seen); });
 }
 
 }  // namespace
@@ -116,6 +175,11 @@ void AdviceWatch::Expect(std::size_t words) {
 
 void AdviceWatch::Look() {
     if (!engine::Camera::Main()) return;
+    const auto avatar = foundation::Avatar::Current();
+    // What the player sees: the stick under their finger, and the avatar running.
+    const bool isHeld = avatar && !avatar->IsStopped() && avatar->joystick->center->ActiveSelf();
+    WatchCamera(avatar && !avatar->IsStopped() && avatar->isMove);
+    WatchSides(isHeld);
     std::vector<Ref<Object>> targets = named ? named() : std::vector<Ref<Object>>{};
     for (const auto& marker : engine::FindAll<foundation::DestinationArrowCtrl>()) {
         if (!marker->IsDone()) targets.emplace_back(marker->Self());
@@ -138,11 +202,13 @@ void AdviceWatch::Look() {
         if (isNew) now.unseen = targets;
         now.words = words;
         Judge(*box, words, targets);
-        std::erase_if(now.unseen, [](const Ref<Object>& target) { return !target || IsInWindow(*target); });
-        if (fault.empty() && !now.unseen.empty() && bot.Seconds() - now.since > kTimeToShow) {
-            fault =
-                fmt::format("\"{}\" speaks of {}, which is not in view {:.1f} s after the words appeared at {:.2f} s",
-                            words, now.unseen.front()->Path(), kTimeToShow, now.since);
+        std::erase_if(now.unseen, [](const Ref<Object>& target) { return !target || IsShownClear(*target); });
+        if (!isHeld && isSame) now.waited += double(kEvery) / engine::Time::kStepsPerSecond;
+        if (fault.empty() && !now.unseen.empty() && now.waited > kTimeToShow) {
+            fault = fmt::format(
+                "\"{}\" speaks of {}, which is not shown clear of the display {:.1f} s after the words appeared at "
+                "{:.2f} s",
+                words, now.unseen.front()->Path(), kTimeToShow, now.since);
         }
         still.push_back(std::move(now));
     }
@@ -151,6 +217,81 @@ void AdviceWatch::Look() {
             judged.insert(gone.words);
     }
     showing = std::move(still);
+}
+
+void AdviceWatch::WatchCamera(bool isSteered) {
+    const auto follow = foundation::CameraFollow::Existing();
+    const auto avatar = foundation::Avatar::Current();
+    if (!fault.empty() || !isSteered || !follow || !follow->camTarget || follow->camTarget.Get() == &avatar->Self())
+        return;
+    fault = fmt::format("the camera looks at {} at {:.2f} s while the player steers", follow->camTarget->Path(),
+                        bot.Seconds());
+}
+
+namespace {
+
+/// A board on a wall, as the camera shows it.
+std::optional<Box2> BoardOnScreen(const engine::Canvas& canvas) {
+    const engine::Camera& lens = *engine::Camera::Main();
+    const auto [right, up] = canvas.Axes(glm::inverse(lens.WorldToEye()));
+    const Vec2 half = canvas.Self().Require<engine::Rect>().Size() / 2.0f;
+    std::optional<Box2> seen;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        const Vec3 pixel = lens.WorldToScreen(canvas.Position() + right * corner.x * half.x + up * corner.y * half.y);
+        if (pixel.z <= 0) return std::nullopt;
+        const Vec2 at(engine::Canvas::FromScreen(Vec2(pixel)));
+        seen = seen ? Box2{glm::min(seen->low, at), glm::max(seen->high, at)} : Box2{at, at};
+    }
+    return seen;
+}
+
+}  // namespace
+
+void AdviceWatch::WatchSides(bool isHeld) {
+    const auto follow = foundation::CameraFollow::Existing();
+    const auto avatar = foundation::Avatar::Current();
+    const bool isAtRest = avatar && follow && !isHeld && !avatar->isMove && !follow->IsGlancing() &&
+                          follow->camTarget.Get() == &avatar->Self();
+    if (!isAtRest) {
+        restSince = bot.Seconds();
+        peeking.clear();
+    }
+    if (!fault.empty() || bot.Seconds() - restSince < kTimeToSettle) return;
+    const std::vector<Box2> buttons = Covers("Sides", 2);
+    for (const auto& marker : engine::FindAll<foundation::DestinationArrowCtrl>()) {
+        const auto seen = marker->IsDone() ? std::nullopt : OnScreen(marker->Self());
+        if (!seen || !seen->Meets(Window())) continue;
+        for (const Box2& button : buttons) {
+            if (seen->CoveredBy(button) <= kSliver) continue;
+            fault = fmt::format("a side button covers the marker at {} at {:.2f} s, with the player standing still",
+                                marker->Self().Path(), bot.Seconds());
+            return;
+        }
+    }
+    // A board that peeks out beside a button reads as part of its caption, and half a name at the window's edge as
+    // another word. The view may still be on its way.
+    std::map<const Object*, double> stillPeeking;
+    for (const engine::Canvas* canvas : engine::Interface::Canvases()) {
+        if (canvas->space != engine::Canvas::Space::Wall || !canvas->Self().ActiveInHierarchy()) continue;
+        if (canvas->Self().Require<engine::Rect>().alpha < 0.5f) continue;
+        const auto seen = BoardOnScreen(*canvas);
+        if (!seen) continue;
+        // Past an edge of the window, or under a button.
+        const Box2 window = Window();
+        float covered = 1 - seen->CoveredBy(window);
+        for (const Box2& button : buttons) covered += seen->CoveredBy(button);
+        if (covered <= kPeek || covered >= 1 - kPeek) continue;
+        const auto before = peeking.find(&canvas->Self());
+        const double since = before == peeking.end() ? bot.Seconds() : before->second;
+        stillPeeking.emplace(&canvas->Self(), since);
+        if (bot.Seconds() - since < kTimeToSettle) continue;
+        fault = fmt::format(
+            "side buttons or the window's edges hide {:.0f}% of the board at {} at {:.2f} s, with the "
+            "player standing still",
+            100 * covered, canvas->Self().Path(), bot.Seconds());
+        return;
+    }
+    peeking = std::move(stillPeeking);
 }
 
 void AdviceWatch::Judge(const Object& box, const std::string& words, const std::vector<Ref<Object>>& targets) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,8 +11,11 @@
 namespace playtest {
 
 /// Watches a tutorial's speech boxes, as a player sees them, for as long as it lives: a box must never cover what it
-/// points at (each marker that shows, and whatever the scenario names), and what it points at must come into view
-/// within a moment of the words appearing, whether the player or the camera goes to it.
+/// points at (each marker that shows, and whatever the scenario names), and what it points at must be shown whole,
+/// clear of the counters along the top and of the side buttons, within a moment of the words appearing, whether the
+/// player or the camera goes to it. The moment runs while the player's hands are off the stick, since the camera
+/// never takes the view from a player who steers: that too is watched, and that a player who stands still sees the
+/// markers clear of the side buttons.
 class AdviceWatch {
 public:
     using Targets = std::function<std::vector<engine::Ref<engine::Object>>()>;
@@ -29,11 +33,16 @@ private:
         const engine::Object* box = nullptr;
         std::string words;
         double since = 0;
+        /// Seconds since the words appeared with the player's hands off the stick.
+        double waited = 0;
         /// Not yet seen on the screen since the words appeared.
         std::vector<engine::Ref<engine::Object>> unseen;
     };
 
     void Look();
+    void WatchCamera(bool isSteered);
+    /// A player who stands still sees the markers clear of the side buttons, and each board whole or not at all.
+    void WatchSides(bool isHeld);
     void Judge(const engine::Object& box, const std::string& words,
                const std::vector<engine::Ref<engine::Object>>& targets);
 
@@ -44,6 +53,9 @@ private:
     std::set<std::string> judged;
     std::string fault;
     int steps = 0;
+    double restSince = 0;
+    /// Boards that peek out beside a side button, and since when.
+    std::map<const engine::Object*, double> peeking;
 };
 
 }  // namespace playtest

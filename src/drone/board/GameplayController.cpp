@@ -1,5 +1,6 @@
 #include "drone/board/GameplayController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "drone/board/GameplayLevel.h"
@@ -77,7 +78,10 @@ void GameplayController::SpawnDrones() {
         const Template look = engine::Random::Pick(unused.empty() ? playerDronePrefabs : unused);
         std::erase(unused, look);
         playerStats.push_back(Spawn(look, id));
+        playerStats.back().look =
+            static_cast<int>(std::ranges::find(playerDronePrefabs, look) - playerDronePrefabs.begin());
     }
+    playedLook = playerStats.empty() ? 0 : playerStats.front().look;
 }
 
 DroneStat GameplayController::Spawn(const Template& prefab, int nodeId) const {

@@ -18,6 +18,8 @@ struct DroneStat {
     int currentNode = 0;
     /// Where it stood at the start of each of the player's turns. Blockers keep none.
     std::vector<int> historyNodes;
+    /// Which of `playerDronePrefabs` a drone of the player's wears.
+    int look = 0;
 };
 /// The three kinds share one record.
 using PlayerStat = DroneStat;
@@ -75,6 +77,8 @@ public:
     int SelectedNode() const { return isSelectionShown ? selectedPlayerStat->currentNode : 0; }
 
     bool IsWiner() const { return state == State::Won; }
+    /// The look of the player's drone that moved last, or of their first before any has.
+    int PlayedLook() const { return playedLook; }
     bool IsLoser() const { return state == State::Lost; }
     /// Whether the clock is running.
     bool IsPlaying() const { return state == State::Playing; }
@@ -158,6 +162,7 @@ private:
 
     /// The player's steps and the enemies' turns since the level began; 0 again once it is over.
     int moveAmount = 0;
+    int playedLook = 0;
 
     PlayerStat* selectedPlayerStat = nullptr;
     /// False after a tap elsewhere, which hides the selection but keeps the drone.

@@ -46,6 +46,7 @@ Routine GameplayController::MovePlayer(PlayerStat* playerStat, int toNodeId) {
         happened.Emit(BoardEvent::NoWay, PositionOf(toNodeId));
         co_return;
     }
+    playedLook = playerStat->look;
     co_await FollowPath(playerStat, step, BoardEvent::PlayerStep);
     ++moveAmount;
     ResetSelectedPlayerStat();

@@ -99,6 +99,7 @@ void AdviceDock::OnLateUpdate() {
         std::ranges::any_of(boxes, [](const Box& box) { return box.rect->Self().ActiveInHierarchy(); });
     if (!anyShown) {
         wasShown.assign(boxes.size(), false);
+        unseen.clear();
         return;
     }
     const std::vector<Subject> all = Subjects();
@@ -126,30 +127,42 @@ void AdviceDock::OnLateUpdate() {
         }
     }
 
-    // A marker has had its camera visit when it came; what the tutorial names may not have.
-    const std::vector<Subject> named = subjects ? subjects() : std::vector<Subject>{};
+    // Words that come, or a subject that comes to words that show, ask for a look at what they speak of.
     std::vector<const engine::Object*> present;
-    present.reserve(named.size());
-    for (const Subject& subject : named) present.push_back(subject.object.Get());
-    const bool isNews = present != std::exchange(lastSubjects, present);
-    if (hasAppeared || isNews) ShowSubjects(named);
+    present.reserve(all.size());
+    for (const Subject& subject : all) present.push_back(subject.object.Get());
+    const std::vector<const engine::Object*> before = std::exchange(lastSubjects, present);
+    for (const Subject& subject : all) {
+        const bool isNew = hasAppeared || std::ranges::find(before, subject.object.Get()) == before.end();
+        if (isNew && std::ranges::find(unseen, subject.object) == unseen.end()) unseen.push_back(subject.object);
+    }
+    ShowSubjects(all);
+}
+
+bool AdviceDock::IsShownClear(const Subject& subject) const {
+    const auto seen = Seen(subject);
+    if (!seen) return false;
+    const SeenBounds window = WindowBounds();
+    if (glm::any(glm::lessThan(seen->min, window.min)) || glm::any(glm::greaterThan(seen->max, window.max)))
+        return false;
+    return !covers || std::ranges::none_of(covers(), [&](const SeenBounds& cover) { return cover.Overlaps(*seen); });
 }
 
 void AdviceDock::ShowSubjects(const std::vector<Subject>& all) {
+    std::erase_if(unseen, [&](const engine::Ref<engine::Object>& object) {
+        const auto subject = std::ranges::find(all, object.Get(), [](const Subject& one) { return one.object.Get(); });
+        // Once is enough: words that come back are a reminder, and the arrow shows the way.
+        const bool isGlanced = std::ranges::find(glanced, object.Get()) != glanced.end();
+        return subject == all.end() || isGlanced || IsShownClear(*subject);
+    });
     // Only a camera that is with the player: one that visits something has been sent there on purpose.
     const auto camera = CameraFollow::Instance();
     const auto avatar = Avatar::Current();
-    if (!camera || !avatar || camera->camTarget.Get() != &avatar->Self()) return;
-    const SeenBounds window = WindowBounds();
-    for (const Subject& subject : all) {
-        const auto seen = Seen({subject.object, 0, 0});
-        if (seen && window.Overlaps({seen->min - 1.0f, seen->max + 1.0f})) continue;
-        // Once is enough: words that come back are a reminder, and the arrow shows the way.
-        if (std::ranges::find(glanced, subject.object.Get()) != glanced.end()) continue;
-        glanced.push_back(subject.object.Get());
-        camera->Glance(subject.object);
-        return;
-    }
+    if (unseen.empty() || !camera || !avatar || camera->camTarget.Get() != &avatar->Self()) return;
+    // It waits while the player steers.
+    if (!camera->Glance(unseen.front())) return;
+    glanced.push_back(unseen.front().Get());
+    unseen.erase(unseen.begin());
 }
 
 }  // namespace foundation::guidance

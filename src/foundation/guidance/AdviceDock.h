@@ -35,9 +35,9 @@ SeenBounds WindowBounds();
 
 /// Keeps a tutorial's words clear of what they speak of, in every mode. Each box has its usual place, and another
 /// (across the screen) for while the usual one would hide one of its subjects: the markers that show, and whatever the
-/// tutorial names. When words appear about something that the tutorial names and the camera doesn't show, the camera
-/// glances at it once, so that a player never reads of a desk or a pad that isn't in view. (A marker has had a visit
-/// of its own when it came.)
+/// tutorial names. When words appear about something that the camera doesn't show whole and clear of the display's
+/// counters and buttons, and the player doesn't steer, the camera glances at it once, so that a player
+/// never reads of a desk or a pad that isn't in view. One that the player has seen meanwhile needs no glance.
 class AdviceDock : public engine::Component {
 public:
     struct Box {
@@ -48,9 +48,13 @@ public:
     std::vector<Box> boxes;
     /// Beside the markers: what the words now speak of. Optional.
     std::function<std::vector<Subject>()> subjects;
+    /// What of the display stands over the world, in canvas units. Optional.
+    std::function<std::vector<SeenBounds>()> covers;
 
     /// The markers that show, and the named subjects.
     std::vector<Subject> Subjects() const;
+    /// Whether the camera shows it whole, in the window and clear of the covers.
+    bool IsShownClear(const Subject& subject) const;
     void AddBox(engine::Rect& rect, const engine::Place& usual, const engine::Place& instead);
 
 private:
@@ -61,6 +65,8 @@ private:
 
     std::vector<bool> wasShown;
     std::vector<const engine::Object*> lastSubjects;
+    /// What the words that show speak of and the player hasn't seen yet.
+    std::vector<engine::Ref<engine::Object>> unseen;
     std::vector<const engine::Object*> glanced;
 };
 

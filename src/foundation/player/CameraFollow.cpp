@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "foundation/core/Keys.h"
 #include "foundation/player/Avatar.h"
+#include "foundation/player/Joystick.h"
 
 namespace foundation {
 
@@ -23,14 +24,27 @@ void CameraFollow::SetCamPosition(engine::Ref<engine::Object> target) {
     height = kUsualHeight;
 }
 
-void CameraFollow::Glance(engine::Ref<engine::Object> place, float seconds) {
+namespace {
+
+bool IsSteered() {
+    const auto avatar = Avatar::Current();
+    return avatar && avatar->joystick && avatar->joystick->IsSteering();
+}
+
+}  // namespace
+
+bool CameraFollow::Glance(engine::Ref<engine::Object> place, float seconds) {
+    // A view that swings away while the player steers takes the avatar out of their hands.
+    if (IsSteered()) return false;
     SetCamTarget(place);
     if (const auto avatar = Avatar::Current()) glance = Start(HandBack(avatar->Self(), seconds));
+    return true;
 }
 
 engine::Routine CameraVisit(engine::Ref<engine::Object> place, float seconds) {
-    CameraFollow::Instance()->Glance(place, seconds);
-    co_await engine::Seconds(seconds);
+    const engine::Ref<CameraFollow> camera = CameraFollow::Instance();
+    if (!camera->Glance(place, seconds)) co_return;
+    co_await engine::Until([camera] { return !camera || !camera->IsGlancing(); });
 }
 
 engine::Routine CameraFollow::HandBack(engine::Ref<engine::Object> target, float seconds) {
@@ -69,6 +83,7 @@ engine::Vec3 CameraFollow::Lead(float seconds) {
 }
 
 void CameraFollow::OnLateUpdate() {
+    if (glance.IsRunning() && IsSteered()) SetCamPosition(Avatar::Current()->Self());
     if (!camTarget) return;
     const float seconds = engine::Time::Delta();
     // The damping lags as far behind a running target as its speed times the smooth time. Aiming that far ahead of it

@@ -31,8 +31,12 @@ public:
     void SetCamPosition(engine::Ref<engine::Object> target);
     /// Stays with the present target for 1.5 s more, and then turns to this one at the usual height.
     void SetCamDelay(engine::Ref<engine::Object> target) { Start(HandBack(target, kGlanceSeconds)); }
-    /// Shows a place for a while and then returns to the avatar, unless it has been given another target by then.
-    void Glance(engine::Ref<engine::Object> place, float seconds = kGlanceSeconds);
+    /// Shows a place for a while and then returns to the avatar, unless it has been given another target by then. The
+    /// player's hands come first: no glance starts while the player steers, and one under way gives way as soon as the
+    /// player does. Returns whether it started.
+    bool Glance(engine::Ref<engine::Object> place, float seconds = kGlanceSeconds);
+    /// Whether a glance is under way.
+    bool IsGlancing() const { return glance.IsRunning(); }
     /// Jumps to where it would come to rest.
     void SnapToTarget();
 
@@ -61,8 +65,8 @@ private:
     engine::RoutineHandle glance;
 };
 
-/// One stop of a camera tour: glances at the place and waits that long. The camera comes back after the last stop, even
-/// if the routine that leads the tour is stopped.
+/// One stop of a camera tour: glances at the place and waits that long, or until the glance gives way to the player.
+/// The camera comes back after the last stop, even if the routine that leads the tour is stopped.
 ///
 ///     for (const auto& pad : pads) co_await CameraVisit(pad, 0.75f);
 engine::Routine CameraVisit(engine::Ref<engine::Object> place, float seconds = CameraFollow::kGlanceSeconds);

@@ -23,6 +23,8 @@ public:
     void Release();
     /// An invisible stick steers all the same.
     void SetInvisible(bool invisible);
+    /// Whether the player steers with it: a finger that has dragged it off its middle, or a key.
+    bool IsSteering() const { return direction != engine::Vec2(0); }
 
 private:
     // Before the avatar, which so stops in the very step of the release.

@@ -104,8 +104,10 @@ TEST_F(WidgetsTest, TheViewLeansToUncoverASignThatASideButtonHidesWhileThePlayer
     bot.Wait(4);
 
     const engine::Camera& camera = *engine::Camera::Main();
-    const Object& sign =
-        AddWallCanvas(Object::Create("Board"), "Lettering", camera.ScreenToWorld(PixelOf(over.Self()), 20), {60, 40});
+    // Where the button would hide it from the view without its lean: the view may lean already, for the scene's own
+    // signs.
+    const Vec3 hidden = camera.ScreenToWorld(PixelOf(over.Self()), 20) - follow->lean;
+    const Object& sign = AddWallCanvas(Object::Create("Board"), "Lettering", hidden, {60, 40});
     const auto seenAt = [&] { return engine::Canvas::FromScreen(Vec2(camera.WorldToScreen(sign.Position()))).x; };
     bot.Wait(1.5f);
     EXPECT_EQ(over.alpha, 1);

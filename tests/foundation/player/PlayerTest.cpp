@@ -95,6 +95,37 @@ TEST_F(PlayerTest, TheCameraVisitsASpotAndComesBackAtItsUsualHeight) {
     EXPECT_THAT(camera.Position(), IsNear(home, 0.01f));
 }
 
+TEST_F(PlayerTest, AGlanceNeverTakesTheViewFromAPlayerWhoSteers) {
+    CameraFollow& camera = *CameraFollow::Instance();
+    const engine::Ref<engine::Object> spot = engine::Object::Create("Spot", {10, 0, -5});
+    const auto isWithAvatar = [&] { return camera.camTarget.Get() == &avatar->Self(); };
+    Pointer(Press, kFinger);
+    Pointer(Move, kFinger + Vec2(0, 30));
+    EXPECT_FALSE(camera.Glance(spot)) << "while the avatar runs";
+    EXPECT_TRUE(isWithAvatar());
+    Pointer(Release, kFinger);
+
+    // A tour of two stops, of which the player cuts the first short: the second doesn't start.
+    int stops = 0;
+    avatar->Start([](engine::Ref<engine::Object> place, int& reached) -> engine::Routine {
+        for (int stop = 0; stop < 2; ++stop) {
+            ++reached;
+            co_await CameraVisit(place, 1);
+        }
+    }(spot, stops));
+    Run(0.5f);
+    EXPECT_TRUE(camera.IsGlancing() && camera.camTarget.Get() == spot.Get());
+    camera.height = 6;
+    Pointer(Press, kFinger);
+    EXPECT_TRUE(camera.IsGlancing()) << "a finger that rests";
+    Pointer(Move, kFinger + Vec2(0, 30));
+    EXPECT_TRUE(isWithAvatar() && !camera.IsGlancing()) << "given way at the first step";
+    EXPECT_EQ(camera.height, CameraFollow::kUsualHeight);
+    Run(2);
+    EXPECT_EQ(stops, 2);
+    EXPECT_TRUE(isWithAvatar()) << "the second stop, while the player runs";
+}
+
 TEST_F(PlayerTest, TheCameraKeepsARunningAvatarInTheMiddleWithoutJerks) {
     CameraFollow& camera = *CameraFollow::Instance();
     const Vec3 resting = camera.Position() - avatar->Position();

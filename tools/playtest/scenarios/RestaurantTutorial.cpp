@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
@@ -40,7 +41,17 @@ void PlayTheTutorial(Bot& bot) {
     bot.ExpectEqual(ReadText(bot, "UITop/Cash"), "200", "a new player's cash");
     int steps = 0;
     Restaurateur(bot).FollowTutorial([&](Object& target) {
-        bot.Expect(Watched().Get() == &target, "the camera shows the step's target");
+        // A glance never takes the view from a player who steers: a step that comes while the player runs
+        // has its look once the stick is let go, unless the player sees it already.
+        bot.WaitUntil(
+            "the camera shows the step's target",
+            [&] {
+                const engine::Vec3 pixel = engine::Camera::Main()->WorldToScreen(target.Position());
+                const engine::Vec2 size = engine::Input::ScreenSize();
+                const bool isInView = pixel.z > 0 && pixel.x > 0 && pixel.y > 0 && pixel.x < size.x && pixel.y < size.y;
+                return Watched().Get() == &target || isInView;
+            },
+            0.2f);
         Picture(bot, fmt::format("step {}", ++steps));
         if (steps == 3) Picture(bot, "the desk, seen from the table", 1.5f);
         if (steps == 4) {

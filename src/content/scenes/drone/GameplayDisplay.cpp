@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "content/art/drone/Drones.h"
 #include "content/art/hints/Hands.h"
@@ -132,10 +133,27 @@ Button& AddOfferButton(const Popup& popup, std::string_view caption) {
     return Wire(AddButton(popup.body, "Ad", Bottom(0, 240, 780, 140), caption, Tone::Blue));
 }
 
+Place PrizePlace() { return Top(0, -265, 400, 320); }
+
+/// The drone that won it, in the look that it wore on the board.
+Image& AddWinner(const Popup& popup, Game game) {
+    std::vector<Sprite> looks;
+    looks.reserve(drones::kPlayerLooks);
+    for (int look = 0; look < drones::kPlayerLooks; ++look) {
+        looks.push_back(Sprite::Thumbnail(drones::PlayerPortrait(look), 12, 14));
+    }
+    Image& prize = AddPrize(popup.body, PrizePlace(), looks.front());
+    popup.container.Add<Readout>([game, looks = std::move(looks), picture = Ref<Image>(prize), shown = 0]() mutable {
+        const int look = std::clamp(game->PlayedLook(), 0, drones::kPlayerLooks - 1);
+        if (look != std::exchange(shown, look)) picture->sprite = looks.at(static_cast<std::size_t>(look));
+    });
+    return prize;
+}
+
 template <class Result>
-Object& FurnishResult(const Popup& popup, Sprite picture, Color glow, std::string_view offer) {
+Object& FurnishResult(const Popup& popup, Image& prize, std::string_view offer) {
     auto& result = popup.container.Add<Result>();
-    AddPrize(popup.body, Top(0, -265, 400, 320), std::move(picture), glow).Self().SetLocalScale(1.5f);
+    prize.Self().SetLocalScale(1.5f);
     result.levelText = AddNote(popup.body, Top(0, -30, 600, 70), "", 54).Named("Level");
     Object& well = AddWell(popup.body, Bottom(0, 420, 440, 150));
     AddIcon(well, Left(115, 0, 110, 110), icons::Coin());
@@ -178,12 +196,12 @@ void BuildGameplayDisplay(GameplayController& controller) {
     Object& popups = AddScreen("Popups", screen_order::kPopups);
     display.uISettings = AddSettings(popups);
     display.timeOutUI = AddTimeOut(popups, game);
-    display.winUI = FurnishResult<drone::UIWin>(AddOutcome(popups, game, "Win", "Trapped!", Tone::Green, true),
-                                                Sprite::Thumbnail(drones::PlayerPortrait(0), 12, 14),
-                                                Color::Hex(0xffd23f), "<ad> Claim x3");
-    display.loseUI = FurnishResult<drone::UILose>(AddOutcome(popups, game, "Lose", "Defeat", Tone::Red),
-                                                  Sprite::Thumbnail(drones::EnemyPortrait(), -12, 14), kLoss,
-                                                  fmt::format("<ad> Get {}<coin>", 2 * drone::LevelData().coin));
+    const Popup win = AddOutcome(popups, game, "Win", "Trapped!", Tone::Green, true);
+    display.winUI = FurnishResult<drone::UIWin>(win, AddWinner(win, game), "<ad> Claim x3");
+    const Popup lose = AddOutcome(popups, game, "Lose", "Defeat", Tone::Red);
+    Image& enemy = AddPrize(lose.body, PrizePlace(), Sprite::Thumbnail(drones::EnemyPortrait(), -12, 14), kLoss);
+    display.loseUI =
+        FurnishResult<drone::UILose>(lose, enemy, fmt::format("<ad> Get {}<coin>", 2 * drone::LevelData().coin));
     for (const Ref<Object>& result : {display.winUI, display.loseUI}) AddCoinBar(*result, Top(0, -215));
 }
 

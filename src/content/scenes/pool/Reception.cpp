@@ -10,11 +10,9 @@
 #include "content/scenes/pool/Places.h"
 #include "content/scenes/shared/Embody.h"
 #include "content/scenes/shared/Readout.h"
-#include "content/scenes/shared/Signboard.h"
 #include "engine/animation/Animator.h"
 #include "foundation/core/Tags.h"
 #include "pool/cash/Pile.h"
-#include "pool/display/Labels.h"
 #include "pool/facilities/ChangingRooms.h"
 #include "pool/facilities/ReceptionDeskManager.h"
 
@@ -38,15 +36,6 @@ Model RoofedHut(Color color) {
     hut.Add(ChangingHut(color));
     for (float side : kSides) hut.Add(CubicleRoof(color), {side * kHutSize.x / 4, kHutHeight, 0});
     return hut.Build();
-}
-
-void BuildTakingsBoard(Object& reception) {
-    using namespace widgets;
-    Object& board = PlaceSignboard(reception, kDeskCash + Vec3(0, 0, -1.6f), {1.6f, 1.0f}, palette::kTeal, 0.8f);
-    AddIcon(board, At(-46, 20, 38, 38), icons::Cash());
-    AddIcon(board, At(-46, -20, 36, 36), icons::Gem());
-    AddLabel(board, At(22, 20, 90, 38), "", 30).Self().Add<pool::UIMoney>();
-    AddLabel(board, At(22, -20, 90, 38), "", 30).Self().Add<pool::UIGem>();
 }
 
 void AddCubicle(pool::RCCRoomController& room, std::size_t index, Color color) {
@@ -78,7 +67,6 @@ Object& BuildHut(Object& object, Color color) {
 Reception BuildReception(Object& root) {
     Object& reception = root.AddChild("Reception");
     BuildGuestFlow(reception);
-    BuildTakingsBoard(reception);
     PlaceSolid(reception, FrontDesk(kDeskWidth), kDesk);
     Object& object = reception.AddChild("Desk", kDesk);
     engine::AddTrigger(object, {2.4f, 1, 2.5f}, {0, 0, -0.45f});

@@ -1,17 +1,11 @@
 #include "content/scenes/shared/SideColumn.h"
 
 #include <algorithm>
-#include <optional>
-#include <vector>
 
 #include "content/art/widgets/Widgets.h"
+#include "content/scenes/shared/ClearView.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Interface.h"
 #include "engine/ui/Layout.h"
-#include "foundation/player/Avatar.h"
-#include "foundation/player/CameraFollow.h"
 #include "foundation/ui/BaseButton.h"
 
 namespace content {
@@ -47,132 +41,12 @@ private:
     bool toggled = false;
 };
 
-/// A rectangle on the screen, in canvas units.
-struct Box {
-    Vec2 min;
-    Vec2 max;
-
-    Vec2 Centre() const { return (min + max) / 2.0f; }
-    float Area() const {
-        const Vec2 size = glm::max(max - min, 0.0f);
-        return size.x * size.y;
-    }
-    /// The share of this one that `other` covers.
-    float CoveredBy(const Box& other) const {
-        const float area = Area();
-        return area > 0 ? Box{glm::max(min, other.min), glm::min(max, other.max)}.Area() / area : 0;
-    }
-};
-
-Box BoxOf(const Rect& rect) {
-    const Vec2 half = rect.Size() / 2.0f;
-    return {rect.Centre() - half, rect.Centre() + half};
-}
-
-/// Where a point of the world shows, in canvas units, if it is in front of the camera.
-std::optional<Vec2> OnScreen(const engine::Camera& camera, Vec3 point) {
-    const Vec3 pixel = camera.WorldToScreen(point);
-    if (pixel.z <= 0) return std::nullopt;
-    return Vec2(engine::Canvas::FromScreen(Vec2(pixel)));
-}
-
-/// Where a sign or a place to reach would show if the camera stood `lean` less far.
-std::optional<Box> SeenAt(const engine::Canvas& canvas, const engine::Camera& camera, const engine::Mat4& eyeToWorld,
-                          Vec3 lean) {
-    const Rect& rect = canvas.Self().Require<Rect>();
-    const auto [right, up] = canvas.Axes(eyeToWorld);
-    const Vec3 centre = canvas.Position() + lean + right * rect.LocalCentre().x + up * rect.LocalCentre().y;
-    const Vec2 half = rect.Size() / 2.0f;
-    std::optional<Box> seen;
-    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-        const auto point = OnScreen(camera, centre + right * corner.x * half.x + up * corner.y * half.y);
-        if (!point) return {};
-        seen = seen ? Box{glm::min(seen->min, *point), glm::max(seen->max, *point)} : Box{*point, *point};
-    }
-    return seen;
-}
-
-/// The buttons stay solid. While the player stands still with the camera on the avatar, the camera leans a little
-/// sideways so that the nearest sign or place to reach that a side button covers comes out from under it; it leans
-/// back as soon as the player moves.
-class ClearView : public engine::Component {
-    /// In canvas units: well inside a fifth of the view, so that the avatar stays near its middle.
-    static constexpr float kMostLean = 150;
-    static constexpr float kClearance = kSideMargin;
-    /// A button that covers no more than a sliver of a sign leaves it be: it hides no word.
-    static constexpr float kHidingShare = 0.1f;
-    static constexpr float kLeanPerSecond = 600;
-
-    void OnLateUpdate() override {
-        const auto avatar = foundation::Avatar::Current();
-        const auto follow = foundation::CameraFollow::Existing();
-        const engine::Camera* camera = engine::Camera::Main();
-        if (!avatar || !follow || !camera) return;
-        const bool isAtRest = !avatar->isMove && follow->camTarget.Get() == &avatar->Self();
-        const float wanted = isAtRest ? Wanted(*camera, follow->lean, avatar->Position()) : 0;
-        const float most = kLeanPerSecond * engine::Time::kStep;
-        shift += std::clamp(wanted - shift, -most, most);
-        follow->lean = LeanFor(*camera, avatar->Position(), shift);
-    }
-
-    /// How far to the right the signs should move on the screen.
-    float Wanted(const engine::Camera& camera, Vec3 lean, Vec3 standing) const {
-        std::vector<Box> buttons;
-        for (const Object* column : Self().Children()) {
-            if (!column->ActiveInHierarchy()) continue;
-            for (const Object* button : column->Children()) {
-                if (button->ActiveSelf()) buttons.push_back(BoxOf(button->Require<Rect>()));
-            }
-        }
-        const auto middle = OnScreen(camera, standing + lean);
-        if (buttons.empty() || !middle) return 0;
-
-        const engine::Mat4 eyeToWorld = glm::inverse(camera.WorldToEye());
-        std::optional<std::pair<float, float>> nearest;  // distance, shift
-        for (const engine::Canvas* canvas : engine::Interface::Canvases()) {
-            if (!canvas->keepInSight) continue;
-            const auto sign = SeenAt(*canvas, camera, eyeToWorld, lean);
-            if (!sign) continue;
-            float left = 0;
-            float right = 0;
-            for (const Box& button : buttons) {
-                if (sign->CoveredBy(button) < kHidingShare) continue;
-                if (button.Centre().x < 0) {
-                    right = std::max(right, button.max.x + kClearance - sign->min.x);
-                } else {
-                    left = std::min(left, button.min.x - kClearance - sign->max.x);
-                }
-            }
-            const float needed = right > 0 && left < 0 ? 0 : right + left;
-            const float distance = glm::length(sign->Centre() - *middle);
-            if (needed != 0 && std::abs(needed) <= kMostLean && (!nearest || distance < nearest->first))
-                nearest = {distance, needed};
-        }
-        return nearest ? nearest->second : 0;
-    }
-
-    /// The camera's move that carries what stands at `standing` that far to the right on the screen.
-    static Vec3 LeanFor(const engine::Camera& camera, Vec3 standing, float rightward) {
-        const auto here = OnScreen(camera, standing);
-        const auto alongX = OnScreen(camera, standing + Vec3(1, 0, 0));
-        const auto alongZ = OnScreen(camera, standing + Vec3(0, 0, 1));
-        if (!here || !alongX || !alongZ || rightward == 0) return {};
-        const glm::mat2 perMetre(*alongX - *here, *alongZ - *here);
-        if (std::abs(glm::determinant(perMetre)) < 1e-3f) return {};
-        // The world slides the other way from the camera.
-        const Vec2 move = glm::inverse(perMetre) * Vec2(-rightward, 0);
-        return {move.x, 0, move.y};
-    }
-
-    float shift = 0;
-};
-
 /// The columns hold to the window's edges rather than the canvas's, so that in a wide window they stand aside and leave
 /// the middle of the scene to the player.
 Object& SidesOf(Object& screen) {
     if (Object* sides = screen.FindChild("Sides")) return *sides;
     Object& sides = AddGroup(screen, "Sides", Window());
-    sides.Add<ClearView>();
+    KeepViewClear(sides);
     return sides;
 }
 

@@ -2,6 +2,7 @@
 #include "content/art/widgets/Widgets.h"
 #include "content/scenes/hotel/HotelWorld.h"
 #include "content/scenes/hotel/display/Parts.h"
+#include "content/scenes/shared/DisplayCovers.h"
 #include "content/scenes/shared/GuidanceArrows.h"
 #include "content/scenes/tutorial/Teaching.h"
 #include "foundation/core/Keys.h"
@@ -71,6 +72,7 @@ void AddConcierge(const Display& display, const Object& dialogues) {
         if (const auto subject = concierge.Subject()) return {{subject}};
         return {};
     };
+    dock.covers = [screen = engine::Ref<Object>(display.screen)] { return DisplayCovers(*screen); };
     for (Object* box : dialogues.Children())
         dock.AddBox(box->Require<Rect>(), hints::UnderTopBar(), hints::AboveFoot());
     dock.AddBox(speech.root.Require<Rect>(), hints::UnderTopBar(), hints::AboveFoot());

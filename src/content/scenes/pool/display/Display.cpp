@@ -7,6 +7,7 @@
 #include "content/scenes/meta/wardrobe/Wardrobe.h"
 #include "content/scenes/pool/PoolWorld.h"
 #include "content/scenes/pool/display/Parts.h"
+#include "content/scenes/shared/DisplayCovers.h"
 #include "content/scenes/shared/GuidanceArrows.h"
 #include "content/scenes/shared/ScreenOrder.h"
 #include "content/scenes/shared/SettingsPopup.h"
@@ -71,6 +72,7 @@ void BuildTutorial(Object& screen, const PoolWorld& world) {
         if (const auto subject = tutorial.Subject()) return {{subject}};
         return {};
     };
+    dock.covers = [shown = engine::Ref<Object>(screen)] { return DisplayCovers(*shown); };
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/scenes/meta/daily/Daily.h"
 #include "content/scenes/meta/wardrobe/Wardrobe.h"
 #include "content/scenes/restaurant/display/Parts.h"
+#include "content/scenes/shared/DisplayCovers.h"
 #include "content/scenes/shared/GuidanceArrows.h"
 #include "content/scenes/shared/PanelFrame.h"
 #include "content/scenes/shared/ScreenOrder.h"
@@ -49,8 +50,9 @@ void BuildTutorial(Object& screen, const RestaurantWorld& world) {
     Object& dock = AddGroup(screen, "AdviceDock");
     const hints::Speech speech = hints::AddSpeech(dock, "Advice", hints::AboveFoot(), looks::Bellhop());
     // Up there, it stands between the columns of buttons.
-    dock.Add<foundation::guidance::AdviceDock>().AddBox(speech.root.Require<engine::Rect>(), hints::AboveFoot(),
-                                                        Top(0, -305, 730, 300));
+    auto& advice = dock.Add<foundation::guidance::AdviceDock>();
+    advice.AddBox(speech.root.Require<engine::Rect>(), hints::AboveFoot(), Top(0, -305, 730, 300));
+    advice.covers = [shown = engine::Ref<Object>(screen)] { return DisplayCovers(*shown); };
     speech.root.SetActive(false);
     auto& tutorial = Object::Create("Tutorial").Add<restaurant::Tutorial>();
     tutorial.deskPlace = world.deskPlace;
