@@ -2,6 +2,7 @@
 
 #include "engine/scene/Find.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFiles.h"
 #include "engine/ui/Text.h"
 #include "foundation/save/SharedSave.h"
 #include "hotel/tables/ExpSO.h"
@@ -30,6 +31,7 @@ void PrepareHotel(Bot& bot, int rooms, int cash) {
     save->SaveGameUserHotel();
     engine::Prefs::SetInt("Tut", 1);
     engine::Prefs::Save();
+    engine::SaveFiles::Get().Commit();
     bot.Kill();
 }
 
