@@ -21,6 +21,15 @@ void SaveNotices::OnUpdate() {
     }
     unsavedNotice->SetActive(saves.HasUnsaved());
 
+    // A good copy is up to one commit behind the file that it stood in for.
+    if (const std::vector<std::string> restored = saves.TakeRestoredFiles(); !restored.empty()) {
+        lostText->Set(
+            fmt::format("Part of your save could not be read, and its last good copy took its place.\n"
+                        "Your latest change to {} may be missing.",
+                        fmt::join(restored, ", ")));
+        lostPopup->Show();
+    }
+
     const std::vector<std::string> lost = saves.TakeLostFiles();
     if (lost.empty()) return;
     lostText->Set(
