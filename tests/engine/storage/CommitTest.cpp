@@ -7,7 +7,7 @@
 
 #include <functional>
 #include <map>
-#include <optional>
+#include <memory>
 #include <set>
 #include <system_error>
 
@@ -46,19 +46,19 @@ public:
     SaveFiles& Saves() { return *saves; }
     void Start() {
         saves.reset();
-        saves.emplace(dir.Path(), kSecret);
+        saves = std::make_unique<SaveFiles>(dir.Path(), kSecret);
     }
     /// Drops the files' state in memory, committed or not, as a kill would.
     void Drop() { saves.reset(); }
 
-    void Write(std::string_view name, int cash) { saves->Write(name, kKey, Purse{cash}); }
+    void Write(std::string_view name, int cash) { Saves().Write(name, kKey, Purse{cash}); }
     std::pair<ReadReport::Source, int> Read(std::string_view name) {
         Purse purse;
-        const ReadReport report = saves->Read(name, kKey, purse);
+        const ReadReport report = Saves().Read(name, kKey, purse);
         return {report.source, purse.cash};
     }
     void FillTheDisk() {
-        saves->writeProbe = [](files::WriteStep, const std::string&) {
+        Saves().writeProbe = [](files::WriteStep, const std::string&) {
             throw std::system_error(ENOSPC, std::generic_category());
         };
     }
@@ -69,7 +69,7 @@ public:
         State state;
         for (const char* name : kNames) {
             Purse purse;
-            const ReadReport report = saves->Read(name, kKey, purse);
+            const ReadReport report = Saves().Read(name, kKey, purse);
             EXPECT_THAT(report.source, testing::AnyOf(ReadReport::Source::Absent, ReadReport::Source::Encrypted))
                 << name;
             state[name] = purse.cash;
@@ -89,7 +89,7 @@ public:
     /// Makes the probe do `stop` at its call number `at`, and counts its calls.
     void StopAt(int at, std::function<void()> stop) {
         calls = 0;
-        saves->writeProbe = [this, at, stop = std::move(stop)](files::WriteStep, const std::string&) {
+        Saves().writeProbe = [this, at, stop = std::move(stop)](files::WriteStep, const std::string&) {
             if (calls++ == at) stop();
         };
     }
@@ -97,7 +97,7 @@ public:
     TempDir dir;
     std::vector<std::string> errors;
     log::Redirect redirect;
-    std::optional<SaveFiles> saves;
+    std::unique_ptr<SaveFiles> saves;
     int calls = 0;
 };
 
@@ -205,10 +205,13 @@ TEST_P(CommitWalk, AKillAtAnyStepLeavesTheWholeChangeOrNone) {
         SCOPED_TRACE(at);
         PrepareAndStage();
         StopAt(at, [] { throw Killed{}; });
+        bool wasKilled = false;
         try {
             Saves().Commit();
         } catch (const Killed&) {
+            wasKilled = true;
         }
+        EXPECT_EQ(wasKilled, at < count);
         Drop();
         const State found = Restart();
         EXPECT_THAT(found, testing::AnyOf(before, after));
