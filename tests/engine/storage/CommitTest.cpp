@@ -52,6 +52,11 @@ public:
     void Drop() { saves.reset(); }
 
     void Write(std::string_view name, int cash) { Saves().Write(name, kKey, Purse{cash}); }
+    /// Writes the file alone in a commit of its own.
+    void Commit(std::string_view name, int cash) {
+        Write(name, cash);
+        Saves().Commit();
+    }
     std::pair<ReadReport::Source, int> Read(std::string_view name) {
         Purse purse;
         const ReadReport report = Saves().Read(name, kKey, purse);
@@ -330,11 +335,9 @@ TEST_F(CommitTest, AJournalThatIsNotWholeIsDroppedAndOneThatIsIsFinished) {
 // and later adds a gem of its own to what it read.
 TEST_F(CommitTest, AReaderSeesWhatWaitsSoThatALaterWriteBuildsOnIt) {
     Start();
-    Write("A.json", 0);
-    Saves().Commit();
+    Commit("A.json", 0);
     FillTheDisk();
-    Write("A.json", 2);
-    Saves().Commit();
+    Commit("A.json", 2);
     ASSERT_TRUE(Saves().HasUnsaved());
     errors.clear();
 
@@ -343,8 +346,7 @@ TEST_F(CommitTest, AReaderSeesWhatWaitsSoThatALaterWriteBuildsOnIt) {
     Saves().writeProbe = nullptr;
     Saves().WriteAgain();
     EXPECT_FALSE(Saves().HasUnsaved());
-    Write("A.json", read + 1);
-    Saves().Commit();
+    Commit("A.json", read + 1);
     Drop();
     EXPECT_EQ(Restart().at("A.json"), 3);
     EXPECT_THAT(errors, IsEmpty());
@@ -353,15 +355,12 @@ TEST_F(CommitTest, AReaderSeesWhatWaitsSoThatALaterWriteBuildsOnIt) {
 // A run that earns cash and then gems in two commits, killed, and its record damaged before the next start.
 TEST_F(CommitTest, ADamagedFileGivesWayToItsCopyFromBeforeItsLastCommitAndSaysSo) {
     Start();
-    Write("A.json", 100);
-    Saves().Commit();
+    Commit("A.json", 100);
     Drop();
     Start();
     ASSERT_EQ(Read("A.json").second, 100);
-    Write("A.json", 300);
-    Saves().Commit();
-    Write("A.json", 305);
-    Saves().Commit();
+    Commit("A.json", 300);
+    Commit("A.json", 305);
     Drop();
     files::Replace(dir.Path() + "/A.json", "damaged");
 
@@ -374,8 +373,7 @@ TEST_F(CommitTest, ADamagedFileGivesWayToItsCopyFromBeforeItsLastCommitAndSaysSo
     Drop();
     EXPECT_EQ(Restart().at("A.json"), 300);
     files::Replace(dir.Path() + "/A.json", "damaged");
-    Write("A.json", 400);
-    Saves().Commit();
+    Commit("A.json", 400);
     Drop();
     files::Replace(dir.Path() + "/A.json", "damaged");
     Start();
