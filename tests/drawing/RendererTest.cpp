@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/platform/Input.h"
 #include "engine/platform/Window.h"
@@ -8,6 +9,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
@@ -206,6 +208,14 @@ TEST_F(RendererTest, WritesAPngOrSaysThatItCannot) {
     Screenshot().SavePng(dataDir.Path() + "/screen.png");
     EXPECT_GT(std::filesystem::file_size(dataDir.Path() + "/screen.png"), 100u);
     EXPECT_THROW(Screenshot().SavePng(dataDir.Path() + "/missing/screen.png"), std::runtime_error);
+
+    // Never through a link planted in its place.
+    const std::string target = dataDir.Path() + "/notes";
+    std::ofstream(target) << "mine";
+    std::filesystem::create_symlink(target, dataDir.Path() + "/linked.png");
+    Screenshot().SavePng(dataDir.Path() + "/linked.png");
+    EXPECT_EQ(files::Read(target), "mine");
+    EXPECT_GT(std::filesystem::file_size(dataDir.Path() + "/linked.png"), 100u);
 }
 
 }  // namespace

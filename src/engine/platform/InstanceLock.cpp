@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -40,19 +41,28 @@ bool Call(const std::string& folder) {
     return heard;
 }
 
+/// The lock file is never a link, so one in its place was planted: it is removed, never followed.
+int OpenLock(const std::string& folder) {
+    const std::string path = folder + kLock;
+    constexpr int kFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    int descriptor = open(path.c_str(), kFlags, 0600);
+    if (descriptor < 0 && errno == ELOOP && unlink(path.c_str()) == 0) descriptor = open(path.c_str(), kFlags, 0600);
+    return descriptor;
+}
+
 }  // namespace
 
-InstanceLock::InstanceLock(const std::string& folder) {
+InstanceLock::InstanceLock(const std::string& folder) : folder(folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw Unwritable(folder, error);
     // A lock file left by an earlier run opens even in a folder that takes no new files.
     if (access(folder.c_str(), W_OK | X_OK) != 0) throw Unwritable(folder, LastError());
 
-    descriptor = open((folder + kLock).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    descriptor = OpenLock(folder);
     if (descriptor < 0) throw Unwritable(folder, LastError());
     if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-        Listen(folder);
+        Listen();
         return;
     }
 
@@ -67,7 +77,28 @@ InstanceLock::~InstanceLock() {
     close(descriptor);
 }
 
-void InstanceLock::Listen(const std::string& folder) {
+void InstanceLock::Reclaim() {
+    struct stat status {};
+    if (hasLostClaim || fstat(descriptor, &status) != 0 || status.st_nlink > 0) return;
+    // Until the folder is back its files have nowhere to go: the next write makes it again.
+    if (access(folder.c_str(), F_OK) != 0) return;
+    const int claim = OpenLock(folder);
+    if (claim < 0) return;
+    if (flock(claim, LOCK_EX | LOCK_NB) != 0) {
+        hasLostClaim = errno == EWOULDBLOCK;
+        if (hasLostClaim) {
+            log::Warning("The data folder {} was made again and claimed by another copy of the game", folder);
+        }
+        close(claim);
+        return;
+    }
+    close(std::exchange(descriptor, claim));
+    if (calls >= 0) close(std::exchange(calls, -1));
+    Listen();
+    log::Info("The data folder {} is claimed again", folder);
+}
+
+void InstanceLock::Listen() {
     const std::string path = folder + kCalls;
     if (mkfifo(path.c_str(), 0600) != 0 && errno != EEXIST) {
         return log::Warning("A second start cannot call this one: {}", LastError().message());

@@ -27,11 +27,18 @@ public:
     /// Whether another start has called since the last time this was asked. It never waits.
     bool TakeCalls();
 
-private:
-    void Listen(const std::string& folder);
+    /// Claims the folder again once it is back after it was deleted, with all it held, so that it is still this copy's
+    /// alone and a second start still calls it. Cheap enough for every frame.
+    void Reclaim();
 
+private:
+    void Listen();
+
+    std::string folder;
     int descriptor = -1;
     int calls = -1;
+    /// Whether another copy claimed the folder while it was gone.
+    bool hasLostClaim = false;
 };
 
 }  // namespace engine

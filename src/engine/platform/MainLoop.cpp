@@ -27,6 +27,7 @@ void Loop(Engine& game, Window& window, Renderer& renderer, InstanceLock& lock) 
     int stepsUndrawn = 0;
     auto before = RealClock::now();
     for (events.Pump(); !events.QuitAsked() && !Application::QuitRequested(); events.Pump()) {
+        lock.Reclaim();
         if (lock.TakeCalls()) window.Raise();
         const auto now = RealClock::now();
         const RealSpan passed = now - std::exchange(before, now);

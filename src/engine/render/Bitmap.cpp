@@ -2,19 +2,23 @@
 
 #include <stb/stb_image_write.h>
 
-#include <fstream>
 #include <stdexcept>
+#include <string>
+
+#include "engine/storage/Files.h"
 
 namespace engine {
 
 void Bitmap::SavePng(const std::string& path) const {
-    std::ofstream file(path, std::ios::binary);
-    const auto write = [](void* stream, void* bytes, int count) {
-        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
+    std::string png;
+    const auto write = [](void* encoded, void* bytes, int count) {
+        static_cast<std::string*>(encoded)->append(static_cast<const char*>(bytes), static_cast<std::size_t>(count));
     };
-    const bool encoded = stbi_write_png_to_func(write, &file, width, height, 4, rgba.data(), width * 4) != 0;
-    file.close();
-    if (!encoded || !file) throw std::runtime_error("Cannot write the picture " + path);
+    if (stbi_write_png_to_func(write, &png, width, height, 4, rgba.data(), width * 4) == 0) {
+        throw std::runtime_error("Cannot encode the picture " + path);
+    }
+    // Whatever has the name, a link among them, is replaced rather than written through.
+    files::Replace(path, png);
 }
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -14,26 +16,47 @@
 namespace engine::files {
 namespace {
 
-[[noreturn]] void Fail(const std::string& path) { throw std::system_error(errno, std::generic_category(), path); }
+[[noreturn]] void Fail(const std::string& path, int error = errno) {
+    throw std::system_error(error, std::generic_category(), path);
+}
+
+/// Opens a file of ours for writing, making it if missing. What stands in the way (with O_EXCL anything, else a link)
+/// was left by a killed write or planted, and is removed rather than written through: unlink takes away a link itself,
+/// never what it points to.
+int OpenToWrite(const std::string& path, int flags) {
+    flags |= O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    int descriptor = open(path.c_str(), flags, 0600);
+    if (descriptor < 0 && (errno == EEXIST || errno == ELOOP) && unlink(path.c_str()) == 0) {
+        descriptor = open(path.c_str(), flags, 0600);
+    }
+    return descriptor;
+}
 
 /// An open file that closes itself.
 class Handle {
 public:
-    Handle(const std::string& path, int flags) : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
-        if (descriptor < 0) Fail(path);
-    }
+    /// Opens a file that is there.
+    Handle(const std::string& path, int flags) : Handle(path, Opened{open(path.c_str(), flags | O_CLOEXEC)}) {}
+    /// Opens a file of ours for writing: `O_EXCL` for a new one, `O_APPEND` to add to one.
+    static Handle ToWrite(const std::string& path, int flags) { return {path, Opened{OpenToWrite(path, flags)}}; }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     ~Handle() {
         if (descriptor >= 0) close(descriptor);
     }
 
-    std::string ReadAll() {
+    /// Refuses a file of more than `largest` bytes before it takes up the memory, and one that grows past it as it
+    /// is read, or has no end.
+    std::string ReadAll(std::size_t largest) {
+        struct stat status {};
+        if (fstat(descriptor, &status) != 0) Fail(path);
+        if (static_cast<std::uintmax_t>(status.st_size) > largest) Fail(path, EFBIG);
         std::string bytes;
         char block[16384];
         while (const ssize_t count = read(descriptor, block, sizeof block)) {
             if (count < 0 && errno != EINTR) Fail(path);
             if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
+            if (bytes.size() > largest) Fail(path, EFBIG);
         }
         return bytes;
     }
@@ -57,6 +80,14 @@ public:
     }
 
 private:
+    struct Opened {
+        int descriptor;
+    };
+
+    Handle(const std::string& path, Opened opened) : path(path), descriptor(opened.descriptor) {
+        if (descriptor < 0) Fail(path);
+    }
+
     const std::string& path;
     int descriptor;
 };
@@ -69,7 +100,7 @@ bool Exists(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
-std::string Read(const std::string& path) { return Handle(path, O_RDONLY).ReadAll(); }
+std::string Read(const std::string& path, std::size_t largest) { return Handle(path, O_RDONLY).ReadAll(largest); }
 
 void Replace(const std::string& path, std::string_view bytes, ReplaceOptions options) {
     const std::string temporary = path + ".tmp";
@@ -78,7 +109,7 @@ void Replace(const std::string& path, std::string_view bytes, ReplaceOptions opt
     };
     try {
         before(WriteStep::Create);
-        Handle file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        Handle file = Handle::ToWrite(temporary, O_EXCL);
         before(WriteStep::Write);
         file.Write(bytes);
         if (options.isDurable) {
@@ -95,17 +126,47 @@ void Replace(const std::string& path, std::string_view bytes, ReplaceOptions opt
     }
 }
 
+HeldFolder::HeldFolder(std::string path)
+    : path(std::move(path)), descriptor(open(this->path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+HeldFolder::~HeldFolder() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+bool HeldFolder::IsGone() const {
+    // A deleted folder has no names left, and the one held keeps its number from going to a new one.
+    struct stat status {};
+    return descriptor < 0 || fstat(descriptor, &status) != 0 || status.st_nlink == 0;
+}
+
+void HeldFolder::MakeAgain() {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) throw std::system_error(error, path);
+    const int held = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (held < 0) Fail(path);
+    if (descriptor >= 0) close(descriptor);
+    descriptor = held;
+}
+
+void Append(const std::string& path, std::string_view bytes) {
+    Handle file = Handle::ToWrite(path, O_APPEND);
+    file.Write(bytes);
+    file.Close();
+}
+
 void Sync(const std::string& path) { Handle(path, O_RDONLY).Sync(); }
 
 bool AreSame(const std::string& path, const std::string& other) {
-    struct stat first {
-    }, second{};
+    struct stat first {};
+    struct stat second {};
     return stat(path.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
 }
 
 void Link(const std::string& from, const std::string& to) {
-    if (link(from.c_str(), to.c_str()) != 0) Fail(to);
+    if (link(from.c_str(), to.c_str()) == 0) return;
+    if (errno != EEXIST || unlink(to.c_str()) != 0 || link(from.c_str(), to.c_str()) != 0) Fail(to);
 }
 
 void Rename(const std::string& from, const std::string& to) {

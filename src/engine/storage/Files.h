@@ -16,7 +16,8 @@ enum class WriteStep { Create, Write, Sync, Close, Rename, Link, Unlink };
 using WriteProbe = std::function<void(WriteStep, const std::string& path)>;
 
 bool Exists(const std::string& path);
-std::string Read(const std::string& path);
+/// Fails with EFBIG, before it reads, when the file holds more than `largest` bytes.
+std::string Read(const std::string& path, std::size_t largest = std::string::npos);
 
 struct ReplaceOptions {
     /// Waits until the new bytes are on the disk before they take the old ones' place.
@@ -28,12 +29,34 @@ struct ReplaceOptions {
 /// A failure leaves the old file and no temporary one.
 void Replace(const std::string& path, std::string_view bytes, ReplaceOptions options = {});
 
+/// A folder held open, which knows when it has been deleted, even after another has taken its name.
+class HeldFolder {
+public:
+    explicit HeldFolder(std::string path);
+    ~HeldFolder();
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+
+    /// Whether the folder is gone, or never was.
+    bool IsGone() const;
+    /// Makes the folder again, and those above it that are missing, and holds it.
+    void MakeAgain();
+
+private:
+    std::string path;
+    int descriptor = -1;
+};
+
+/// Adds the bytes at the end of the file, which is made if missing. A link in its place is removed, never followed.
+void Append(const std::string& path, std::string_view bytes);
+
 /// Waits until a file, or a folder's list of names, is on the disk.
 void Sync(const std::string& path);
 
 /// Whether both names lead to one file.
 bool AreSame(const std::string& path, const std::string& other);
-/// Gives the file `from` the second name `to`, which must be free.
+/// Gives the file `from` the second name `to`. What stands there, left by a kill or planted, is removed, never
+/// followed.
 void Link(const std::string& from, const std::string& to);
 /// Renames a file, over another if need be.
 void Rename(const std::string& from, const std::string& to);

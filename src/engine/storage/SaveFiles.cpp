@@ -1,6 +1,7 @@
 #include "engine/storage/SaveFiles.h"
 
 #include <cerrno>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -16,6 +17,13 @@ constexpr std::string_view kTemporary = ".tmp";
 
 std::string GoodCopyOf(const std::string& path) { return path + ".good"; }
 
+/// A save file longer than this is damaged, and is set aside unread. The largest record the game makes, a player with
+/// every zone, room and skin, takes some 10 KB: a thousandfold margin for the lists to grow, while the memory that
+/// reading this much takes stays small.
+constexpr std::size_t kLargestSave = 16 << 20;
+/// A journal holds a few of them.
+constexpr std::size_t kLargestJournal = 8 * kLargestSave;
+
 /// Runs `action` and returns why it failed, or nothing.
 template <class Action>
 std::string FailureOf(Action action) {
@@ -26,12 +34,15 @@ std::string FailureOf(Action action) {
         return error.what();
     } catch (const std::system_error& error) {
         return error.what();
+    } catch (const std::bad_alloc&) {
+        return "out of memory";
     }
 }
 
 }  // namespace
 
-SaveFiles::SaveFiles(std::string folder, std::string_view secret) : folder(std::move(folder)), cipher(secret) {
+SaveFiles::SaveFiles(std::string folder, std::string_view secret)
+    : folder(std::move(folder)), heldFolder(this->folder), cipher(secret) {
     FinishCutShortCommit();
 }
 
@@ -40,7 +51,7 @@ void SaveFiles::FinishCutShortCommit() {
     std::optional<journal::Changes> changes;
     const std::string failure = FailureOf([&] {
         if (files::Exists(journal)) {
-            changes = journal::Decode(files::Read(journal));
+            changes = journal::Decode(files::Read(journal, kLargestJournal));
             if (!changes) {
                 log::Warning("{} was cut short, so the change that it began is left out", journal);
                 files::Remove(journal);
@@ -65,8 +76,10 @@ void SaveFiles::FinishCutShortCommit() {
 ReadReport SaveFiles::Read(std::string_view name, std::string_view key, RecordSlot record) {
     using Source = ReadReport::Source;
     const auto read = [&](std::string_view text) { json::Read(text, record, json::Strictness::Lenient, key); };
-    if (const auto waiting = staged.find(name); waiting != staged.end()) {
-        read(cipher.Open(waiting->second));
+    // What waits is newer than the disk. Those bytes were sealed here, so they can fail to be read only as any record
+    // can that memory cannot hold: then the file on the disk is read as the next start would.
+    if (const auto waiting = staged.find(name);
+        waiting != staged.end() && FailureOf([&] { read(cipher.Open(waiting->second)); }).empty()) {
         return {.source = Source::Encrypted};
     }
 
@@ -74,11 +87,11 @@ ReadReport SaveFiles::Read(std::string_view name, std::string_view key, RecordSl
     if (!files::Exists(path)) return {};
     ReadReport report{.source = Source::Encrypted};
     std::string bytes;
-    report.decryptError = FailureOf([&] { read(cipher.Open(bytes = files::Read(path))); });
+    report.decryptError = FailureOf([&] { read(cipher.Open(bytes = files::Read(path, kLargestSave))); });
     if (!report.decryptError.empty()) {
         report.source = Source::Plain;
-        report.readError =
-            Cipher::LooksSealed(bytes) ? report.decryptError : FailureOf([&] { read(files::Read(path)); });
+        report.readError = Cipher::LooksSealed(bytes) ? report.decryptError
+                                                      : FailureOf([&] { read(files::Read(path, kLargestSave)); });
     }
     if (!report.readError.empty()) {
         Recover(name, key, record, report);
@@ -86,6 +99,7 @@ ReadReport SaveFiles::Read(std::string_view name, std::string_view key, RecordSl
     }
 
     if (report.source == Source::Plain) report.wasSavedAgain = PutBack(name, cipher.Seal(bytes));
+    if (report.source == Source::Encrypted) contents.insert_or_assign(std::string(name), bytes);
     if (report.source == Source::Encrypted || report.wasSavedAgain) KeepGoodCopy(path);
     return report;
 }
@@ -95,7 +109,7 @@ void SaveFiles::Recover(std::string_view name, std::string_view key, RecordSlot 
     const std::string copy = GoodCopyOf(path);
     std::string bytes;
     const bool isCopyGood = FailureOf([&] {
-                                bytes = files::Read(copy);
+                                bytes = files::Read(copy, kLargestSave);
                                 json::Read(cipher.Open(bytes), record, json::Strictness::Lenient, key);
                             }).empty();
     report.source = isCopyGood ? ReadReport::Source::LastGoodCopy : ReadReport::Source::Lost;
@@ -115,7 +129,7 @@ void SaveFiles::Recover(std::string_view name, std::string_view key, RecordSlot 
 }
 
 bool SaveFiles::PutBack(std::string_view name, std::string bytes) {
-    const std::string failure = FailureOf([&] { Replace(PathOf(name), bytes); });
+    const std::string failure = FailureOf([&] { Replace(name, bytes); });
     if (failure.empty()) return true;
     log::Error("Error saving data: {}", failure);
     Stage(name, std::move(bytes));
@@ -141,10 +155,11 @@ void SaveFiles::WriteAgain() { TryCommit(hasNewWrites); }
 
 bool SaveFiles::TryCommit(bool logsFailure) {
     hasNewWrites = false;
+    if (heldFolder.IsGone()) PutFolderBack();
     if (staged.empty()) return true;
     const std::string failure = FailureOf([&] {
         if (staged.size() == 1 && !isJournalOnDisk) {
-            Replace(PathOf(staged.begin()->first), staged.begin()->second);
+            Replace(staged.begin()->first, staged.begin()->second);
         } else {
             CommitAll();
         }
@@ -172,15 +187,29 @@ void SaveFiles::CommitAll() {
     Probe(files::WriteStep::Sync, folder);
     files::Sync(folder);
 
-    for (const auto& [name, bytes] : staged) Replace(PathOf(name), bytes);
+    for (const auto& [name, bytes] : staged) Replace(name, bytes);
     Probe(files::WriteStep::Unlink, journal);
     files::Remove(journal);
     isJournalOnDisk = false;
 }
 
-void SaveFiles::Replace(const std::string& path, std::string_view bytes) {
+void SaveFiles::PutFolderBack() {
+    // Failing, it stays silent: the commits that found the folder gone have said so.
+    if (!FailureOf([&] { heldFolder.MakeAgain(); }).empty()) return;
+    log::Warning("The data folder {} was deleted, and now holds the game as it stands again", folder);
+    // Every file went with the folder, not only those that were written since. What waits is newer.
+    for (const auto& [name, bytes] : contents) {
+        if (staged.try_emplace(name, bytes).second) failed.insert(name);
+    }
+    // A journal went with the folder too.
+    isJournalOnDisk = false;
+}
+
+void SaveFiles::Replace(std::string_view name, std::string_view bytes) {
+    const std::string path = PathOf(name);
     KeepCurrentAsGoodCopy(path);
     files::Replace(path, bytes, {.probe = &writeProbe});
+    contents.insert_or_assign(std::string(name), bytes);
     written.insert(path);
     unsynced.insert(path);
 }
@@ -200,13 +229,13 @@ void SaveFiles::KeepCurrentAsGoodCopy(const std::string& path) {
         files::Remove(temporary);
         // A file system without links gets a copy instead.
         if (error.code() != std::errc::operation_not_permitted && error.code() != std::errc::not_supported) throw;
-        files::Replace(copy, files::Read(path), {.probe = &writeProbe});
+        files::Replace(copy, files::Read(path, kLargestSave), {.probe = &writeProbe});
     }
 }
 
 bool SaveFiles::IsSound(const std::string& path) const {
     // Asked of the disk every time, since anyone may have damaged the file since it was written.
-    return files::Exists(path) && FailureOf([&] { cipher.Open(files::Read(path)); }).empty();
+    return files::Exists(path) && FailureOf([&] { cipher.Open(files::Read(path, kLargestSave)); }).empty();
 }
 
 void SaveFiles::Probe(files::WriteStep step, const std::string& path) const {
@@ -232,11 +261,11 @@ void SaveFiles::KeepGoodCopies() {
 void SaveFiles::KeepGoodCopy(const std::string& path) {
     // A file that was damaged since it was written must not take the place of the copy that can stand in for it.
     std::string bytes;
-    if (!FailureOf([&] { cipher.Open(bytes = files::Read(path)); }).empty()) return;
+    if (!FailureOf([&] { cipher.Open(bytes = files::Read(path, kLargestSave)); }).empty()) return;
 
     const std::string copy = GoodCopyOf(path);
     std::string kept;
-    FailureOf([&] { kept = files::Read(copy); });
+    FailureOf([&] { kept = files::Read(copy, kLargestSave); });
     if (kept == bytes) return;
     const std::string failure = FailureOf([&] { files::Replace(copy, bytes, {.isDurable = true}); });
     if (!failure.empty()) log::Error("Error saving data: {}", failure);

@@ -71,7 +71,8 @@ public:
 
     /// Whether a commit failed and what it held still waits.
     bool HasUnsaved() const { return !failed.empty(); }
-    /// Tries the commit that failed once more. Only what now works is logged.
+    /// Tries the commit that failed once more. A data folder that was deleted is made again, and gets back every file
+    /// of this run. Only what now works is logged.
     void WriteAgain();
 
     /// Where each file went that could neither be read nor stood in for by its last good copy, since this was last
@@ -101,14 +102,17 @@ private:
     bool PutBack(std::string_view name, std::string bytes);
     bool TryCommit(bool logsFailure);
     void CommitAll();
-    void Replace(const std::string& path, std::string_view bytes);
+    void Replace(std::string_view name, std::string_view bytes);
     void KeepCurrentAsGoodCopy(const std::string& path);
     bool IsSound(const std::string& path) const;
     void FinishCutShortCommit();
     void Probe(files::WriteStep step, const std::string& path) const;
     void KeepGoodCopy(const std::string& path);
+    /// Puts back a data folder that was deleted while the game ran, with every file that it knows.
+    void PutFolderBack();
 
     std::string folder;
+    files::HeldFolder heldFolder;
     Cipher cipher;
     /// The sealed bytes of each file, by name, that wait for a commit.
     std::map<std::string, std::string, std::less<>> staged;
@@ -121,6 +125,8 @@ private:
     bool isJournalOnDisk = false;
     std::set<std::string> written;
     std::set<std::string> unsynced;
+    /// The sealed bytes of each file, by name, as it was last read or committed in this run.
+    std::map<std::string, std::string> contents;
     std::vector<std::string> lost;
     std::vector<std::string> restored;
 };

@@ -1,11 +1,12 @@
 #include "online/local/AnalyticsFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <system_error>
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/storage/Files.h"
 
 namespace online {
 
@@ -28,9 +29,10 @@ void AnalyticsFile::LogEvent(std::string_view name, std::initializer_list<Parame
             return;
         }
     }
-    std::ofstream file(path, std::ios::app);
-    if (!(file << line << std::flush)) {
-        engine::log::Warning("Could not append to {}", path);
+    try {
+        engine::files::Append(path, line);
+    } catch (const std::system_error& error) {
+        engine::log::Warning("Could not append to {}: {}", path, error.what());
     }
 }
 

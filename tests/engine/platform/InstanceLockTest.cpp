@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -62,6 +63,32 @@ TEST(InstanceLockTest, AFileInThePlaceOfThePipeIsLeftAlone) {
     EXPECT_FALSE(holder.TakeCalls());
     std::ifstream file(path);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "notes");
+}
+
+TEST(InstanceLockTest, ALinkInThePlaceOfTheLockIsNotFollowed) {
+    const TempDir folder, outside;
+    const std::string target = outside.Path() + "/planted";
+    std::filesystem::create_symlink(target, folder.Path() + "/lock");
+    InstanceLock holder(folder.Path());
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(SecondClaimCalled(folder.Path()), true);
+}
+
+TEST(InstanceLockTest, AFolderDeletedAndMadeAgainIsClaimedAgain) {
+    const TempDir folder;
+    InstanceLock holder(folder.Path());
+    std::filesystem::remove_all(folder.Path());
+    holder.Reclaim();  // Not yet: the folder is made again by the next write.
+    EXPECT_FALSE(std::filesystem::exists(folder.Path()));
+
+    std::filesystem::create_directory(folder.Path());
+    holder.Reclaim();
+    EXPECT_EQ(SecondClaimCalled(folder.Path()), true);
+    EXPECT_TRUE(holder.TakeCalls());
+    // The lock file alone.
+    std::filesystem::remove(folder.Path() + "/lock");
+    holder.Reclaim();
+    EXPECT_EQ(SecondClaimCalled(folder.Path()), true);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <filesystem>
 #include <system_error>
 
 #include "engine/storage/SaveFiles.h"
@@ -63,6 +64,31 @@ TEST_F(SaveNoticesTest, TheNoticeShowsWhileAWriteWaitsAndItIsTriedEveryFewSecond
     ASSERT_TRUE(RecordFile(UserJson::kFileName).Load(saved));
     EXPECT_EQ(saved.coinUpgradeAbility, 7);
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(SaveNoticesTest, ADataFolderDeletedWhilePlayingIsMadeAgainWithEveryFile) {
+    UserJson user;
+    user.coinUpgradeAbility = 3;
+    RecordFile("Other.json").Create(user);
+    Launch();  // A run that only reads it.
+    ASSERT_TRUE(RecordFile("Other.json").Load(user));
+    RecordFile userFile(UserJson::kFileName);
+    userFile.Create(user);
+    std::filesystem::remove_all(dataDir.Path());
+
+    user.coinUpgradeAbility = 7;
+    EXPECT_TRUE(userFile.Save(user));
+    // The commit at the end of the step finds the folder gone and makes it again before it writes.
+    Step();
+    EXPECT_FALSE(Notices().unsavedNotice->ActiveSelf());
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("was deleted")));
+
+    Restart();
+    for (const auto& [name, amount] : {std::pair{UserJson::kFileName, 7}, {"Other.json", 3}}) {
+        UserJson saved;
+        ASSERT_TRUE(RecordFile(name).Load(saved)) << name;
+        EXPECT_EQ(saved.coinUpgradeAbility, amount) << name;
+    }
 }
 
 }  // namespace
