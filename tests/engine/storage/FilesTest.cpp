@@ -25,9 +25,14 @@ struct Clock {
 
 class FilesTest : public EngineTest {
 protected:
-    /// Writes and commits; false when the disk failed.
+    /// Writes and commits at once, as the end of a step does; false when the disk failed.
     static bool Write(int day) {
-        SaveFiles::Get().Write("DateTime.json", "Key", Clock{day, {day}});
+        return Commit([&] { SaveFiles::Get().Write("DateTime.json", "Key", Clock{day, {day}}); });
+    }
+
+    template <class Action>
+    static bool Commit(Action write) {
+        write();
         SaveFiles::Get().Commit();
         return !SaveFiles::Get().HasUnsaved();
     }
@@ -110,8 +115,7 @@ TEST_F(FilesTest, AFileWithoutAnEndIsRefusedAtTheBound) {
 
 TEST_F(FilesTest, ADataFolderDeletedAndMadeAgainByAnotherGetsBackEveryFile) {
     ASSERT_TRUE(Write(1));
-    SaveFiles::Get().Write("Other", "Key", Clock{5});
-    SaveFiles::Get().Commit();
+    ASSERT_TRUE(Commit([] { SaveFiles::Get().Write("Other", "Key", Clock{5}); }));
     fs::remove_all(dataDir.Path());
     fs::create_directory(dataDir.Path());
 
@@ -133,10 +137,9 @@ struct Greedy {
 };
 
 TEST_F(FilesTest, ARecordThatMemoryCannotHoldIsDamaged) {
-    SaveFiles::Get().Write("Greedy", "Key", Greedy{1});
+    ASSERT_TRUE(Commit([] { SaveFiles::Get().Write("Greedy", "Key", Greedy{1}); }));
     Game().Quit();
-    SaveFiles::Get().Write("Greedy", "Key", Greedy{2});
-    SaveFiles::Get().Commit();
+    ASSERT_TRUE(Commit([] { SaveFiles::Get().Write("Greedy", "Key", Greedy{2}); }));
     Greedy read;
     const ReadReport report = SaveFiles::Get().Read("Greedy", "Key", read);
     EXPECT_EQ(report.source, Source::LastGoodCopy);
