@@ -92,7 +92,8 @@ public:
 
     /// Called before every operation that a commit makes on the disk (the journal's and each file's creation, write,
     /// sync, close, link, rename and deletion), with the kind of step and the path it works on. A test may throw from
-    /// it to stand in for a failing disk, or _exit from it to stand in for a kill.
+    /// it to stand in for a failing disk, or _exit from it to stand in for a kill. A std::system_error is taken for
+    /// the disk's; anything else leaves the commit at once and untidied, as a kill would leave the disk.
     files::WriteProbe writeProbe;
 
 private:
