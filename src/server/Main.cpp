@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -32,10 +33,10 @@ std::optional<WebAddress> ParseEndpoint(const std::string& text) {
                                                                                                  : std::nullopt;
 }
 
-Store OpenStore(const Options& options) {
+std::unique_ptr<Store> OpenStore(const Options& options) {
     try {
-        Store store(options.database, Store::Durability::Disk);
-        if (options.useAds) store.SetFlag(online::protocol::kUseAds, *options.useAds);
+        auto store = std::make_unique<Store>(options.database, Store::Durability::Disk);
+        if (options.useAds) store->SetFlag(online::protocol::kUseAds, *options.useAds);
         return store;
     } catch (const online::DatabaseError& error) {
         throw std::runtime_error(fmt::format("{}: {}", options.database, error.what()));
@@ -51,11 +52,11 @@ void ServeUntilStopped(const Options& options) {
 
     // Each connection holds a descriptor, and thousands may wait at once.
     online::RaiseOpenFileLimit();
-    Store store = OpenStore(options);
+    const std::unique_ptr<Store> store = OpenStore(options);
     const std::optional<WebAddress> endpoint = ParseEndpoint(options.listen);
     if (!endpoint) throw std::invalid_argument("--listen: expected HOST:PORT");
     const online::HttpServer http(
-        store, {endpoint->host, endpoint->port, options.certificate, options.privateKey, options.limits});
+        *store, {endpoint->host, endpoint->port, options.certificate, options.privateKey, options.limits});
     fmt::print("Listening on {}\n", http.Address().Text());
     std::fflush(stdout);
 
@@ -78,7 +79,8 @@ void AddLimits(CLI::App& app, online::ServerLimits& limits) {
     app.add_option("--request-burst", limits.requestBurst, "Requests that one address may make at once")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
-    app.add_option("--queued-calls", limits.queuedCalls, "Calls that may wait for the store, from all addresses")
+    app.add_option("--queued-calls", limits.queuedCalls,
+                   "Reads that may wait for the store, and as many writes, from all addresses")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
     app.add_option_function<double>("--head-seconds", seconds(limits.headTime),

@@ -95,6 +95,9 @@ TEST(HotelRecord, ADamagedRecordIsClampedAndKeepsWhatIsSound) {
     ASSERT_EQ(zone.cleaners.size(), 1u);
     EXPECT_EQ(std::pair(zone.cleaners[0].level, zone.cleaners[0].manyLevelIsUpgradeCleaner), std::pair(2, 0));
     EXPECT_EQ(hotel.lobbyJson.storageJson.loaders.at(1).level, 1);
+    // The zone that the record lacked has the turn to upgrade a room, as a new hotel's zones have.
+    EXPECT_EQ(hotel.zones[1].rooms[0].isUpgraded, 1);
+    EXPECT_EQ(hotel.zones[1].rooms[1].isUpgraded, 0);
 }
 
 }  // namespace

@@ -63,6 +63,23 @@ TEST_F(Work, EachBonusToTheMagnetAndTheAuraReplacesTheLast) {
     }
 }
 
+TEST_F(Work, ACleaningSpeedBonusReachesASpotAlreadyBeingCleaned) {
+    Enter([](Record& record) { OpenZone(record.zones[0]); });
+    // A spot in each of two rooms: at the aura's speed throughout, then with the speed doubled soon after the start.
+    float seconds[2] = {};
+    for (const int id : {0, 1}) {
+        Room(id).ExitRoom();
+        const Ref<CleanIndicator> spot = Room(id).FirstDirtySpot();
+        StandOn(*spot);
+        if (id == 1) {
+            bot.Wait(0.2f);
+            bus::Send(keys::Ab_Increase_the_cleaning_speed, 100);
+        }
+        seconds[id] = bot.WaitUntil("the spot is clean", [&] { return !spot->IsDirty(); });
+    }
+    EXPECT_LT(seconds[1], 0.75f * seconds[0]);
+}
+
 TEST_F(Work, ABillAboveAPilesHeightStartsItsStackAgainAtTheFoot) {
     Enter();
     MoneyCollector& pile = *Hotel().deskManager->moneyCollector;

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <ranges>
 
 #include "HotelTest.h"
 #include "content/scenes/hotel/FloorPlan.h"
 #include "engine/physics/Physics.h"
+#include "hotel/pads/Upgrade.h"
 #include "hotel/pads/ZonePads.h"
 #include "playtest/HotelSaves.h"
 #include "playtest/Walk.h"
@@ -73,6 +75,25 @@ TEST_F(Zones, ASaveFromAHotelWithAZoneFewerKeepsItAllAndAddsTheZoneClosed) {
     EXPECT_TRUE((*pad)->Self().ActiveInHierarchy());
     EXPECT_TRUE((*pad)->IsPreviousZoneOpen());
     EXPECT_TRUE(playtest::CanWalkTo(bot, (*pad)->Self()));
+}
+
+TEST_F(Zones, AZoneAddedToASaveTakesItsTurnOfRoomUpgrades) {
+    {
+        const ZoneCount fewer(plan::kZoneCount - 1);
+        playtest::PrepareBuiltHotel(bot);
+    }
+    // The player opens the added zone, with all its rooms and its cleaner.
+    bot.LaunchInto("Game");
+    const int added = plan::kZoneCount - 1;
+    foundation::ZoneJson& zone = Writer().userJson.hotelList.at(0).zones.at(added);
+    zone.isOpened = 1;
+    for (auto& room : zone.rooms) room.isOpened = 1;
+    for (auto& cleaner : zone.cleaners) cleaner.isUnlocked = 1;
+    Writer().SaveGameEs();
+    Crash();
+
+    EXPECT_TRUE(Room(0, added).upgradeRoom->IsOnSale());
+    for (const auto& room : Zone(added).rooms | std::views::drop(1)) EXPECT_FALSE(room->upgradeRoom->IsOnSale());
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <poll.h>
 
 #include <filesystem>
+#include <future>
 #include <random>
 
 #include "engine/storage/Files.h"
+#include "loopback/Attack.h"
 #include "loopback/RawSocket.h"
 #include "loopback/ServerProcess.h"
 #include "online/http/DeviceToken.h"
 #include "online/http/HttpServer.h"
 #include "online/http/HttpTransport.h"
+#include "online/http/OpenFiles.h"
+#include "online/store/Database.h"
 #include "online/store/Store.h"
 #include "support/EngineTest.h"
 
@@ -180,12 +185,85 @@ TEST_F(ServerTest, AnAddressThatHoldsOrAsksTooMuchIsRefusedAndNoOtherIs) {
     EXPECT_FALSE(held[3].IsOpen());
 
     EXPECT_THAT(ping("127.0.0.3"), StartsWith("HTTP/1.1 200"));
-    EXPECT_THAT(ping("127.0.0.3"), AllOf(StartsWith("HTTP/1.1 429"), HasSubstr(R"({"error":")")));
+    // A request a hundred seconds at this rate.
+    EXPECT_THAT(ping("127.0.0.3"),
+                AllOf(StartsWith("HTTP/1.1 429"), HasSubstr("Retry-After: 100\r\n"), HasSubstr(R"({"error":")")));
     EXPECT_THAT(ping("127.0.0.4"), StartsWith("HTTP/1.1 200"));
+}
 
-    const HttpServer full(store, {.limits = {.queuedCalls = 0}});
-    EXPECT_THAT(Exchange(full.Address().port, Post(kPing, "{}")),
-                AllOf(StartsWith("HTTP/1.1 503"), HasSubstr(R"({"error":")")));
+/// Waits until one of the sockets has an answer to read.
+bool IsAnyAnswered(const std::vector<RawSocket>& sockets) {
+    std::vector<pollfd> waits;
+    waits.reserve(sockets.size());
+    for (const RawSocket& socket : sockets) waits.push_back({socket.Descriptor(), POLLIN, 0});
+    return poll(waits.data(), waits.size(), 20'000) > 0;
+}
+
+TEST_F(ServerTest, AFloodFromManyAddressesWithinTheirBoundsLeavesRoomForEveryOtherCaller) {
+    const HttpServer server(store, {.limits = {.queuedCalls = 8}});
+    const int port = server.Address().port;
+    std::vector<RawSocket> flood;
+    for (int address = 0; address < 20; ++address) {
+        for (int call = 0; call < 8; ++call)
+            flood.push_back(RawSocket::ConnectTo(port, fmt::format("127.0.0.{}", 2 + address)));
+    }
+    // Holds the store's writes back, for less than a write waits before it fails, so that the flood's calls wait for
+    // it. Each address keeps within its bounds.
+    Database writer(PathOf("store.db"));
+    writer.Execute("BEGIN IMMEDIATE");
+    for (const RawSocket& socket : flood) socket.Send(Post(kPutEntry, kEntry));
+    // The first answers are refusals: the queue is full.
+    ASSERT_TRUE(IsAnyAnswered(flood));
+
+    HttpTransport honest({server.Address(), {}, 10s}, PathOf("token"));
+    auto put = std::async(std::launch::async, [&] { return honest.Send({kPutEntry, kEntry}).status; });
+    // A read waits for no write.
+    HttpTransport reader({server.Address(), {}, 10s}, PathOf("another token"));
+    EXPECT_EQ(reader.Send({kGetBoard, R"({"rows":1})"}).status, 200);
+    // Time for the write to reach the full queue; a server that refused it would have answered by now.
+    std::this_thread::sleep_for(200ms);
+    writer.Execute("ROLLBACK");
+    EXPECT_EQ(put.get(), 200);
+
+    int answered = 0;
+    int refused = 0;
+    for (const RawSocket& socket : flood) {
+        const std::string answer = socket.ReceiveAll();
+        if (answer.starts_with("HTTP/1.1 200")) {
+            ++answered;
+        } else {
+            ++refused;
+            EXPECT_THAT(answer, AllOf(StartsWith("HTTP/1.1 503"), HasSubstr("Retry-After: 1\r\n")));
+        }
+    }
+    // At least one call of every address.
+    EXPECT_GE(answered, 20);
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(ServerTest, AtItsDescriptorLimitTheServerClosesTheConnectionsSendingLongestToReadNewCalls) {
+    // This end of each connection is a descriptor of the test's.
+    RaiseOpenFileLimit();
+    loopback::ServerProcess server;
+    const auto start = std::chrono::steady_clock::now();
+    server.Start({"--head-seconds", "60"}, 256);
+    loopback::Attack attack(server.Port(), {.idle = 400, .slow = 200, .perAddress = 2, .tick = 100ms});
+    HttpTransport honest({server.Endpoint(), {}, 10s}, PathOf("token"));
+    for (int ping = 0; ping < 20; ++ping) {
+        const auto sent = std::chrono::steady_clock::now();
+        EXPECT_EQ(honest.Send({kPing}).status, 200);
+        // Not a measure of speed: a server that waited for a silent connection to time out would take a minute.
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, 1s) << "ping " << ping;
+        std::this_thread::sleep_for(50ms);
+    }
+    attack.Stop();
+    EXPECT_GT(attack.CutOff(), 400);
+
+    const std::string log = server.Log();
+    int said = 0;
+    for (auto at = log.find("Out of descriptors"); at != log.npos; at = log.find("Out of descriptors", at + 1)) ++said;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_THAT(said, testing::AllOf(testing::Ge(1), testing::Le(seconds.count() + 1))) << log;
 }
 
 TEST_F(ServerTest, APortThatIsTakenOrAKeyThatDoesNotFitStopsTheStart) {

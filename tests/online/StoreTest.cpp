@@ -1,7 +1,13 @@
 #include "online/store/Store.h"
 
-#include <random>
+#include <sys/stat.h>
 
+#include <atomic>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "engine/storage/Files.h"
 #include "online/store/Calls.h"
 #include "online/store/Message.h"
 #include "support/EngineTest.h"
@@ -83,6 +89,49 @@ TEST_F(StoreTest, AnOwnRankFromFarDownCountsEveryEntryBeforeItHoweverTheBoardCha
         }
         ASSERT_EQ(store.Board(std::to_string(asking), 0).at(0).rank, before) << "after " << put << " writes";
     }
+}
+
+TEST_F(StoreTest, ReadsOnAThreadOfTheirOwnSeeTheBoardGrowWhoeverWritesIt) {
+    constexpr int kEntries = 3000;
+    store.PutEntry("last", "", 0, 0);
+    Store other(folder.Path() + "/store.db", Store::Durability::Process);
+    std::atomic<bool> isWriting = true;
+    std::thread writes([&] {
+        // Now and then by another connection, which the reads must notice as well.
+        for (int i = 1; i <= kEntries; ++i) (i % 500 ? store : other).PutEntry(std::to_string(i), "", i, i);
+        isWriting = false;
+    });
+    int rank = 1;
+    int reads = 0;
+    for (; isWriting || reads == 0; ++reads) {
+        const int now = store.Board("last", 0).at(0).rank;
+        ASSERT_GE(now, rank);
+        ASSERT_LE(now, kEntries + 1);
+        rank = now;
+    }
+    writes.join();
+    EXPECT_EQ(store.Board("last", 0).at(0).rank, kEntries + 1);
+    EXPECT_EQ(other.Board("last", 0).at(0).rank, kEntries + 1);
+}
+
+TEST_F(StoreTest, TheFileAndItsJournalsAreForTheOwnerAloneAsAreThoseOfAnOlderStore) {
+    namespace fs = std::filesystem;
+    const auto permissions = [&](const std::string& name) {
+        return fs::status(folder.Path() + "/" + name).permissions();
+    };
+    constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    const mode_t usual = umask(022);
+    store.PutEntry("a", "Ann", 1, 1);
+    EXPECT_EQ(permissions("store.db"), kPrivate);
+    EXPECT_EQ(permissions("store.db-wal"), kPrivate);
+    EXPECT_EQ(permissions("store.db-shm"), kPrivate);
+
+    // As an earlier server left it when it was killed.
+    for (const char* name : {"old.db", "old.db-wal"}) engine::files::Replace(folder.Path() + "/" + name, "");
+    for (const char* name : {"old.db", "old.db-wal"}) fs::permissions(folder.Path() + "/" + name, fs::perms(0644));
+    Store old(folder.Path() + "/old.db", Store::Durability::Process);
+    umask(usual);
+    for (const char* name : {"old.db", "old.db-wal", "old.db-shm"}) EXPECT_EQ(permissions(name), kPrivate) << name;
 }
 
 TEST_F(StoreTest, ADeviceHasOnlyItsOwnDocumentsAndOnlyAFew) {

@@ -14,8 +14,9 @@ public:
     ServerProcess() = default;
     ~ServerProcess() { Kill(); }
 
-    /// Returns once it is listening, and throws if it ends instead.
-    void Start(const std::vector<std::string>& options = {});
+    /// Returns once it is listening, and throws if it ends instead. With `openFiles`, the process may open no more
+    /// files and sockets than that.
+    void Start(const std::vector<std::string>& options = {}, long openFiles = 0);
     /// Gives it no chance to tidy up.
     void Kill();
     /// A frozen server still takes connections, but answers none.
@@ -25,6 +26,8 @@ public:
     const online::WebAddress& Endpoint() const { return endpoint; }
     int Port() const { return endpoint.port; }
     std::string DatabasePath() const { return folder.Path() + "/server.db"; }
+    /// What it has logged, over all its starts.
+    std::string Log() const;
 
 private:
     engine::TempDir folder;

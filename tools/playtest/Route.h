@@ -29,6 +29,8 @@ public:
     const std::string& Problem() const { return problem; }
     /// The point to head for, passing those within `stride` of `position`. Nothing at the end of the route.
     std::optional<engine::Vec2> Next(engine::Vec2 position, float stride);
+    /// Where the route turns, to its end.
+    const std::vector<engine::Vec2>& Corners() const { return corners; }
 
 private:
     const engine::NavMesh* plan = nullptr;

@@ -38,15 +38,6 @@ CharacterController& Capsule(Bot& bot) {
     bot.Fail("there is no avatar: no active object tagged \"Player\" has a CharacterController");
 }
 
-/// Somewhere to put the finger down without working a button.
-std::optional<Vec2> BareSpot() {
-    for (const float height : {0.35f, 0.5f, 0.65f, 0.2f}) {
-        const Vec2 spot = engine::Input::ScreenSize() * Vec2(0.5f, height);
-        if (!engine::Interface::HandlerAt(spot)) return spot;
-    }
-    return std::nullopt;
-}
-
 Goal GoalAt(engine::Object& target, float within) {
     for (const auto& component : target.Components()) {
         const auto* collider = dynamic_cast<const engine::Collider*>(component.get());
@@ -199,5 +190,13 @@ void WalkPastAds(Bot& bot, engine::Vec3 point) {
 }
 
 engine::Object& Avatar(Bot& bot) { return Capsule(bot).Self(); }
+
+std::optional<Vec2> BareSpot() {
+    for (const float height : {0.35f, 0.5f, 0.65f, 0.2f}) {
+        const Vec2 spot = engine::Input::ScreenSize() * Vec2(0.5f, height);
+        if (!engine::Interface::HandlerAt(spot)) return spot;
+    }
+    return std::nullopt;
+}
 
 }  // namespace playtest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "playtest/Bot.h"
 
@@ -33,5 +34,8 @@ bool CanWalkTo(Bot& bot, engine::Vec3 point);
 bool CanWalkTo(Bot& bot, engine::Object& target);
 
 engine::Object& Avatar(Bot& bot);
+
+/// Somewhere to put the finger down without working a button.
+std::optional<engine::Vec2> BareSpot();
 
 }  // namespace playtest

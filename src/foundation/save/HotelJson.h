@@ -26,9 +26,12 @@ struct ZoneOutline {
 };
 
 struct RoomJson {
+    /// The `idInterior` of a room whose new level's design is still to be chosen.
+    static constexpr int kChoosing = -1;
+
     int id = 0;
     int level = 0;
-    int idInterior = 0;  ///< The chosen design.
+    int idInterior = 0;  ///< The chosen design, or kChoosing.
     int purchareAmount = 0;
     int isOpened = 0;
     int isUpgraded = 0;  ///< 1 while this room carries its zone's upgrade offer.

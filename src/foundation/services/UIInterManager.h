@@ -32,7 +32,10 @@ private:
 /// After a stretch of play with no panel open, counts down in plain sight and then shows an interstitial.
 class UIInterManager : public Singleton<UIInterManager> {
 public:
-    float timeToActivePopup = 180;
+    /// Ten minutes of play with no panel open, as a casual game that wants to be played for hours spaces its breaks: at
+    /// most six an hour, fewer with panels and trips, and longer than a beginner takes over the spa's tutorial, which
+    /// starts with a full timer as every scene does.
+    float timeToActivePopup = 600;
     float timeToCallInter = 3;
     /// Whether a panel or a popup is open.
     bool isActiveOtherUI = false;

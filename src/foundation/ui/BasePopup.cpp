@@ -1,5 +1,8 @@
 #include "foundation/ui/BasePopup.h"
 
+#include <utility>
+
+#include "engine/scene/Find.h"
 #include "engine/ui/ElementTweens.h"
 #include "engine/ui/Rect.h"
 #include "foundation/core/ModeDisplay.h"
@@ -24,16 +27,54 @@ void HoldTheGame(bool held) {
 
 }  // namespace
 
+engine::Ref<BasePopup> BasePopup::first;
+
 void BasePopup::Show() {
+    if (GivesWay()) return Wait();
     BeforeShow();
     DoShowPopup();
     AfterShown();
 }
 
+void BasePopup::ShowFirst() {
+    first = this;
+    Show();
+    for (const auto& popup : engine::FindAll<BasePopup>(engine::Search::IncludeInactive)) {
+        if (!popup->IsShown() || !popup->GivesWay()) continue;
+        popup->motion.Kill();
+        popup->container->SetActive(false);
+        popup->Wait();
+    }
+}
+
 void BasePopup::Hide() {
+    if (std::exchange(waiting, false)) {
+        // Hidden before it came: it is no longer due, and the popup in front holds the game meanwhile.
+        holds = false;
+        if (first) std::erase(first->queue, engine::Ref<BasePopup>(this));
+        return;
+    }
     BeforeHide();
     DoHidePopup();
     AfterHidden();
+    if (first.Get() == this) LetThrough();
+}
+
+bool BasePopup::GivesWay() const {
+    return first && first.Get() != this && first->IsShown() && Self().GetInParents<PanelRegistry>();
+}
+
+void BasePopup::Wait() {
+    if (std::exchange(waiting, true)) return;
+    first->queue.emplace_back(this);
+}
+
+void BasePopup::LetThrough() {
+    for (const auto& popup : std::exchange(queue, {})) {
+        if (!popup) continue;
+        popup->waiting = false;
+        popup->Show();
+    }
 }
 
 void BasePopup::AfterShown() {

@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/storage/SaveFiles.h"
 #include "engine/timing/Time.h"
 #include "engine/ui/Text.h"
+#include "foundation/save/UserJson.h"
 #include "foundation/ui/BasePopup.h"
 
 namespace foundation {
@@ -21,21 +25,70 @@ void SaveNotices::OnUpdate() {
     }
     unsavedNotice->SetActive(saves.HasUnsaved());
 
-    // A good copy is up to one commit behind the file that it stood in for.
-    if (const std::vector<std::string> restored = saves.TakeRestoredFiles(); !restored.empty()) {
-        lostText->Set(
-            fmt::format("Part of your save could not be read, and its last good copy took its place.\n"
-                        "Your latest change to {} may be missing.",
-                        fmt::join(restored, ", ")));
-        lostPopup->Show();
-    }
-
     const std::vector<std::string> lost = saves.TakeLostFiles();
-    if (lost.empty()) return;
-    lostText->Set(
-        fmt::format("Your saved game could not be read, so it starts afresh.\nThe damaged file was kept as\n{}",
-                    fmt::join(lost, "\n")));
-    lostPopup->Show();
+    const std::vector<std::string> restored = saves.TakeRestoredFiles();
+    if (lost.empty() && restored.empty()) return;
+    // A file damaged while the popup still shows is told of beside the others.
+    if (!lostPopup->IsShown()) told = {};
+    told.lost.insert(told.lost.end(), lost.begin(), lost.end());
+    told.restored.insert(told.restored.end(), restored.begin(), restored.end());
+    lostText->Set(DamageMessage(told));
+    lostPopup->ShowFirst();
+}
+
+namespace {
+
+/// What a file holds, as a player knows it.
+std::string ContentsOf(const std::string& name) {
+    static const std::map<std::string, std::string, std::less<>> kContents{
+        {UserJson::kFileName, "your hotel"},           {"DateTime.json", "today's daily quests"},
+        {"Gacha.json", "your gacha tickets and pity"}, {"Preferences.json", "your settings and switches"},
+        {"UserRestaurant.json", "your restaurant"},
+    };
+    const auto known = kContents.find(name);
+    return known != kContents.end() ? known->second : name;
+}
+
+std::string ContentsOf(const std::vector<std::string>& names) {
+    std::vector<std::string> contents;
+    contents.reserve(names.size());
+    for (const std::string& name : names) contents.push_back(ContentsOf(name));
+    return fmt::format("{}", fmt::join(contents, ", "));
+}
+
+}  // namespace
+
+std::string SaveNotices::DamageMessage(const Damage& damage) {
+    std::vector<std::string> keptAs;
+    std::vector<std::string> lost;
+    for (const std::string& path : damage.lost) {
+        keptAs.push_back(path.substr(path.rfind('/') + 1));
+        lost.push_back(keptAs.back().substr(0, keptAs.back().rfind(".unreadable")));
+    }
+    const auto hotel = [](const std::vector<std::string>& names) {
+        return std::ranges::count(names, UserJson::kFileName);
+    };
+
+    std::vector<std::string> lines;
+    if (hotel(lost) > 0) {
+        lines.emplace_back("Your hotel could not be read, so the game starts afresh.");
+    } else {
+        lines.emplace_back("Part of your save could not be read.");
+        if (!lost.empty()) lines.push_back(fmt::format("Starting afresh: {}.", ContentsOf(lost)));
+        if (!damage.restored.empty()) {
+            lines.push_back(fmt::format("Read from a backup instead: {}.", ContentsOf(damage.restored)));
+            lines.emplace_back("What you did just before may be missing.");
+        }
+        if (hotel(damage.restored) == 0) lines.emplace_back("Your hotel is safe.");
+    }
+    if (!damage.lost.empty()) {
+        // They all lie in the data folder, which is named once.
+        const std::string& first = damage.lost.front();
+        lines.push_back(fmt::format("\nThe damaged {} kept in {}:", keptAs.size() == 1 ? "file was" : "files were",
+                                    first.substr(0, first.rfind('/'))));
+        lines.insert(lines.end(), keptAs.begin(), keptAs.end());
+    }
+    return fmt::format("{}", fmt::join(lines, "\n"));
 }
 
 }  // namespace foundation

@@ -32,7 +32,7 @@ bool PanelRegistry::CheckHasUIOpen(const UICtrl* except) const {
     return std::ranges::any_of(Self().GetAllInChildren<UICtrl>(kEverywhere),
                                [&](const auto& panel) { return panel.Get() != except && panel->isOpen; }) ||
            std::ranges::any_of(Self().GetAllInChildren<BasePopup>(kEverywhere),
-                               [](const auto& popup) { return popup->IsShown(); });
+                               [](const auto& popup) { return popup->IsShown() || popup->IsWaiting(); });
 }
 
 }  // namespace foundation

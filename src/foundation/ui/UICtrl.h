@@ -33,7 +33,7 @@ public:
 /// Knows the panels beneath it. A mode's own registry extends it with the ways to open them.
 class PanelRegistry : public engine::Component {
 public:
-    /// Whether a popup, or a panel other than `except`, is open.
+    /// Whether a popup, or a panel other than `except`, is open. A popup that waits to be shown counts.
     bool CheckHasUIOpen(const UICtrl* except = nullptr) const;
 };
 

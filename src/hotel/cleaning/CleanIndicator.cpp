@@ -40,7 +40,16 @@ CleanIndicator::Role CleanIndicator::RoleOf(const Collider& other) const {
 
 void CleanIndicator::OnCleanerChanged() {
     cleanTimerAnim->SetEnabled(static_cast<bool>(cleaner));
-    if (cleaner) cleanTimerAnim->SetFloat("speedClean", cleaner->Get<CleanManager>()->timerClean);
+    FollowSpeed();
+}
+
+// A bonus that comes while somebody cleans here changes their speed at once, not only at the next spot.
+void CleanIndicator::OnUpdate() { FollowSpeed(); }
+
+void CleanIndicator::FollowSpeed() {
+    if (!cleaner) return;
+    const float speed = cleaner->Get<CleanManager>()->timerClean;
+    if (cleanTimerAnim->GetFloat("speedClean") != speed) cleanTimerAnim->SetFloat("speedClean", speed);
 }
 
 void CleanIndicator::CleanDone() {

@@ -49,6 +49,9 @@ private:
     /// Anyone with a CleanManager; the aura is the player.
     Role RoleOf(const Collider& other) const override;
     void OnCleanerChanged() override;
+    void OnUpdate() override;
+    /// The timer runs at the speed of the one who counts.
+    void FollowSpeed();
     void CleanDone();
 };
 

@@ -15,17 +15,12 @@
 #include "hotel/pads/Pad.h"
 #include "hotel/rooms/RoomCtrl.h"
 #include "hotel/rooms/ZoneCtrl.h"
-#include "hotel/state/GameManager.h"
-#include "hotel/state/Writer.h"
 #include "hotel/tables/ZoneProfile.h"
 
 namespace hotel {
 
 void TakeDesign(RoomCtrl& room, int design) {
-    const SaveBatch batch(Writer());
-    room.SetInteriorSets(design);
-    Writer().SaveIdRoom(HotelId(), room.zoneCtrl->id, room.id, design);
-    GameManager::Instance()->AddExp(room.Design().exp);
+    room.KeepDesign(design);
     foundation::CameraFollow::Instance()->Glance(room.Self());
     ShowUnlockBurst(room.Self());
 }

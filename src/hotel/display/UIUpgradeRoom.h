@@ -50,8 +50,6 @@ public:
 
 private:
     void OnFindReferences() override;
-    // Experience is finite, so the design's must not go with the window.
-    void OnQuit() override { Take(0); }
 
     Ref<RoomCtrl> room;
 };

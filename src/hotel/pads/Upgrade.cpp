@@ -35,8 +35,9 @@ void UpgradeRoom::SavePurchase() {
 void UpgradeRoom::UnlockObject() {
     ZoneCtrl& zone = *room->zoneCtrl;
     Writer().SaveLevelRoom(HotelId(), zone.id, room->id, room->Level() + 1);
-    // The free design stands in until one is chosen, also for a player who quits meanwhile.
-    Writer().SaveIdRoom(HotelId(), zone.id, room->id, 0);
+    // The free design stands in until one is chosen, and the record says that one is still to be: a game that ends
+    // meanwhile, by a quit or a kill, takes the free design with its experience at its next start.
+    Writer().SaveIdRoom(HotelId(), zone.id, room->id, foundation::RoomJson::kChoosing);
     room->SetInteriorSets(0);
     zone.SetIsUpgradedRoom(*room);
 

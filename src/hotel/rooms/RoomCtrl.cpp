@@ -16,6 +16,7 @@
 #include "hotel/rooms/ZoneCtrl.h"
 #include "hotel/state/GameManager.h"
 #include "hotel/state/HotelCtrl.h"
+#include "hotel/state/Writer.h"
 
 namespace hotel {
 namespace {
@@ -71,8 +72,15 @@ void RoomCtrl::SetValue(const foundation::ZoneJson& zoneJson) {
     buyPoint->Restore(roomJsonProfile->purchareAmount);
     // The zone shows the pad of the room whose turn it is.
     buyPoint->Self().SetActive(false);
-    if (IsOpened()) SetInteriorSets(roomJsonProfile->idInterior);
+    if (IsOpened()) SetInteriorSets(std::max(roomJsonProfile->idInterior, 0));
     TellCleanerPad();
+}
+
+void RoomCtrl::KeepDesign(int design) {
+    const SaveBatch batch(Writer());
+    SetInteriorSets(design);
+    Writer().SaveIdRoom(HotelId(), zoneCtrl->id, id, design);
+    GameManager::Instance()->AddExp(Design().exp);
 }
 
 void RoomCtrl::LoadOpenedRoom() {

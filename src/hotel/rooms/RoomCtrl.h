@@ -70,6 +70,10 @@ public:
     void LoadOpenedRoom();
     /// Rebuilds the interior in a design of the current level, as dirty as it was. Saves nothing.
     void SetInteriorSets(int design);
+    /// Rebuilds it in that design for good: saves the choice and gives the design's experience.
+    void KeepDesign(int design);
+    /// The design of its new level is still to be chosen.
+    bool IsChoosingDesign() const { return roomJsonProfile->idInterior == foundation::RoomJson::kChoosing; }
 
     bool IsOpened() const { return roomJsonProfile->isOpened != 0; }
     int Level() const { return roomJsonProfile->level; }

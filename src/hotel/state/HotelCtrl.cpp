@@ -39,6 +39,10 @@ void HotelCtrl::OnFirstFrame() {
     SetValueZones();
     if (storageCtrl) storageCtrl->SetValue(lobby.storageJson);
     if (parkingManager) parkingManager->SetValue(lobby.parkingJson);
+    // The game ended over the design picker: the free design, which stood in, is the one taken.
+    for (const auto& room : rooms) {
+        if (room->IsChoosingDesign()) room->KeepDesign(0);
+    }
 }
 
 void HotelCtrl::SetValueZones() {

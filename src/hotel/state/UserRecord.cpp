@@ -57,13 +57,22 @@ void RepairZone(ZoneJson& zone, const ZoneJson& fresh) {
         if (freshRoom->isOpened != 0) room.isOpened = 1;
         const RoomSO& table = profile.Room(room.id);
         Clamp(room.level, RoomSO::kFirstLevel, table.TopLevel());
-        Clamp(room.idInterior, 0, static_cast<int>(table.roomProfiles[room.level].listRoom.size()) - 1);
+        // Only a room that is open can be between two designs.
+        Clamp(room.idInterior, room.isOpened != 0 ? foundation::RoomJson::kChoosing : 0,
+              static_cast<int>(table.roomProfiles[room.level].listRoom.size()) - 1);
     }
 
     AddMissing(zone.cleaners, fresh.cleaners);
     for (foundation::CleanerJson& cleaner : zone.cleaners) {
         ClampLadder(cleaner.level, cleaner.manyLevelIsUpgradeCleaner, profile.cleanerSO.TopLevel());
     }
+}
+
+/// What setting up a new hotel gives each of its zones: the room-upgrade turn, at the first room.
+void GiveFirstTurn(ZoneJson& zone) {
+    if (zone.rooms.empty()) return;
+    foundation::RoomJson& first = zone.rooms.front();
+    if (first.level < ZoneProfile::Load(zone.id).Room(first.id).TopLevel()) first.isUpgraded = 1;
 }
 
 void RepairLobby(LobbyJson& lobby, const LobbyJson& fresh) {
@@ -88,7 +97,10 @@ void RepairHotel(HotelJson& hotel, const HotelJson& fresh) {
     for (int* amount : {&hotel.cashAmount, &hotel.totalCashAmount, &hotel.gemAmount, &hotel.expAmount}) {
         NotNegative(*amount);
     }
+    // A hotel that has been set up hands out no more first turns, so a zone added since gets its own here.
+    const std::size_t saved = hotel.zones.size();
     Extend(hotel.zones, fresh.zones);
+    for (std::size_t i = saved; i < hotel.zones.size(); ++i) GiveFirstTurn(hotel.zones[i]);
     for (std::size_t i = 0; i < fresh.zones.size(); ++i) RepairZone(hotel.zones[i], fresh.zones[i]);
     RepairLobby(hotel.lobbyJson, fresh.lobbyJson);
 }

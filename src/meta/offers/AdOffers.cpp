@@ -1,6 +1,7 @@
 #include "meta/offers/AdOffers.h"
 
 #include "engine/ui/Text.h"
+#include "foundation/save/SharedSave.h"
 #include "foundation/services/RewardedAd.h"
 #include "foundation/ui/PopupManager.h"
 #include "hotel/lobby/LobbyManager.h"
@@ -82,7 +83,10 @@ void UIBonusCashManager::ClaimByGems() {
     }
     // A bag that is paid for goes, as it does for an ad: left lying, it would sell its cash again.
     hotel::LobbyManager::Instance()->NoThanks();
-    Present({.cash = moneyAmount, .gems = -kGemPrice});
+    const foundation::SharedSave::Batch batch(*foundation::SharedSave::Current());
+    // As every payment in gems, so that the cloud copy hears of it.
+    GameManager::Instance()->LessGem(kGemPrice);
+    Present({.cash = moneyAmount});
 }
 
 void UIBonusCashManager::NoThanks() {

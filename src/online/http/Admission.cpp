@@ -1,6 +1,7 @@
 #include "online/http/Admission.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace online {
 namespace {
@@ -36,6 +37,12 @@ bool Admission::Request(const std::string& address, Clock::time_point now) {
     if (caller.allowance < 1) return false;
     caller.allowance -= 1;
     return true;
+}
+
+int Admission::SecondsUntilRequest(const std::string& address, Clock::time_point now) const {
+    const auto known = callers.find(address);
+    const double lacking = known == callers.end() ? 1 : 1 - Allowance(known->second, now);
+    return std::max(1, static_cast<int>(std::ceil(lacking / limits.requestsPerSecond)));
 }
 
 void Admission::Forget(Clock::time_point now) {

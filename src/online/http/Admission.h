@@ -20,6 +20,8 @@ public:
     void Leave(const std::string& address);
     /// False if the address has made all the requests it may for now; otherwise this one is counted.
     bool Request(const std::string& address, Clock::time_point now);
+    /// After a refused request: the whole seconds until the address may make another, 1 at least.
+    int SecondsUntilRequest(const std::string& address, Clock::time_point now) const;
 
     /// The addresses that are remembered, which are those with a connection or a recent request.
     std::size_t Known() const { return callers.size(); }

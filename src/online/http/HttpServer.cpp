@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "online/http/Admission.h"
+#include "online/http/OpenFiles.h"
+#include "online/http/Reserve.h"
 #include "online/http/ServerConnection.h"
 #include "online/http/WorkQueue.h"
 
@@ -18,8 +20,16 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 using boost::system::error_code;
 
-/// How long to wait before taking connections again when the process has no descriptor left for one.
+/// How long to wait before taking connections again when the process has no descriptor left for one, and none can
+/// be had back at once.
 constexpr std::chrono::milliseconds kOutOfDescriptorsPause{100};
+/// How often to look whether a connection has gone, while the server holds all that it may and every one is busy.
+constexpr std::chrono::milliseconds kFullPause{10};
+
+bool IsOutOfDescriptors(const error_code& error) {
+    return error == asio::error::no_descriptors ||
+           (error.category() == asio::error::get_system_category() && error.value() == ENFILE);
+}
 
 std::optional<asio::ssl::context> LoadCertificate(const HttpServer::Options& options) {
     if (options.certificate.empty()) return std::nullopt;
@@ -42,11 +52,13 @@ public:
     Listener(Store& store, const Options& options)
         : limits(options.limits),
           admission(limits),
+          reserve(Reserve::ConnectionsFor(OpenFileLimit(), OpenFileCount())),
           tls(LoadCertificate(options)),
           acceptor(io),
           pause(io),
-          work(static_cast<std::size_t>(limits.queuedCalls)),
-          share{limits, admission, work, store, tls ? &*tls : nullptr} {}
+          reads(static_cast<std::size_t>(limits.queuedCalls)),
+          writes(static_cast<std::size_t>(limits.queuedCalls)),
+          share{limits, admission, reserve, reads, writes, store, tls ? &*tls : nullptr} {}
 
     /// The port, or -1.
     int Bind(const std::string& host, int port) {
@@ -75,13 +87,27 @@ private:
         acceptor.async_accept([this](error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted) return;
             if (error) {
-                // Most likely out of descriptors: wait until some connections have gone.
-                pause.expires_after(kOutOfDescriptorsPause);
-                pause.async_wait([this](error_code) { Accept(); });
-                return;
+                // Something else holds more descriptors than was thought.
+                if (IsOutOfDescriptors(error) && reserve.CloseOldest(Reserve::Clock::now())) return Accept();
+                return After(kOutOfDescriptorsPause, [this] { Accept(); });
             }
+            // The new one may be an honest call, while the oldest that is still sending has had its chance.
+            const bool hasRoom = !reserve.IsFull() || reserve.CloseOldest(Reserve::Clock::now());
             Admit(std::move(socket));
-            Accept();
+            hasRoom ? Accept() : AcceptOnceThereIsRoom();
+        });
+    }
+
+    /// Every connection is busy with a call, and each will be done soon.
+    void AcceptOnceThereIsRoom() {
+        After(kFullPause, [this] { reserve.IsFull() ? AcceptOnceThereIsRoom() : Accept(); });
+    }
+
+    template <class Then>
+    void After(std::chrono::milliseconds wait, Then then) {
+        pause.expires_after(wait);
+        pause.async_wait([then = std::move(then)](error_code error) {
+            if (error != asio::error::operation_aborted) then();
         });
     }
 
@@ -98,13 +124,16 @@ private:
 
     ServerLimits limits;
     Admission admission;
+    /// Counted before the listener and the queues open theirs.
+    Reserve reserve;
     std::optional<asio::ssl::context> tls;
     /// After the above, which its connections use until they go with it.
     asio::io_context io{1};
     tcp::acceptor acceptor;
     asio::steady_timer pause;
-    /// Before the connections go: its work hands them their answers.
-    WorkQueue work;
+    /// Before the connections go: their work hands them their answers.
+    WorkQueue reads;
+    WorkQueue writes;
     ServerShare share;
 };
 

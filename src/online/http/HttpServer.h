@@ -11,8 +11,8 @@ namespace online {
 
 class Store;
 
-/// Serves a store over HTTP, for as long as it lives. One thread waits for every connection's next event, and
-/// another calls the store.
+/// Serves a store over HTTP, for as long as it lives. One thread waits for every connection's next event, one calls
+/// the store for the calls that only read it, and one for those that write.
 class HttpServer {
 public:
     struct Options {

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "online/http/Admission.h"
 #include "online/http/HeadScreen.h"
+#include "online/http/Reserve.h"
 #include "online/http/ServerLimits.h"
 #include "online/http/WorkQueue.h"
 #include "online/store/Calls.h"
@@ -30,6 +31,8 @@ using Secure = beast::ssl_stream<beast::tcp_stream>;
 /// might lose the answer.
 constexpr std::chrono::milliseconds kLinger{200};
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+/// What a busy server asks a refused caller to wait, in seconds.
+constexpr int kBusyWait = 1;
 
 /// What the store is asked, gathered on the server's thread so that its own thread touches no connection.
 struct Job {
@@ -52,9 +55,17 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 public:
     Connection(Stream stream, std::string address, ServerShare& share)
         : stream(std::move(stream)), address(std::move(address)), share(share) {}
-    ~Connection() { share.admission.Leave(address); }
+    ~Connection() {
+        share.reserve.Leave(ticket);
+        share.admission.Leave(address);
+    }
 
     void Start() {
+        // The reserve forgets the ticket before it is called, and while it holds the ticket the connection lives.
+        ticket = share.reserve.Enter([this] {
+            ticket.reset();
+            Lowest().close();
+        });
         Lowest().expires_after(share.limits.headTime);
         if constexpr (std::is_same_v<Stream, Secure>) {
             stream.async_handshake(asio::ssl::stream_base::server, Then(&Connection::ReadHead));
@@ -87,8 +98,9 @@ private:
             return;
         }
         // Counted before it is judged, so that refusals cost a caller as much as calls.
-        if (!share.admission.Request(address, Admission::Clock::now())) {
-            return Reply(Refusal(429, "this address has made too many requests; wait a second"));
+        if (const auto now = Admission::Clock::now(); !share.admission.Request(address, now)) {
+            return Reply(Refusal(429, "this address has made too many requests; wait a second"),
+                         share.admission.SecondsUntilRequest(address, now));
         }
         const head::Head& request = parser.get();
         if (const auto refusal = head::Screen(request)) return Reply(*refusal);
@@ -104,7 +116,8 @@ private:
     }
 
     void OnBody(error_code error, std::size_t) {
-        if (error == beast::error::timeout) return;
+        if (error == beast::error::timeout || error == asio::error::operation_aborted) return;
+        share.reserve.Sent(ticket);
         if (error) return Reply(Refusal(400, "the body is shorter than its length"));
         const http::request<http::string_body>& request = parser.get();
         Job job{head::CallOf(request), request.body(), head::DeviceOf(request)};
@@ -113,14 +126,23 @@ private:
             // Back on the server's thread, which is the only one to touch the connection.
             asio::post(executor, [self = std::move(self), answer = std::move(answer)] { self->Reply(answer); });
         };
+        // Called on this thread, when a caller who holds less takes the call's place.
+        auto refuse = [self = this->shared_from_this()] { self->RefuseAsBusy(); };
         Store& store = share.store;
-        const bool isQueued = share.work.TryAdd(
-            [job = std::move(job), reply = std::move(reply), &store]() mutable { reply(job.Run(store)); });
-        if (!isQueued) Reply(Refusal(503, "the server is busy; try again in a moment"));
+        WorkQueue& queue = IsRead(job.call) ? share.reads : share.writes;
+        const bool isQueued = queue.TryAdd(
+            address, [job = std::move(job), reply = std::move(reply), &store]() mutable { reply(job.Run(store)); },
+            std::move(refuse));
+        if (!isQueued) RefuseAsBusy();
     }
 
-    void Reply(const protocol::Answer& answer) {
+    void RefuseAsBusy() { Reply(Refusal(503, "the server is busy; try again in a moment"), kBusyWait); }
+
+    /// With `retryAfter`, the seconds that the caller is asked to wait before it calls again.
+    void Reply(const protocol::Answer& answer, int retryAfter = 0) {
+        share.reserve.Sent(ticket);
         response.result(answer.status);
+        if (retryAfter > 0) response.set(http::field::retry_after, std::to_string(retryAfter));
         response.set(http::field::content_type, "application/json");
         response.keep_alive(false);
         response.body() = answer.body;
@@ -148,6 +170,8 @@ private:
     Stream stream;
     std::string address;
     ServerShare& share;
+    /// While the request is coming.
+    Reserve::Ticket ticket;
     /// The parser bounds what it takes from here, and each read adds a block at most.
     beast::flat_buffer buffer;
     http::request_parser<http::string_body> parser;

@@ -7,15 +7,19 @@
 namespace online {
 
 class Admission;
+class Reserve;
 class Store;
 class WorkQueue;
 struct ServerLimits;
 
-/// What the connections of one server share. The queue alone is for any thread; the rest is for the server's own.
+/// What the connections of one server share. The queues alone are for any thread; the rest is for the server's own.
 struct ServerShare {
     const ServerLimits& limits;
     Admission& admission;
-    WorkQueue& work;
+    Reserve& reserve;
+    /// For the calls that only read the store, and for the others, which need not wait for each other.
+    WorkQueue& reads;
+    WorkQueue& writes;
     Store& store;
     /// Null when the server speaks plain HTTP.
     boost::asio::ssl::context* tls;

@@ -12,7 +12,8 @@ struct ServerLimits {
     /// Requests a second on average, and in one burst. Beyond them the answer is 429.
     double requestsPerSecond = 30;
     int requestBurst = 60;
-    /// Calls waiting for the store, from all callers together. Beyond them the answer is 503.
+    /// Reads waiting for the store, and as many writes, from all callers together. Beyond them the answer is 503,
+    /// though never to a caller who has none waiting.
     int queuedCalls = 256;
     /// From the connection to the end of the head, a secure handshake included; then again for the body.
     std::chrono::milliseconds headTime{5000};

@@ -86,13 +86,20 @@ Answer PutDocument(const Call& call) {
 struct Route {
     std::string_view call;
     Answer (*serve)(const Call&);
+    bool isRead = true;
     bool needsDevice = true;
 };
 
 constexpr Route kRoutes[] = {
-    {kPing, Ping, false},  {kGetFlags, GetFlags, false}, {kGetBoard, GetBoard},
-    {kPutEntry, PutEntry}, {kListRooms, ListRooms},      {kCreateRoom, CreateRoom},
-    {kJoinRoom, JoinRoom}, {kGetDocument, GetDocument},  {kPutDocument, PutDocument},
+    {kPing, Ping, true, false},
+    {kGetFlags, GetFlags, true, false},
+    {kGetBoard, GetBoard},
+    {kPutEntry, PutEntry, false},
+    {kListRooms, ListRooms},
+    {kCreateRoom, CreateRoom, false},
+    {kJoinRoom, JoinRoom, false},
+    {kGetDocument, GetDocument},
+    {kPutDocument, PutDocument, false},
 };
 
 }  // namespace
@@ -111,5 +118,10 @@ Answer Serve(Store& store, const Request& request, const Caller& caller) {
 }
 
 Answer Refusal(int status, std::string_view reason) { return {status, Json{{"error", reason}}.dump()}; }
+
+bool IsRead(std::string_view call) {
+    const Route* route = std::ranges::find(kRoutes, call, &Route::call);
+    return route == std::end(kRoutes) || route->isRead;
+}
 
 }  // namespace online

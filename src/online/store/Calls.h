@@ -21,4 +21,8 @@ protocol::Answer Serve(Store& store, const protocol::Request& request, const Cal
 
 protocol::Answer Refusal(int status, std::string_view reason);
 
+/// The call changes nothing in the store, which can then serve it on its read-only connection; so too a call that
+/// doesn't exist.
+bool IsRead(std::string_view call);
+
 }  // namespace online

@@ -1,6 +1,9 @@
 #include "online/store/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace online {
 namespace {
@@ -10,6 +13,29 @@ constexpr int kBusyMilliseconds = 2000;
 int Check(int code) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
     throw DatabaseError(sqlite3_errstr(code), code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
+}
+
+/// Leaves the owner's access to a file alone and takes everyone else's away.
+void KeepToOwner(int file) {
+    struct stat status {};
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        fchmod(file, status.st_mode & S_IRWXU);
+    }
+}
+
+/// Makes the file for its owner alone if it is missing, which SQLite's journals then take after, and keeps to the
+/// owner a file made before, with the journals it left beside it.
+void MakePrivate(const std::string& path) {
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) return;  // SQLite's own open says why.
+    KeepToOwner(file);
+    close(file);
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        const int journal = open((path + side).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (journal < 0) continue;
+        KeepToOwner(journal);
+        close(journal);
+    }
 }
 
 }  // namespace
@@ -33,9 +59,12 @@ void Rows::Bind(int index, std::string_view value) {
     Check(sqlite3_bind_text(statement.get(), index, text, static_cast<int>(value.size()), SQLITE_TRANSIENT));
 }
 
-Database::Database(const std::string& path) : connection(nullptr, sqlite3_close) {
+Database::Database(const std::string& path, Access access) : connection(nullptr, sqlite3_close) {
+    const bool isWritable = access == Access::ReadWrite;
+    if (isWritable) MakePrivate(path);
     sqlite3* opened = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int flags =
+        (isWritable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX;
     const int code = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     Check(code);

@@ -44,7 +44,11 @@ private:
 /// parameters. Every failure throws DatabaseError.
 class Database {
 public:
-    explicit Database(const std::string& path);
+    enum class Access { ReadWrite, ReadOnly };
+
+    /// Read and write: the file is made if it is missing. It may hold what its users keep private, so it and the files
+    /// that SQLite keeps beside it, which take its permissions, are for the owner alone.
+    explicit Database(const std::string& path, Access access = Access::ReadWrite);
 
     /// Runs statements that have no parameters.
     void Execute(const char* script);
@@ -71,6 +75,21 @@ public:
         try {
             writes();
             Execute("COMMIT");
+        } catch (const std::exception&) {
+            RollBack();
+            throw;
+        }
+    }
+
+    /// Lets `reads` see the file as it stood at their first, whatever is written meanwhile. What they return must not
+    /// hold a row.
+    template <class Reads>
+    auto Consistently(const Reads& reads) {
+        Execute("BEGIN");
+        try {
+            auto result = reads();
+            Execute("COMMIT");
+            return result;
         } catch (const std::exception&) {
             RollBack();
             throw;

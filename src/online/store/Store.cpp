@@ -21,6 +21,8 @@ constexpr char kSchema[] = R"(
     CREATE TABLE IF NOT EXISTS documents (
         device TEXT NOT NULL, collection TEXT NOT NULL, id TEXT NOT NULL, json TEXT NOT NULL,
         PRIMARY KEY (device, collection, id));
+    CREATE TABLE IF NOT EXISTS board (version INTEGER NOT NULL);
+    INSERT INTO board SELECT 0 WHERE NOT EXISTS (SELECT * FROM board);
     INSERT OR IGNORE INTO flags VALUES ('use_ads', 1);
     COMMIT;
 )";
@@ -28,6 +30,19 @@ constexpr char kSchema[] = R"(
 std::optional<Ranking::Place> PlaceOf(Database& database, std::string_view device) {
     Rows row = database.Query("SELECT score, id FROM entries WHERE device = ?", device);
     return row.Next() ? std::optional(Ranking::Place{row.Number(0), row.Number(1)}) : std::nullopt;
+}
+
+std::int64_t BoardVersion(Database& database) {
+    Rows row = database.Query("SELECT version FROM board");
+    return row.Next() ? row.Number(0) : 0;
+}
+
+/// Opened for writing, with its tables.
+Database Writable(const std::string& path, Store::Durability durability) {
+    Database database(path);
+    database.Execute(durability == Store::Durability::Disk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    database.Execute(kSchema);
+    return database;
 }
 
 /// From a row that begins with the name, the score and the time.
@@ -38,26 +53,26 @@ LeaderboardEntry ReadEntry(const Rows& row, std::int64_t rank, bool isMine) {
 
 }  // namespace
 
-Store::Store(const std::string& path, Durability durability) : database(path) {
-    database.Execute(durability == Durability::Disk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
-    database.Execute(kSchema);
-    Rank();
+Store::Store(const std::string& path, Durability durability)
+    : database(Writable(path, durability)), reader(path, Database::Access::ReadOnly) {
+    const std::scoped_lock lock(rankingLock);
+    reader.Consistently([&] {
+        Rerank(reader, BoardVersion(reader));
+        return true;
+    });
 }
 
-void Store::Rank() {
-    std::int64_t version = 0;
-    for (Rows row = database.Query("PRAGMA data_version"); row.Next();) version = row.Number(0);
-    if (version == seenVersion) return;
+void Store::Rerank(Database& from, std::int64_t version) {
     ranking.Clear();
-    for (Rows row = database.Query("SELECT score, id FROM entries ORDER BY score DESC, id"); row.Next();) {
+    for (Rows row = from.Query("SELECT score, id FROM entries ORDER BY score DESC, id"); row.Next();) {
         ranking.Insert({row.Number(0), row.Number(1)});
     }
-    seenVersion = version;
+    rankedVersion = version;
 }
 
 std::map<std::string, bool> Store::Flags() {
     std::map<std::string, bool> flags;
-    for (Rows row = database.Query("SELECT name, value FROM flags"); row.Next();) {
+    for (Rows row = reader.Query("SELECT name, value FROM flags"); row.Next();) {
         flags[row.Text(0)] = row.Number(1) != 0;
     }
     return flags;
@@ -68,33 +83,64 @@ void Store::SetFlag(std::string_view name, bool value) {
 }
 
 Leaderboard::Entries Store::Board(std::string_view device, int rows) {
-    Leaderboard::Entries entries;
-    Rows top = database.Query("SELECT name, score, time, device = ? FROM entries ORDER BY score DESC, id LIMIT ?",
-                              device, rows);
-    while (top.Next()) entries.push_back(ReadEntry(top, std::ssize(entries) + 1, top.Number(3) != 0));
-    if (std::ranges::any_of(entries, &LeaderboardEntry::isMine)) return entries;
+    return reader.Consistently([&] {
+        Leaderboard::Entries entries;
+        {
+            Rows top = reader.Query("SELECT name, score, time, device = ? FROM entries ORDER BY score DESC, id LIMIT ?",
+                                    device, rows);
+            while (top.Next()) entries.push_back(ReadEntry(top, std::ssize(entries) + 1, top.Number(3) != 0));
+        }
+        if (std::ranges::any_of(entries, &LeaderboardEntry::isMine)) return entries;
 
-    Rank();
-    Rows own = database.Query("SELECT name, score, time, id FROM entries WHERE device = ?", device);
-    if (own.Next()) entries.push_back(ReadEntry(own, ranking.RankOf({own.Number(1), own.Number(3)}), true));
-    return entries;
+        Rows own = reader.Query("SELECT name, score, time, id FROM entries WHERE device = ?", device);
+        if (!own.Next()) return entries;
+        const std::int64_t version = BoardVersion(reader);
+        const std::scoped_lock lock(rankingLock);
+        // Behind what this connection sees, and not for a write of this store's that is still under way: another
+        // connection has written the board.
+        if (version > rankedVersion && version != writingVersion) Rerank(reader, version);
+        entries.push_back(ReadEntry(own, ranking.RankOf({own.Number(1), own.Number(3)}), true));
+        return entries;
+    });
 }
 
 void Store::PutEntry(std::string_view device, std::string_view name, int score, std::int64_t time) {
-    Rank();
-    const std::optional<Ranking::Place> old = PlaceOf(database, device);
-    database.Change(R"(
-        INSERT INTO entries (device, name, score, time) VALUES (?1, ?2, ?3, ?4)
-        ON CONFLICT (device) DO UPDATE SET name = ?2, score = ?3, time = ?4)",
-                    device, name, score, time);
-    // Only once the write has held.
+    std::int64_t version = 0;
+    std::optional<Ranking::Place> old;
+    std::optional<Ranking::Place> place;
+    try {
+        database.Atomically([&] {
+            version = BoardVersion(database);
+            {
+                const std::scoped_lock lock(rankingLock);
+                if (version != rankedVersion) Rerank(database, version);
+                writingVersion = version + 1;
+            }
+            old = PlaceOf(database, device);
+            database.Change(R"(
+                INSERT INTO entries (device, name, score, time) VALUES (?1, ?2, ?3, ?4)
+                ON CONFLICT (device) DO UPDATE SET name = ?2, score = ?3, time = ?4)",
+                            device, name, score, time);
+            database.Change("UPDATE board SET version = version + 1");
+            place = PlaceOf(database, device);
+        });
+    } catch (const std::exception&) {
+        const std::scoped_lock lock(rankingLock);
+        writingVersion = -1;
+        throw;
+    }
+    // Only once the write has held, and unless a read has taken the ranking anew since.
+    const std::scoped_lock lock(rankingLock);
+    writingVersion = -1;
+    if (rankedVersion != version) return;
     if (old) ranking.Erase(*old);
-    if (const auto place = PlaceOf(database, device)) ranking.Insert(*place);
+    if (place) ranking.Insert(*place);
+    rankedVersion = version + 1;
 }
 
 std::vector<std::string> Store::Rooms() {
     std::vector<std::string> names;
-    for (Rows row = database.Query("SELECT name FROM rooms ORDER BY id"); row.Next();) names.push_back(row.Text(0));
+    for (Rows row = reader.Query("SELECT name FROM rooms ORDER BY id"); row.Next();) names.push_back(row.Text(0));
     return names;
 }
 
@@ -119,8 +165,8 @@ bool Store::JoinRoom(std::string_view name, std::int64_t time) {
 }
 
 std::optional<std::string> Store::Document(std::string_view device, std::string_view collection, std::string_view id) {
-    Rows row = database.Query("SELECT json FROM documents WHERE device = ? AND collection = ? AND id = ?", device,
-                              collection, id);
+    Rows row = reader.Query("SELECT json FROM documents WHERE device = ? AND collection = ? AND id = ?", device,
+                            collection, id);
     return row.Next() ? std::optional(row.Text(0)) : std::nullopt;
 }
 

@@ -11,7 +11,7 @@
 
 namespace saves {
 
-std::optional<int> KillAfterReport(const std::function<int()>& play) {
+ChildEnd PlayInChild(const std::function<int()>& play) {
     int ends[2];
     if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
     const pid_t child = fork();
@@ -34,11 +34,15 @@ std::optional<int> KillAfterReport(const std::function<int()>& play) {
     int report = 0;
     const bool reported = read(ends[0], &report, sizeof report) == sizeof report;
     close(ends[0]);
-    kill(child, SIGKILL);
+    if (reported) kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!reported || !WIFSIGNALED(status)) return std::nullopt;
-    return report;
+    ChildEnd end;
+    if (reported && WIFSIGNALED(status)) end.report = report;
+    if (!reported && WIFEXITED(status)) end.exitStatus = WEXITSTATUS(status);
+    return end;
 }
+
+std::optional<int> KillAfterReport(const std::function<int()>& play) { return PlayInChild(play).report; }
 
 }  // namespace saves

@@ -23,6 +23,10 @@ protected:
     static online::HouseAds& House() { return dynamic_cast<online::HouseAds&>(*online::Services::Get().ads); }
     static UIInterManager& Countdown() { return *UIInterManager::Instance(); }
     static bool IsCounting() { return Countdown().uiInter->ActiveSelf(); }
+    /// The idle timer loses a little to rounding at every step, and over minutes ends a few steps late.
+    void StepUntilCounting() {
+        for (int step = 0; step < engine::Time::kStepsPerSecond / 2 && !IsCounting(); ++step) Step();
+    }
 
     bool Ask(std::string name) {
         return ShowRewardedAd(*mode, [this, name] { paid += name; });
@@ -103,9 +107,12 @@ TEST_F(AdsTest, OnlyButtonsThatAskForItHideWhileAdsAreOff) {
 }
 
 TEST_F(AdsTest, TheCountdownHoldsThePlayerAndEndsInAnInterstitial) {
-    Run(179.8f);
+    Run(Countdown().timeToActivePopup - 0.2f);
     EXPECT_FALSE(IsCounting());
     Run(0.2f);
+    StepUntilCounting();
+    // Each number is read in the middle of its second.
+    Run(0.5f);
     for (const char* shown : {"2", "1", "0"}) {
         EXPECT_EQ(Countdown().timerText->Value(), shown);
         EXPECT_TRUE(IsCounting() && avatar->IsStopped());
@@ -125,7 +132,7 @@ TEST_F(AdsTest, TheCountdownWaitsForPanelsBeginnersAndTheRemoteFlag) {
     const std::pair<bool*, bool> reasons[] = {{&Countdown().isActiveOtherUI, true},
                                               {&mode->allowsInterstitials, false},
                                               {&RemoteConfigManager::Instance()->isUseAds, false}};
-    Run(179);
+    Run(Countdown().timeToActivePopup - 1);
     for (const auto& [flag, value] : reasons) {
         *flag = value;
         Run(2);
@@ -133,11 +140,12 @@ TEST_F(AdsTest, TheCountdownWaitsForPanelsBeginnersAndTheRemoteFlag) {
         *flag = !value;
     }
     Run(1);
+    StepUntilCounting();
     ASSERT_TRUE(IsCounting());
 
     // A panel that opens now doesn't stop it, and keeps its hold on the avatar afterwards.
     Countdown().isActiveOtherUI = true;
-    Run(3);
+    Run(Countdown().timeToCallInter + 0.5f);
     EXPECT_TRUE(AdCard::IsShowing() && avatar->IsStopped());
 }
 

@@ -5,8 +5,13 @@
 #include "foundation/save/SharedSave.h"
 #include "foundation/ui/PopupManager.h"
 #include "hotel/display/UIManager.h"
+#include "hotel/lobby/LobbyManager.h"
+#include "hotel/state/GameManager.h"
+#include "meta/offers/AdOffers.h"
 #include "meta/offers/OfferTables.h"
+#include "online/Services.h"
 #include "playtest/HotelSaves.h"
+#include "playtest/Walk.h"
 #include "playtest/scenarios/MetaPanels.h"
 
 namespace {
@@ -111,6 +116,52 @@ TEST(OffersTest, TheGemOfferLeadsToTheExchangeAndLeavesThePanelBeneathInCharge) 
         bot.Wait(0.5f);
     }
     EXPECT_FALSE(IsHeld());
+}
+
+/// Passes the cloud copy's writes on, noting the hotel's gems at each.
+class GemsAtEachWrite : public online::CloudDocuments {
+public:
+    explicit GemsAtEachWrite(std::unique_ptr<online::CloudDocuments> documents) : documents(std::move(documents)) {}
+
+    void Set(const std::string& collection, const std::string& id, std::string json,
+             online::Reply<online::Outcome> done) override {
+        gems.push_back(hotel::GameManager::Instance()->Gems());
+        documents->Set(collection, id, std::move(json), std::move(done));
+    }
+    void Get(const std::string& collection, const std::string& id, online::Reply<online::Snapshot> done) override {
+        documents->Get(collection, id, std::move(done));
+    }
+
+    std::vector<int> gems;
+
+private:
+    std::unique_ptr<online::CloudDocuments> documents;
+};
+
+TEST(OffersTest, AMoneyBagPaidInGemsReachesTheCloudCopyWithItsPrice) {
+    Bot bot;
+    PrepareBuiltHotel(bot, 1);
+    bot.LaunchInto("Game");
+    WaitUntilHidden(bot, "Opening");
+    hotel::GameManager& game = *hotel::GameManager::Instance();
+    // Bags come to a player short of cash.
+    game.LessMoney(game.Cash());
+    game.AddGem(meta::UIBonusCashManager::kGemPrice);
+    const int gems = game.Gems();
+    auto& documents = online::Services::Get().documents;
+    auto watched = std::make_unique<GemsAtEachWrite>(std::move(documents));
+    const std::vector<int>& writes = watched->gems;
+    documents = std::move(watched);
+
+    const auto lobby = hotel::LobbyManager::Instance();
+    bot.WaitUntil(
+        "a money bag turns up", [&] { return static_cast<bool>(lobby->Bag()); }, 90);
+    WalkTo(bot, *lobby->Bag());
+    WaitUntilShown(bot, "BagOffer");
+    const std::size_t before = writes.size();
+    TapButton(bot, "BagOffer/Gems");
+    ASSERT_GT(writes.size(), before);
+    EXPECT_EQ(writes.back(), gems - meta::UIBonusCashManager::kGemPrice);
 }
 
 }  // namespace

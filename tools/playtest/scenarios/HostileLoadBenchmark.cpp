@@ -1,9 +1,7 @@
-#include <atomic>
-#include <optional>
 #include <random>
 #include <thread>
 
-#include "loopback/RawSocket.h"
+#include "loopback/Attack.h"
 #include "loopback/ServerProcess.h"
 #include "online/http/HttpTransport.h"
 #include "online/http/OpenFiles.h"
@@ -15,7 +13,6 @@ namespace {
 
 using namespace online;
 using namespace std::chrono_literals;
-using loopback::RawSocket;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kIdle = 10'000;
@@ -26,78 +23,6 @@ constexpr int kHonestClients = 16;
 constexpr int kCallsEach = 60;
 /// Between the calls of one honest client: all of them together stay within what one address may ask.
 constexpr auto kHonestPace = 640ms;
-/// What a slow connection sends, a byte at a time; never a whole head.
-constexpr std::string_view kTrickle = "POST /v1/board/get HTTP/1.1\r\nContent-Length: 2\r\n";
-
-/// Connections that try to stay open and hold the server's attention, from 127.0.0.2 on. Each second, the slow ones
-/// send a byte, and those that the server has closed connect again.
-class Attack {
-public:
-    Attack(int port, int idle, int slow) : port(port), slowFrom(idle), sockets(idle + slow), sent(sockets.size()) {
-        for (std::size_t slot = 0; slot < sockets.size(); ++slot) {
-            // The idle ones from 127.0.0.2 on, the slow ones from the addresses after them.
-            const std::size_t address = 2 + slot / kPerAddress;
-            addresses.push_back(fmt::format("127.0.{}.{}", address / 256, address % 256));
-            Reconnect(slot);
-        }
-        thread = std::thread([this] { Run(); });
-    }
-
-    ~Attack() { Stop(); }
-
-    void Stop() {
-        isEnding = true;
-        if (thread.joinable()) thread.join();
-    }
-
-    int Addresses() const { return (static_cast<int>(sockets.size()) + kPerAddress - 1) / kPerAddress; }
-    /// After `Stop`: the most connections that the server held from one second to the next.
-    int Held() const { return mostHeld; }
-    /// After `Stop`: the connections that the server refused or closed.
-    int CutOff() const { return cutOff; }
-
-private:
-    void Reconnect(std::size_t slot) {
-        try {
-            sockets[slot].reset();
-            sockets[slot].emplace(RawSocket::ConnectTo(port, addresses[slot]));
-            sent[slot] = 0;
-        } catch (const std::system_error&) {
-            sockets[slot].reset();
-        }
-    }
-
-    void Run() {
-        for (auto tick = Clock::now(); !isEnding; tick += 1s) {
-            int held = 0;
-            for (std::size_t slot = 0; slot < sockets.size(); ++slot) {
-                std::optional<RawSocket>& socket = sockets[slot];
-                const bool isSlow = static_cast<int>(slot) >= slowFrom;
-                const bool isOpen = socket && socket->IsOpen() &&
-                                    (!isSlow || socket->Send(kTrickle.substr(sent[slot]++ % kTrickle.size(), 1)));
-                if (isOpen) {
-                    ++held;
-                    continue;
-                }
-                ++cutOff;
-                Reconnect(slot);
-            }
-            mostHeld = std::max(mostHeld, held);
-            while (!isEnding && Clock::now() < tick + 1s) std::this_thread::sleep_for(10ms);
-        }
-    }
-
-    int port;
-    int slowFrom;
-    std::vector<std::optional<RawSocket>> sockets;
-    /// Of each slow connection, the bytes it has sent.
-    std::vector<std::size_t> sent;
-    std::vector<std::string> addresses;
-    int cutOff = 0;
-    int mostHeld = 0;
-    std::atomic<bool> isEnding = false;
-    std::thread thread;
-};
 
 /// Players behind 127.0.0.1, each with a device of its own, who post a score and read the board in turn.
 struct Honest {
@@ -124,13 +49,14 @@ struct Honest {
     }
 };
 
-/// How honest players fare while thousands of connections from other addresses try to wear the server down.
-std::string MeasureHostileLoad(Bot& bot, int) {
+/// How honest players fare while thousands of connections from other addresses try to wear the server down. With
+/// `serverFiles`, the server may open no more files and sockets than that, far fewer than the attack would hold.
+std::string MeasureHostileLoad(Bot& bot, int serverFiles) {
     const long files = RaiseOpenFileLimit();
     if (files < kIdle + kSlow + 1000) bot.Fail(fmt::format("the open-file limit, {}, leaves too few", files));
     loopback::ServerProcess server;
-    server.Start();
-    Attack attack(server.Port(), kIdle, kSlow);
+    server.Start({}, serverFiles);
+    loopback::Attack attack(server.Port(), {.idle = kIdle, .slow = kSlow, .perAddress = kPerAddress});
 
     std::vector<Honest> honest(kHonestClients);
     std::vector<std::thread> players;
@@ -148,11 +74,11 @@ std::string MeasureHostileLoad(Bot& bot, int) {
     attack.Stop();
     bot.ExpectEqual(errors, 0, "the honest calls that failed");
     return fmt::format(
-        R"({{"benchmark": "hostile-load", "idle": {}, "slow": {}, "attacking_addresses": {}, )"
+        R"({{"benchmark": "hostile-load", "server_files": {}, "idle": {}, "slow": {}, "attacking_addresses": {}, )"
         R"("attack_held_most": {}, "attack_cut_off": {}, "honest_calls": {}, "honest_ms_median": {:.2f}, )"
         R"("honest_ms_p99": {:.2f}, "honest_errors": {}}})",
-        kIdle, kSlow, attack.Addresses(), attack.Held(), attack.CutOff(), calls.Count(), calls.Median(),
-        calls.Percentile(99), errors);
+        serverFiles > 0 ? std::to_string(serverFiles) : "null", kIdle, kSlow, attack.Addresses(), attack.Held(),
+        attack.CutOff(), calls.Count(), calls.Median(), calls.Percentile(99), errors);
 }
 
 const Register<Benchmark> kHostileLoad("hostile-load", {MeasureHostileLoad});

@@ -7,6 +7,7 @@
 #include "foundation/player/Avatar.h"
 #include "foundation/player/CameraFollow.h"
 #include "hotel/cash/MoneyCollector.h"
+#include "hotel/cleaning/CleanIndicator.h"
 #include "hotel/cleaning/CleanerCtrl.h"
 #include "hotel/desk/DeskManager.h"
 #include "hotel/desk/ReceptionistCtrl.h"
@@ -28,6 +29,7 @@
 #include "playtest/AdviceWatch.h"
 #include "playtest/Controls.h"
 #include "playtest/HotelChores.h"
+#include "playtest/Legs.h"
 #include "playtest/Registry.h"
 #include "playtest/Walk.h"
 
@@ -72,6 +74,7 @@ void FirstGuests(Bot& bot) {
     Picture(bot, "welcome", 2.5f);
     ExpectAdvice(bot, "desk");
 
+    WalkLeg(bot, *TutZone1::Instance()->deskPlace);
     GoTo(bot, *TutZone1::Instance()->deskPlace);
     Picture(bot, "at the desk", 0.3f);
     bot.Expect(!IsShown("Advice"), "the welcome ends at the desk");
@@ -87,6 +90,12 @@ void FirstGuests(Bot& bot) {
     bot.WaitUntil("three spots are marked", [] { return engine::FindAll<DestinationArrowCtrl>().size() == 3; });
     Picture(bot, "three spots to clean");
     ExpectAdvice(bot, "clean");
+    // From spot to spot, each a leg of its own.
+    while (const Ref<CleanIndicator> spot = Room(0).FirstDirtySpot()) {
+        const auto isClean = [&] { return !spot || !spot->IsDirty(); };
+        WalkLeg(bot, spot->Self(), {.isOver = isClean});
+        bot.WaitUntil("the spot is clean", isClean, 10);
+    }
     Clean(bot, Room(0));
 }
 
@@ -117,15 +126,19 @@ void TwoMoreRooms(Bot& bot) {
     AwaitMarkerAt(bot, second.Self());
     Picture(bot, "the second room's pad");
     ExpectAdvice(bot, "pad");
+    // Short of the pad, which is run over next.
+    WalkLeg(bot, second.Self(), {.stopShort = 2.5f});
     RunOver(bot, second);
     BuyFromTheCorner(bot, second);
     Picture(bot, "the second room opens", 0.6f);
 
     AwaitMarkerAt(bot, *TutZone1::Instance()->deskPlace);
     Picture(bot, "back to the desk");
+    WalkLeg(bot, *TutZone1::Instance()->deskPlace);
     CheckIn(bot);
     AwaitMarkerAt(bot, Room(2).buyPoint->Self());
     Picture(bot, "the third room's pad");
+    WalkLeg(bot, Room(2).buyPoint->Self(), {.isOver = [] { return !Room(2).buyPoint->IsOnSale(); }});
     Buy(bot, *Room(2).buyPoint);
     // The advice that comes next may show the desk first.
     bot.WaitUntil(
@@ -173,12 +186,17 @@ void OutOfCash(Bot& bot) {
     Pad& fourth = *Room(3).buyPoint;
     const int left = fourth.PurchaseAmount() - Game().Cash();
     bot.Expect(left > 0, "the fourth room takes more than the cash in hand");
+    const auto isOutOfCash = [] { return IsShown("GoToMoneyCollector"); };
+    WalkLeg(bot, fourth.Self(), {.isOver = isOutOfCash});
     GoTo(bot, fourth.Self());
     WaitUntilShown(bot, "GoToMoneyCollector");
     Picture(bot, "out of cash", 0.7f);
     if (IsShown("Finish")) TapButton(bot, "Finish/Close");
     WaitUntilShown(bot, "GoToBuyPointRoom3Part2");
     Picture(bot, "the cash pile is shown");
+    MoneyCollector& pile = *Desk().moneyCollector;
+    WalkLeg(bot, pile.Self(), {.isOver = [&] { return pile.SumMoney() == 0; }});
+    WalkLeg(bot, fourth.Self(), {.isOver = [&] { return !fourth.IsOnSale(); }});
     Buy(bot, fourth);
     bot.Expect(!IsShown("GoToBuyPointRoom3Part2"), "the hint has gone away");
 }
@@ -222,13 +240,18 @@ void PaperLesson(Bot& bot) {
     AwaitMarkerAt(bot, shelf);
     Picture(bot, "where the paper is");
     ExpectAdvice(bot, "paper");
-    GoTo(bot, shelf);
     const auto rolls = bot.See<ReceiveToiletPaper>();
+    // From the washroom's pad, and again from the desk, where a player who has served the guests meanwhile sets out.
+    WalkLeg(bot, shelf, {.stopShort = 3});
+    GoTo(bot, *TutZone1::Instance()->deskPlace);
+    WalkLeg(bot, shelf, {.isOver = [&] { return rolls->Count() > 0; }});
+    GoTo(bot, shelf);
     bot.WaitUntil("a roll is taken", [&] { return rolls->Count() > 0; });
     Picture(bot, "carrying a roll", 2.5f);
     bot.Expect(!ToiletLesson::IsDue(), "the reminders are over");
 
     PaperReceiver& holder = *washroom.toiletPoints.front()->paperReceiver;
+    WalkLeg(bot, holder.Self(), {.isOver = [&] { return holder.IsPaper(); }});
     GoTo(bot, holder.Self());
     bot.WaitUntil("the holder is stocked", [&] { return holder.IsPaper(); });
     Picture(bot, "paper delivered");

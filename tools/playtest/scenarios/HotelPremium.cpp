@@ -55,7 +55,8 @@ void DesignForGems(Bot& bot) {
     TapButton(bot, "Special/RoomImage");
     Picture(bot, "trying a design");
     bot.Expect(Room(0).Design().isAds, "the room shows the design that is tried");
-    bot.ExpectEqual(Room(0).roomJsonProfile->idInterior, 0, "the design saved while another is tried");
+    bot.ExpectEqual(Room(0).roomJsonProfile->idInterior, foundation::RoomJson::kChoosing,
+                    "the design saved while another is tried");
 
     const int exp = Game().collectedExp;
     TapButton(bot, "Deluxe/Gems");

@@ -12,6 +12,7 @@
 #include "foundation/player/Avatar.h"
 #include "playtest/AdviceWatch.h"
 #include "playtest/Controls.h"
+#include "playtest/Legs.h"
 #include "playtest/Registry.h"
 #include "playtest/SpaKeeper.h"
 #include "playtest/Walk.h"
@@ -51,6 +52,7 @@ void Obey(Bot& bot, const Object& place, std::string_view word) {
 
     const auto tutorial = TutorialPool::Instance();
     const auto isDone = [&] { return tutorial->Goal().Get() != &place; };
+    if (!isDone()) WalkLeg(bot, *tutorial->Goal(), {.isOver = isDone});
     if (!isDone()) WalkTo(bot, *tutorial->Goal(), {.until = isDone});
     bot.WaitUntil(fmt::format("the step about the {} is done", word), isDone);
 }

@@ -10,6 +10,7 @@
 #include "playtest/Ads.h"
 #include "playtest/AdviceWatch.h"
 #include "playtest/Controls.h"
+#include "playtest/Legs.h"
 #include "playtest/OrderBubbles.h"
 #include "playtest/Registry.h"
 #include "playtest/Walk.h"
@@ -42,10 +43,16 @@ void PlayTheTutorial(Bot& bot) {
         bot.Expect(Watched().Get() == &target, "the camera shows the step's target");
         Picture(bot, fmt::format("step {}", ++steps));
         if (steps == 3) Picture(bot, "the desk, seen from the table", 1.5f);
-        if (steps != 4) return;
-        const MenuOrderCtrl& order = *Table().menuOrderCtrl;
-        bot.Expect(order.Orders().size() == 2 && order.Wanted("Beef") == 1 && order.Wanted("Beer") == 1,
-                   "the order is one Beef and one Beer");
+        if (steps == 4) {
+            const MenuOrderCtrl& order = *Table().menuOrderCtrl;
+            bot.Expect(order.Orders().size() == 2 && order.Wanted("Beef") == 1 && order.Wanted("Beer") == 1,
+                       "the order is one Beef and one Beer");
+        }
+        const bool wasHolding = Hands().ItemsHoldCount() > 0;
+        WalkLeg(bot, target, {.isOver = [&] {
+                    return Tutorial::Instance()->Target().Get() != &target ||
+                           wasHolding != (Hands().ItemsHoldCount() > 0);
+                }});
     });
     advice.Expect(10);
     bot.ExpectEqual(steps, 10, "the number of steps");

@@ -45,19 +45,23 @@ constexpr int ZoneRow(int zone) { return zone / 3; }
 inline Vec3 ZoneOrigin(int zone) {
     return {2 * kZoneHalfWidth * ZoneColumn(zone), 0, -ZoneDepth() * float(ZoneRow(zone))};
 }
-/// The zone through which this one is entered, and in which its pad lies.
+/// The zone through which this one is entered, and to which its pad belongs.
 constexpr int ZoneBefore(int zone) { return zone % 3 == 0 ? zone - 3 : zone - zone % 3; }
 /// The opening through which a zone is entered.
 constexpr Vec3 ZoneGate(int zone) {
     return {-ZoneColumn(zone) * kZoneHalfWidth, 0, zone % 3 == 0 ? 0 : -kHallWidth / 2};
 }
+/// Where the wing beside the store is bought: in the store's far corner, against the wall that the wing lies behind.
+/// The end of the first gallery on that side is the way from the corridor to the store and back, which the paper
+/// lesson sends a beginner along, so no pad may lie there while it is locked.
+inline constexpr Vec3 kStoreSideWingPad{-10.95f, 0, 1.0f};
 /// In the zone before it, and clear of the strip that the wall in front of a gallery hides. The first zone's gallery
-/// is open to the lobby, and a beginner who heads from the desk for a room is held up along the rooms' front: those
-/// two pads lie in the gallery's far corners, off that line, so that nobody stops on one by chance.
+/// is open to the lobby, and a beginner who heads from the desk for a room is held up along the rooms' front: the pad
+/// at the gallery's far end lies in its front corner, off that line, so that nobody stops on it by chance.
 inline Vec3 ZonePad(int zone) {
     if (zone % 3 == 0) return {0, 0, -ZoneDepth() + 1.4f};
-    return ZoneRow(zone) == 0 ? Vec3(ZoneColumn(zone) * (kZoneHalfWidth - 1.0f), 0, -1.1f)
-                              : Vec3(ZoneColumn(zone) * (kZoneHalfWidth - 1.5f), 0, -1.95f);
+    if (ZoneRow(zone) > 0) return {ZoneColumn(zone) * (kZoneHalfWidth - 1.5f), 0, -1.95f};
+    return ZoneColumn(zone) < 0 ? kStoreSideWingPad : Vec3(kZoneHalfWidth - 1.0f, 0, -1.1f);
 }
 
 /// The middle of the room-sized cell in a row, counted from the gallery, on one side of the corridor.
@@ -126,7 +130,8 @@ inline constexpr std::array<Vec3, 3> kSpeedItems{{{6.4f, 0, 7.6f}, {7.9f, 0, 7.6
 inline constexpr Area kStore{{-12, 0}, {-6, 5}};
 inline constexpr Vec3 kPaperShelf{-8.7f, 0, 0.55f};
 inline constexpr Vec3 kPaperPoint{-8.7f, 0, 1.7f};
-inline constexpr Vec3 kBin{-11.3f, 0, 0.7f};
+/// By the way out to the yard, clear of the wing's pad in the far corner.
+inline constexpr Vec3 kBin{-11.3f, 0, 4.4f};
 inline constexpr std::array<Vec3, 2> kLoaderPosts{{{-11.2f, 0, 2.5f}, {-11.2f, 0, 3.7f}}};
 inline constexpr std::array<Vec3, 2> kLoaderPads{{{-9.7f, 0, 3.5f}, {-7.7f, 0, 3.5f}}};
 

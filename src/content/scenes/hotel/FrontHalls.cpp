@@ -15,8 +15,6 @@ using garden::PlantStyle;
 namespace {
 
 constexpr float kFront = kLobby.max.y;
-/// How far the walls between the lobby and its neighbours reach from the back.
-constexpr float kStub = 1.5f;
 
 void PlacePillars(Object& root, std::initializer_list<Vec2> places, float height) {
     for (Vec2 place : places) PlaceSolid(root, building::Pillar(height), {place.x, 0, place.y});
@@ -29,14 +27,14 @@ void BuildLobby(Object& root, const HallPaints& paints) {
     Place(root, building::Rug({kDeskWidth + 0.9f, 2.7f}, kRoyal), kDesk - Vec3(0, 0, 0.8f));
     Place(root, building::Rug({2.6f, 1.8f}, kGold), kDeskCash);
     PlaceSolid(root, furniture::ReceptionDesk(kDeskWidth), kDesk);
+    // The lobby opens whole onto the store and the travel hall: a wall or a plant in its back corners would make a
+    // pocket there, which a player who runs from the corridor to the store slides into.
     for (float side : kSides) {
         const float edge = side * kLobby.max.x;
         PlaceWall(root, {side * kEntranceHalfWidth, kFront}, {edge, kFront}, paints.wall, kLowWall);
-        PlaceWall(root, {edge, 0}, {edge, kStub}, paints.wall);
-        PlacePillars(root, {{side * kEntranceHalfWidth, kFront}, {edge, kStub}}, building::kWall);
+        PlacePillars(root, {{side * kEntranceHalfWidth, kFront}}, building::kWall);
         PlaceSolid(root, furniture::RopePosts(3.6f), {side * 1.2f, 0, 5.7f}, 90);
         PlaceSolid(root, garden::PottedPlant(PlantStyle::Topiary, kWhite), {side * 3.0f, 0, kFront - 0.65f});
-        PlaceSolid(root, garden::PottedPlant(PlantStyle::Palm), {side * 5.3f, 0, 0.7f});
     }
     for (const Vec3& sofa : kSofas) {
         Place(root, building::RoundRug(1.4f, sofa.x > 0 ? kPurple : kTeal), sofa + Vec3(0, 0, 1.6f));

@@ -142,9 +142,10 @@ foundation::SaveNotices& BuildSaveNotices() {
     Wiggle(notice);
     notices.unsavedNotice = notice;
 
-    const Popup popup = AddPopup(screen, "SaveLost", "Save damaged", {900, 900}, Tone::Red);
-    AddIcon(popup.body, Top(0, -90, 220, 220), icons::Emoji("📂"));
-    notices.lostText = AddNote(popup.body, At(0, 0, 780, 300), "", 38).Named("Message");
+    // Room for three files lost at once, with the folder that holds them.
+    const Popup popup = AddPopup(screen, "SaveLost", "Save damaged", {920, 1040}, Tone::Red);
+    AddIcon(popup.body, Top(0, -80, 180, 180), icons::Emoji("📂"));
+    notices.lostText = AddNote(popup.body, At(0, 10, 820, 480), "", 38).Named("Message");
     Button& ok = AddButton(popup.body, "Ok", Bottom(0, 80), "👍 OK");
     ok.Self().Add<foundation::popup::BaseButton>();
     popup.close.Self().Add<foundation::popup::BaseButton>(ButtonType::Close);
