@@ -158,14 +158,15 @@ void Append(const std::string& path, std::string_view bytes) {
 void Sync(const std::string& path) { Handle(path, O_RDONLY).Sync(); }
 
 bool AreSame(const std::string& path, const std::string& other) {
-    struct stat first {
-    }, second{};
+    struct stat first {};
+    struct stat second {};
     return stat(path.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
 }
 
 void Link(const std::string& from, const std::string& to) {
-    if (link(from.c_str(), to.c_str()) != 0) Fail(to);
+    if (link(from.c_str(), to.c_str()) == 0) return;
+    if (errno != EEXIST || unlink(to.c_str()) != 0 || link(from.c_str(), to.c_str()) != 0) Fail(to);
 }
 
 void Rename(const std::string& from, const std::string& to) {

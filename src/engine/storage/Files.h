@@ -55,7 +55,8 @@ void Sync(const std::string& path);
 
 /// Whether both names lead to one file.
 bool AreSame(const std::string& path, const std::string& other);
-/// Gives the file `from` the second name `to`, which must be free.
+/// Gives the file `from` the second name `to`. What stands there, left by a kill or planted, is removed, never
+/// followed.
 void Link(const std::string& from, const std::string& to);
 /// Renames a file, over another if need be.
 void Rename(const std::string& from, const std::string& to);

@@ -1,5 +1,6 @@
 #include "engine/storage/Journal.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -13,6 +14,16 @@ uint64_t Checksum(std::string_view bytes) {
     uint64_t hash = 14695981039346656037ULL;
     for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
     return hash;
+}
+
+/// The number in the first bytes of `bytes`, which hold enough of them.
+template <class Number>
+Number Load(std::string_view bytes) {
+    char raw[sizeof(Number)];
+    std::ranges::copy(bytes.substr(0, sizeof raw), raw);
+    Number number;
+    std::memcpy(&number, raw, sizeof raw);
+    return number;
 }
 
 template <class Number>
@@ -30,7 +41,7 @@ public:
     template <class Number>
     bool Take(Number& number) {
         if (rest.size() < sizeof number) return false;
-        std::memcpy(&number, rest.data(), sizeof number);
+        number = Load<Number>(rest);
         rest.remove_prefix(sizeof number);
         return true;
     }
@@ -69,11 +80,10 @@ std::string Encode(const Changes& changes) {
 }
 
 std::optional<Changes> Decode(std::string_view bytes) {
-    uint64_t checksum = 0;
-    if (bytes.size() < kMagic.size() + sizeof checksum || !bytes.starts_with(kMagic)) return std::nullopt;
-    const std::string_view body = bytes.substr(0, bytes.size() - sizeof checksum);
-    std::memcpy(&checksum, bytes.data() + body.size(), sizeof checksum);
-    if (checksum != Checksum(body)) return std::nullopt;
+    constexpr std::size_t kChecksumSize = sizeof(uint64_t);
+    if (bytes.size() < kMagic.size() + kChecksumSize || !bytes.starts_with(kMagic)) return std::nullopt;
+    const std::string_view body = bytes.substr(0, bytes.size() - kChecksumSize);
+    if (Load<uint64_t>(bytes.substr(body.size())) != Checksum(body)) return std::nullopt;
 
     Reader reader(body.substr(kMagic.size()));
     uint32_t count = 0;

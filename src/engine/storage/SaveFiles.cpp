@@ -21,6 +21,8 @@ std::string GoodCopyOf(const std::string& path) { return path + ".good"; }
 /// every zone, room and skin, takes some 10 KB: a thousandfold margin for the lists to grow, while the memory that
 /// reading this much takes stays small.
 constexpr std::size_t kLargestSave = 16 << 20;
+/// A journal holds a few of them.
+constexpr std::size_t kLargestJournal = 8 * kLargestSave;
 
 /// Runs `action` and returns why it failed, or nothing.
 template <class Action>
@@ -49,7 +51,7 @@ void SaveFiles::FinishCutShortCommit() {
     std::optional<journal::Changes> changes;
     const std::string failure = FailureOf([&] {
         if (files::Exists(journal)) {
-            changes = journal::Decode(files::Read(journal));
+            changes = journal::Decode(files::Read(journal, kLargestJournal));
             if (!changes) {
                 log::Warning("{} was cut short, so the change that it began is left out", journal);
                 files::Remove(journal);
@@ -74,8 +76,10 @@ void SaveFiles::FinishCutShortCommit() {
 ReadReport SaveFiles::Read(std::string_view name, std::string_view key, RecordSlot record) {
     using Source = ReadReport::Source;
     const auto read = [&](std::string_view text) { json::Read(text, record, json::Strictness::Lenient, key); };
-    if (const auto waiting = staged.find(name); waiting != staged.end()) {
-        read(cipher.Open(waiting->second));
+    // What waits is newer than the disk. Those bytes were sealed here, so they can fail to be read only as any record
+    // can that memory cannot hold: then the file on the disk is read as the next start would.
+    if (const auto waiting = staged.find(name);
+        waiting != staged.end() && FailureOf([&] { read(cipher.Open(waiting->second)); }).empty()) {
         return {.source = Source::Encrypted};
     }
 
@@ -94,8 +98,8 @@ ReadReport SaveFiles::Read(std::string_view name, std::string_view key, RecordSl
         return report;
     }
 
-    if (report.source == Source::Encrypted) contents.insert_or_assign(std::string(name), bytes);
     if (report.source == Source::Plain) report.wasSavedAgain = PutBack(name, cipher.Seal(bytes));
+    if (report.source == Source::Encrypted) contents.insert_or_assign(std::string(name), bytes);
     if (report.source == Source::Encrypted || report.wasSavedAgain) KeepGoodCopy(path);
     return report;
 }
@@ -125,7 +129,7 @@ void SaveFiles::Recover(std::string_view name, std::string_view key, RecordSlot 
 }
 
 bool SaveFiles::PutBack(std::string_view name, std::string bytes) {
-    const std::string failure = FailureOf([&] { Replace(PathOf(name), bytes); });
+    const std::string failure = FailureOf([&] { Replace(name, bytes); });
     if (failure.empty()) return true;
     log::Error("Error saving data: {}", failure);
     Stage(name, std::move(bytes));
@@ -149,24 +153,13 @@ void SaveFiles::Commit() {
 
 void SaveFiles::WriteAgain() { TryCommit(hasNewWrites); }
 
-void SaveFiles::PutFolderBack() {
-    // Failing, it stays silent: the writes that found the folder gone have said so.
-    if (!FailureOf([&] { heldFolder.MakeAgain(); }).empty()) return;
-    log::Warning("The data folder {} was deleted, and now holds the game as it stands again", folder);
-    // Every file went with the folder, not only those that were written since. What waits is newer.
-    for (const auto& [name, bytes] : contents) {
-        if (staged.try_emplace(name, bytes).second) failed.insert(name);
-    }
-    isJournalOnDisk = false;
-}
-
 bool SaveFiles::TryCommit(bool logsFailure) {
     hasNewWrites = false;
     if (heldFolder.IsGone()) PutFolderBack();
     if (staged.empty()) return true;
     const std::string failure = FailureOf([&] {
         if (staged.size() == 1 && !isJournalOnDisk) {
-            Replace(PathOf(staged.begin()->first), staged.begin()->second);
+            Replace(staged.begin()->first, staged.begin()->second);
         } else {
             CommitAll();
         }
@@ -194,16 +187,29 @@ void SaveFiles::CommitAll() {
     Probe(files::WriteStep::Sync, folder);
     files::Sync(folder);
 
-    for (const auto& [name, bytes] : staged) Replace(PathOf(name), bytes);
+    for (const auto& [name, bytes] : staged) Replace(name, bytes);
     Probe(files::WriteStep::Unlink, journal);
     files::Remove(journal);
     isJournalOnDisk = false;
 }
 
-void SaveFiles::Replace(const std::string& path, std::string_view bytes) {
+void SaveFiles::PutFolderBack() {
+    // Failing, it stays silent: the commits that found the folder gone have said so.
+    if (!FailureOf([&] { heldFolder.MakeAgain(); }).empty()) return;
+    log::Warning("The data folder {} was deleted, and now holds the game as it stands again", folder);
+    // Every file went with the folder, not only those that were written since. What waits is newer.
+    for (const auto& [name, bytes] : contents) {
+        if (staged.try_emplace(name, bytes).second) failed.insert(name);
+    }
+    // A journal went with the folder too.
+    isJournalOnDisk = false;
+}
+
+void SaveFiles::Replace(std::string_view name, std::string_view bytes) {
+    const std::string path = PathOf(name);
     KeepCurrentAsGoodCopy(path);
     files::Replace(path, bytes, {.probe = &writeProbe});
-    contents.insert_or_assign(path.substr(folder.size() + 1), std::string(bytes));
+    contents.insert_or_assign(std::string(name), bytes);
     written.insert(path);
     unsynced.insert(path);
 }
@@ -215,8 +221,6 @@ void SaveFiles::KeepCurrentAsGoodCopy(const std::string& path) {
     if (!IsSound(path) || files::AreSame(path, copy)) return;
     const std::string temporary = copy + std::string(kTemporary);
     try {
-        // A stray temporary file, left or planted, must not stop the commit, nor be written through.
-        files::Remove(temporary);
         Probe(files::WriteStep::Link, temporary);
         files::Link(path, temporary);
         Probe(files::WriteStep::Rename, copy);

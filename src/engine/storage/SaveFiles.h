@@ -92,7 +92,8 @@ public:
 
     /// Called before every operation that a commit makes on the disk (the journal's and each file's creation, write,
     /// sync, close, link, rename and deletion), with the kind of step and the path it works on. A test may throw from
-    /// it to stand in for a failing disk, or _exit from it to stand in for a kill.
+    /// it to stand in for a failing disk, or _exit from it to stand in for a kill. A std::system_error is taken for
+    /// the disk's; anything else leaves the commit at once and untidied, as a kill would leave the disk.
     files::WriteProbe writeProbe;
 
 private:
@@ -102,7 +103,7 @@ private:
     bool PutBack(std::string_view name, std::string bytes);
     bool TryCommit(bool logsFailure);
     void CommitAll();
-    void Replace(const std::string& path, std::string_view bytes);
+    void Replace(std::string_view name, std::string_view bytes);
     void KeepCurrentAsGoodCopy(const std::string& path);
     bool IsSound(const std::string& path) const;
     void FinishCutShortCommit();
@@ -125,7 +126,7 @@ private:
     bool isJournalOnDisk = false;
     std::set<std::string> written;
     std::set<std::string> unsynced;
-    /// The sealed bytes of each file, by name, as it was last read or written in this run.
+    /// The sealed bytes of each file, by name, as it was last read or committed in this run.
     std::map<std::string, std::string> contents;
     std::vector<std::string> lost;
     std::vector<std::string> restored;

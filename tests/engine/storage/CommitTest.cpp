@@ -7,7 +7,7 @@
 
 #include <functional>
 #include <map>
-#include <optional>
+#include <memory>
 #include <set>
 #include <system_error>
 
@@ -46,19 +46,24 @@ public:
     SaveFiles& Saves() { return *saves; }
     void Start() {
         saves.reset();
-        saves.emplace(dir.Path(), kSecret);
+        saves = std::make_unique<SaveFiles>(dir.Path(), kSecret);
     }
     /// Drops the files' state in memory, committed or not, as a kill would.
     void Drop() { saves.reset(); }
 
-    void Write(std::string_view name, int cash) { saves->Write(name, kKey, Purse{cash}); }
+    void Write(std::string_view name, int cash) { Saves().Write(name, kKey, Purse{cash}); }
+    /// Writes the file alone in a commit of its own.
+    void Commit(std::string_view name, int cash) {
+        Write(name, cash);
+        Saves().Commit();
+    }
     std::pair<ReadReport::Source, int> Read(std::string_view name) {
         Purse purse;
-        const ReadReport report = saves->Read(name, kKey, purse);
+        const ReadReport report = Saves().Read(name, kKey, purse);
         return {report.source, purse.cash};
     }
     void FillTheDisk() {
-        saves->writeProbe = [](files::WriteStep, const std::string&) {
+        Saves().writeProbe = [](files::WriteStep, const std::string&) {
             throw std::system_error(ENOSPC, std::generic_category());
         };
     }
@@ -69,7 +74,7 @@ public:
         State state;
         for (const char* name : kNames) {
             Purse purse;
-            const ReadReport report = saves->Read(name, kKey, purse);
+            const ReadReport report = Saves().Read(name, kKey, purse);
             EXPECT_THAT(report.source, testing::AnyOf(ReadReport::Source::Absent, ReadReport::Source::Encrypted))
                 << name;
             state[name] = purse.cash;
@@ -89,7 +94,7 @@ public:
     /// Makes the probe do `stop` at its call number `at`, and counts its calls.
     void StopAt(int at, std::function<void()> stop) {
         calls = 0;
-        saves->writeProbe = [this, at, stop = std::move(stop)](files::WriteStep, const std::string&) {
+        Saves().writeProbe = [this, at, stop = std::move(stop)](files::WriteStep, const std::string&) {
             if (calls++ == at) stop();
         };
     }
@@ -97,7 +102,7 @@ public:
     TempDir dir;
     std::vector<std::string> errors;
     log::Redirect redirect;
-    std::optional<SaveFiles> saves;
+    std::unique_ptr<SaveFiles> saves;
     int calls = 0;
 };
 
@@ -205,10 +210,13 @@ TEST_P(CommitWalk, AKillAtAnyStepLeavesTheWholeChangeOrNone) {
         SCOPED_TRACE(at);
         PrepareAndStage();
         StopAt(at, [] { throw Killed{}; });
+        bool wasKilled = false;
         try {
             Saves().Commit();
         } catch (const Killed&) {
+            wasKilled = true;
         }
+        EXPECT_EQ(wasKilled, at < count);
         Drop();
         const State found = Restart();
         EXPECT_THAT(found, testing::AnyOf(before, after));
@@ -327,11 +335,9 @@ TEST_F(CommitTest, AJournalThatIsNotWholeIsDroppedAndOneThatIsIsFinished) {
 // and later adds a gem of its own to what it read.
 TEST_F(CommitTest, AReaderSeesWhatWaitsSoThatALaterWriteBuildsOnIt) {
     Start();
-    Write("A.json", 0);
-    Saves().Commit();
+    Commit("A.json", 0);
     FillTheDisk();
-    Write("A.json", 2);
-    Saves().Commit();
+    Commit("A.json", 2);
     ASSERT_TRUE(Saves().HasUnsaved());
     errors.clear();
 
@@ -340,8 +346,7 @@ TEST_F(CommitTest, AReaderSeesWhatWaitsSoThatALaterWriteBuildsOnIt) {
     Saves().writeProbe = nullptr;
     Saves().WriteAgain();
     EXPECT_FALSE(Saves().HasUnsaved());
-    Write("A.json", read + 1);
-    Saves().Commit();
+    Commit("A.json", read + 1);
     Drop();
     EXPECT_EQ(Restart().at("A.json"), 3);
     EXPECT_THAT(errors, IsEmpty());
@@ -350,15 +355,12 @@ TEST_F(CommitTest, AReaderSeesWhatWaitsSoThatALaterWriteBuildsOnIt) {
 // A run that earns cash and then gems in two commits, killed, and its record damaged before the next start.
 TEST_F(CommitTest, ADamagedFileGivesWayToItsCopyFromBeforeItsLastCommitAndSaysSo) {
     Start();
-    Write("A.json", 100);
-    Saves().Commit();
+    Commit("A.json", 100);
     Drop();
     Start();
     ASSERT_EQ(Read("A.json").second, 100);
-    Write("A.json", 300);
-    Saves().Commit();
-    Write("A.json", 305);
-    Saves().Commit();
+    Commit("A.json", 300);
+    Commit("A.json", 305);
     Drop();
     files::Replace(dir.Path() + "/A.json", "damaged");
 
@@ -371,8 +373,7 @@ TEST_F(CommitTest, ADamagedFileGivesWayToItsCopyFromBeforeItsLastCommitAndSaysSo
     Drop();
     EXPECT_EQ(Restart().at("A.json"), 300);
     files::Replace(dir.Path() + "/A.json", "damaged");
-    Write("A.json", 400);
-    Saves().Commit();
+    Commit("A.json", 400);
     Drop();
     files::Replace(dir.Path() + "/A.json", "damaged");
     Start();

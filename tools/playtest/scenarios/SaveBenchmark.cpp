@@ -1,5 +1,6 @@
 #include "content/scenes/hotel/FloorPlan.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SaveFiles.h"
 #include "foundation/save/DailyQuestManagerJson.h"
 #include "foundation/save/RecordFile.h"
 #include "foundation/save/UserJson.h"
@@ -42,39 +43,76 @@ foundation::DailyQuestManagerJson FullQuests() {
     return quests;
 }
 
-/// Times `kWrites` writes of `record`, each after `change`, on the file system of the data folder.
+constexpr int kCommits = 2000;
+
+/// A record written at every commit, each time after `change`.
 template <class Record>
-std::string MeasureWrites(Bot& bot, std::string_view benchmark, Record record, void (*change)(Record&, int)) {
-    constexpr int kWrites = 2000;
-    constexpr const char* kFileName = "Benchmark.json";
-    bot.Launch();
-    foundation::RecordFile file(kFileName);
-    file.Create(record);
+struct Written {
+    const char* fileName;
+    Record record;
+    void (*change)(Record&, int);
+};
 
-    Timings writes;
-    for (int i = 0; i < kWrites; ++i) {
-        change(record, i);
-        writes.Measure([&] { bot.Expect(file.Save(record), "the record is written"); });
-    }
-    const std::string path = bot.DataDir() + '/' + kFileName;
-    const std::size_t bytes = engine::files::Read(path).size();
-    std::remove(path.c_str());
-    return fmt::format(R"({{"benchmark": "{}", "write_ms_median": {:.3f}, "write_ms_p99": {:.3f}, "bytes": {}}})",
-                       benchmark, writes.Median(), writes.Percentile(99), bytes);
+/// A file of the benchmark's own, read (so that it may be written) and then committed once.
+template <class Record>
+foundation::RecordFile Opened(Bot& bot, const Written<Record>& written) {
+    foundation::RecordFile file(written.fileName);
+    file.Create(written.record);
+    engine::SaveFiles::Get().Commit();
+    bot.Expect(!engine::SaveFiles::Get().HasUnsaved(), "the record is written");
+    return file;
 }
 
-/// The write that a pad makes at every tick.
-std::string MeasureSave(Bot& bot, int) {
-    return MeasureWrites<foundation::UserJson>(
-        bot, "save", FullUser(), [](foundation::UserJson& user, int i) { user.hotelList[0].cashAmount = i; });
-}
-
-/// The write that a quest makes at every step of its progress.
-std::string MeasureQuestSave(Bot& bot, int) {
-    return MeasureWrites<foundation::DailyQuestManagerJson>(
-        bot, "save-quests", FullQuests(), [](foundation::DailyQuestManagerJson& quests, int i) {
-            quests.spaceDailyQuestJsons[0].dailyQuestJsons[0].manyDid = i;
+/// Times `kCommits` commits of the records together, as the end of a step makes them, on the file system of the data
+/// folder. Each replaces its files and first keeps their old bytes as the good copies; several go through the journal.
+template <class... Records>
+Timings MeasureCommits(Bot& bot, Written<Records>... written) {
+    auto files = std::tuple(Opened(bot, written)...);
+    Timings commits;
+    for (int i = 0; i < kCommits; ++i) {
+        commits.Measure([&] {
+            std::apply([&](auto&... file) { ((written.change(written.record, i), file.Save(written.record)), ...); },
+                       files);
+            engine::SaveFiles::Get().Commit();
         });
+    }
+    bot.Expect(!engine::SaveFiles::Get().HasUnsaved(), "every commit is written");
+    return commits;
+}
+
+std::size_t SizeOf(Bot& bot, const char* fileName) {
+    return engine::files::Read(bot.DataDir() + '/' + fileName).size();
+}
+
+Written<foundation::UserJson> UserWrites() {
+    return {"Benchmark.json", FullUser(), [](foundation::UserJson& user, int i) { user.hotelList[0].cashAmount = i; }};
+}
+
+Written<foundation::DailyQuestManagerJson> QuestWrites() {
+    return {"BenchmarkQuests.json", FullQuests(), [](foundation::DailyQuestManagerJson& quests, int i) {
+                quests.spaceDailyQuestJsons[0].dailyQuestJsons[0].manyDid = i;
+            }};
+}
+
+/// The commit that a pad makes at every tick, of the user record alone; and a quest's reward, which changes the user
+/// record and the quests together.
+std::string MeasureSave(Bot& bot, int) {
+    bot.Launch();
+    Timings alone = MeasureCommits(bot, UserWrites());
+    Timings together = MeasureCommits(bot, UserWrites(), QuestWrites());
+    return fmt::format(R"({{"benchmark": "save", "write_ms_median": {:.3f}, "write_ms_p99": {:.3f}, "bytes": {}, )"
+                       R"("two_files_ms_median": {:.3f}, "two_files_ms_p99": {:.3f}, "two_files_bytes": {}}})",
+                       alone.Median(), alone.Percentile(99), SizeOf(bot, "Benchmark.json"), together.Median(),
+                       together.Percentile(99), SizeOf(bot, "Benchmark.json") + SizeOf(bot, "BenchmarkQuests.json"));
+}
+
+/// The commit that a quest makes at every step of its progress.
+std::string MeasureQuestSave(Bot& bot, int) {
+    bot.Launch();
+    Timings commits = MeasureCommits(bot, QuestWrites());
+    return fmt::format(R"({{"benchmark": "save-quests", "write_ms_median": {:.3f}, "write_ms_p99": {:.3f}, )"
+                       R"("bytes": {}}})",
+                       commits.Median(), commits.Percentile(99), SizeOf(bot, "BenchmarkQuests.json"));
 }
 
 const Register<Benchmark> kSave("save", {MeasureSave});
