@@ -7,6 +7,7 @@
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Pads.h"
 #include "content/scenes/hotel/Rooms.h"
+#include "content/scenes/shared/Marks.h"
 #include "content/scenes/shared/Readout.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -43,9 +44,10 @@ Model Tiling(palette::Hue hue) {
 
 hotel::PaperReceiver& BuildPaperHolder(Object& opened, float x) {
     Object& object = opened.AddChild("PaperHolder", {x, 0, kCubicleFront + 0.4f});
-    engine::AddRoundTrigger(object, 0.5f);
+    constexpr float kRing = 0.42f;
+    AddRoundMark(object, kRing);
     Object& stand = Place(object, housekeeping::PaperHolder(), {0.48f, 0.56f, -1.9f});
-    Object& ring = Place(object, housekeeping::FloorRing(0.42f, palette::kCoral), {});
+    Object& ring = Place(object, housekeeping::FloorRing(kRing, palette::kCoral), {});
     ring.Require<engine::ModelRenderer>().Moving();
 
     auto& holder = object.Add<hotel::PaperReceiver>();
