@@ -13,7 +13,8 @@
 namespace foundation {
 namespace {
 
-/// Below this share of its stride along the stick, the avatar counts as held up.
+/// Below this share of its stride along the stick, the avatar counts as held up; below this share of its stride in any
+/// direction, as wedged.
 constexpr float kHeldUp = 0.5f;
 /// How far ahead along the stick the way on is sought.
 constexpr float kAheads[] = {2.5f, 4.0f, 6.0f};
@@ -26,6 +27,10 @@ constexpr float kLongestDetour = 2.5f;
 /// that holds the avatar may lead back, no longer than this.
 constexpr float kWidestTurn = -0.2f;
 constexpr float kStepBack = 1.0f;
+/// Wedged for this many steps on the way round, the avatar gives that way up while the stick points within the angle
+/// of this cosine.
+constexpr int kWedgedSteps = 10;
+constexpr float kSameStick = 0.97f;
 /// The cosine below which the way on no longer leads straight along the stick.
 constexpr float kStraightOn = 0.995f;
 /// The start of a path may lie a little off the avatar, which is wider than the walkers that the mesh is made for.
@@ -101,7 +106,10 @@ void Avatar::OnUpdate() {
     if (controller->IsGrounded()) {
         // When the way straight on is shut, the avatar follows the walkable way toward where the stick points, so that
         // a player who holds it toward a place gets there without steering round every corner.
-        isDetouring = isMove && (isDetouring || isHeldUp);
+        // A way that the avatar is too wide for, as the gap between a fence and its posts, is given up until the stick
+        // turns elsewhere, and it slides as it did.
+        if (!isMove || glm::dot(heading, givenUp) < kSameStick) givenUp = {};
+        isDetouring = isMove && givenUp == engine::Vec3(0) && (isDetouring || isHeldUp);
         const engine::Vec3 way = isDetouring ? WayOn(heading) : heading;
         // Once the way leads straight on again, the stick alone steers.
         if (isDetouring && glm::dot(way, heading) >= kStraightOn * glm::dot(heading, heading)) isDetouring = false;
@@ -115,9 +123,15 @@ void Avatar::OnUpdate() {
     navigation.AddBystander(standing);
     controller->Move(moveDirection * engine::Time::Delta(), navigation.BodiesNear(standing, kBodiesReach));
     const float stride = speed * speedFactor * glm::length(heading) * engine::Time::Delta();
-    isHeldUp = isMove && glm::dot(engine::OnFloor(Position() - start), engine::OnFloor(heading)) /
-                                 std::max(glm::length(heading), 1e-6f) <
-                             kHeldUp * stride;
+    const float gained = glm::dot(engine::OnFloor(Position() - start), engine::OnFloor(heading)) /
+                         std::max(glm::length(heading), kUnderfoot);
+    isHeldUp = isMove && gained < kHeldUp * stride;
+    const bool isWedged = engine::FlatDistance(Position(), start) < kHeldUp * stride;
+    stepsWedged = isDetouring && isWedged ? stepsWedged + 1 : 0;
+    if (stepsWedged >= kWedgedSteps) {
+        givenUp = heading;
+        isDetouring = false;
+    }
 
     anim->SetBool("Run", isMove);
     if (isMove != runAudio->IsPlaying()) isMove ? runAudio->Play() : runAudio->Stop();

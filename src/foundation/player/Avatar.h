@@ -52,6 +52,9 @@ private:
     engine::Vec3 moveDirection;
     /// Whether the last step gained too little along the stick.
     bool isHeldUp = false;
+    int stepsWedged = 0;
+    /// The stick's direction in which the way round was given up, or zero.
+    engine::Vec3 givenUp{0};
     /// Whether it follows the walkable way rather than the stick, from being held up until the two agree again.
     bool isDetouring = false;
 };
