@@ -2,8 +2,8 @@
 
 #include "content/art/characters/Head.h"
 #include "content/art/widgets/Icons.h"
-#include "content/scenes/shared/Readout.h"
 #include "content/scenes/shared/Marks.h"
+#include "content/scenes/shared/Readout.h"
 
 namespace content {
 using namespace widgets;
