@@ -41,7 +41,8 @@ Model LaidTable(Color cloth) {
 void BuildInterior(Object& table, Color cloth) {
     Object& interior = table.AddChild("Interior");
     Place(interior, LaidTable(cloth), {});
-    engine::AddRoundSolid(interior.AddChild("EatTable"), 0.6f);
+    // As wide as its cloth, so that nobody who serves at it seems to stand in it.
+    engine::AddRoundSolid(interior.AddChild("EatTable"), trattoria::kTableRadius);
     Object& chairs = interior.AddChild("EatChair");
     for (float side : kSides)
         engine::AddBarrier(chairs.AddChild("Chair", Around(side * kChairAngle, kChairDistance, 0)), {0.45f, 1, 0.45f});
