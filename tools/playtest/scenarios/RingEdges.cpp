@@ -130,24 +130,26 @@ void StopOnRings(Bot& bot, std::string_view scene, int count, float patience) {
     // The hotel opens its doors first.
     WaitUntilHidden(bot, "Opening", 20);
     for (int taken = 0; taken < count; ++taken) {
-        std::optional<Ring> ring;
+        std::optional<Ring> shown;
         bot.WaitUntil(
             "the lesson draws a ring",
             [&] {
                 DismissInterstitial(bot);
-                return (ring = ShownRing()).has_value();
+                return (shown = ShownRing()).has_value();
             },
             60);
+        if (!shown) bot.Fail("the ring has gone");
+        const Ring ring = *shown;
         bot.WaitUntil("the avatar may move", [] { return !foundation::Avatar::Current()->IsStopped(); });
-        if (!IsOnTheRing(bot, *ring)) {
-            const float shortest = ShortestSeconds(bot, *ring);
-            const float held = HoldToward(bot, *ring, kSlowest * shortest + kGrace);
+        if (!IsOnTheRing(bot, ring)) {
+            const float shortest = ShortestSeconds(bot, ring);
+            const float held = HoldToward(bot, ring, kSlowest * shortest + kGrace);
             bot.Say(fmt::format("ring {}: held {:.2f} s, shortest way {:.2f} s", taken + 1, held, shortest));
         }
         bot.Milestone(fmt::format("on the ring {}", taken + 1));
         bot.WaitUntil(
-            fmt::format("the lesson goes on from the edge of ring {} ({:.2f} m round)", taken + 1, ring->radius),
-            [&] { return !IsStill(*ring); }, patience);
+            fmt::format("the lesson goes on from the edge of ring {} ({:.2f} m round)", taken + 1, ring.radius),
+            [&] { return !IsStill(ring); }, patience);
         KeepsApart(bot);
     }
 }

@@ -69,8 +69,6 @@ void BuildCubicle(Object& opened, Vec3 standing, palette::Hue hue) {
     Object& door = opened.AddChild("Door", {x, 0, kCubicleFront});
     engine::AddTrigger(door, {0.6f, 1, 0.6f});
     door.Add<hotel::ToiletDoor>().animator = mechanisms::CubicleDoor(door, kCubicleWidth - 0.14f, hue.strong);
-    // The cubicle is for guests: the player hands rolls over to the holder from in front of it.
-    engine::AddBarrier(door.AddChild("Bar"), {kCubicleWidth, 1, 0.12f});
     opened.AddChild("ToiletPoint", standing, 180).Add<hotel::ToiletPoint>().paperReceiver = BuildPaperHolder(opened, x);
 }
 
