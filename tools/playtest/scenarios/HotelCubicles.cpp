@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "engine/platform/Input.h"
 #include "foundation/player/Avatar.h"
 #include "hotel/toilets/ToiletController.h"
 #include "playtest/Ads.h"
 #include "playtest/HotelSaves.h"
 #include "playtest/Registry.h"
 #include "playtest/Route.h"
+#include "playtest/Stick.h"
 #include "playtest/Walk.h"
 
 namespace playtest {
@@ -14,9 +14,9 @@ namespace {
 
 using engine::Vec3;
 
+/// Of the washroom's cubicles, and how long the player pushes at one.
 constexpr float kCubicleHalfWidth = 0.7f;
 constexpr float kHold = 3;
-constexpr float kDragPixels = 16;
 
 /// Whether the avatar stands in the cubicle of the toilet at `point`, whose door faces +z.
 bool IsInside(Bot& bot, const hotel::ToiletPoint& point) {
@@ -42,15 +42,11 @@ void KeepOutOfTaken(Bot& bot) {
         },
         240);
     WalkTo(bot, taken->Position() + Vec3(0, 0, 1.4f), {.until = [&] { return !taken->isPeeing; }});
-    const engine::Vec2 grip = engine::Input::ScreenSize() * engine::Vec2(0.5f, 0.35f);
+    const engine::Vec2 grip = StickGrip();
     bot.Press(grip);
     const double start = bot.Seconds();
     while (taken->isPeeing && bot.Seconds() - start < kHold) {
-        const engine::Vec2 toward = engine::OnFloor(taken->Position() - Avatar(bot).Position());
-        if (glm::length(toward) > 0.05f)
-            bot.DragTo(grip - glm::normalize(toward) * kDragPixels);
-        else
-            bot.Step();
+        AimStickAt(bot, grip, taken->Position());
         if (taken->isPeeing && IsInside(bot, *taken))
             bot.Fail(fmt::format("the avatar at {} shares a cubicle with a guest",
                                  Describe(engine::OnFloor(Avatar(bot).Position()))));

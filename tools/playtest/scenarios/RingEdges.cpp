@@ -3,7 +3,6 @@
 
 #include "engine/math/Math.h"
 #include "engine/navigation/Navigation.h"
-#include "engine/platform/Input.h"
 #include "foundation/guidance/DestinationArrowCtrl.h"
 #include "foundation/guidance/MarkOutline.h"
 #include "foundation/player/Avatar.h"
@@ -12,6 +11,7 @@
 #include "playtest/Controls.h"
 #include "playtest/Registry.h"
 #include "playtest/Route.h"
+#include "playtest/Stick.h"
 #include "playtest/Walk.h"
 
 namespace playtest {
@@ -24,7 +24,6 @@ using foundation::DestinationArrowCtrl;
 /// down.
 constexpr float kSlowest = 1.2f;
 constexpr float kGrace = 1.0f / 60;
-constexpr float kDragPixels = 16;
 /// Long enough for the pet to catch up with an avatar that has stopped; nearer than this, the two bodies would meet.
 constexpr float kPetSettles = 1.5f;
 constexpr float kPetApart = 0.6f;
@@ -89,7 +88,7 @@ float ShortestSeconds(Bot& bot, const Ring& ring) {
 /// Holds the stick toward the middle of the ring, as a player who drags straight at what the words name, and lets go
 /// as soon as the feet are on the ring. Returns the seconds that took.
 float HoldToward(Bot& bot, const Ring& ring, float limit) {
-    const engine::Vec2 grip = engine::Input::ScreenSize() * engine::Vec2(0.5f, 0.35f);
+    const engine::Vec2 grip = StickGrip();
     const double start = bot.Seconds();
     bot.Press(grip);
     while (!IsOnTheRing(bot, ring) && IsStill(ring)) {
@@ -99,8 +98,7 @@ float HoldToward(Bot& bot, const Ring& ring, float limit) {
                 "a straight hold toward the ring round {} takes longer than {:.1f} s: it is held up at {}",
                 Describe(engine::OnFloor(ring.middle)), limit, Describe(engine::OnFloor(Avatar(bot).Position()))));
         }
-        const engine::Vec2 toward = engine::OnFloor(ring.middle - Avatar(bot).Position());
-        bot.DragTo(grip - glm::normalize(toward) * kDragPixels);
+        AimStickAt(bot, grip, ring.middle);
     }
     bot.Release();
     return float(bot.Seconds() - start);
