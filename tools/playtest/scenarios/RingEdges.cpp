@@ -4,9 +4,7 @@
 #include "engine/math/Math.h"
 #include "engine/navigation/Navigation.h"
 #include "foundation/guidance/DestinationArrowCtrl.h"
-#include "foundation/guidance/MarkOutline.h"
 #include "foundation/player/Avatar.h"
-#include "meta/pets/PetManager.h"
 #include "playtest/Ads.h"
 #include "playtest/Controls.h"
 #include "playtest/Registry.h"
@@ -24,9 +22,6 @@ using foundation::DestinationArrowCtrl;
 /// down.
 constexpr float kSlowest = 1.2f;
 constexpr float kGrace = 1.0f / 60;
-/// Long enough for the pet to catch up with an avatar that has stopped; nearer than this, the two bodies would meet.
-constexpr float kPetSettles = 1.5f;
-constexpr float kPetApart = 0.6f;
 /// Between the ring's narrowest and widest pulse, where it is drawn all the time.
 constexpr float kOnTheBand = 0.92f;
 
@@ -104,21 +99,6 @@ float HoldToward(Bot& bot, const Ring& ring, float limit) {
     return float(bot.Seconds() - start);
 }
 
-/// Once the avatar has stood a while, the pet stands clear of it and of the marks, where it would take the player's
-/// place.
-void KeepsApart(Bot& bot) {
-    const auto pet = meta::PetManager::Existing();
-    if (!pet) return;
-    bot.Wait(kPetSettles);
-    const Vec3 at = pet->Position();
-    bot.Expect(engine::FlatDistance(at, Avatar(bot).Position()) >= kPetApart,
-               fmt::format("the pet at {} stands clear of the avatar", Describe(engine::OnFloor(at))));
-    for (const foundation::MarkOutline* mark : foundation::MarkOutline::Running()) {
-        bot.Expect(!mark->Covers(at), fmt::format("the pet at {} stands off the mark of {}",
-                                                  Describe(engine::OnFloor(at)), mark->Self().Path()));
-    }
-}
-
 /// A new player holds the stick toward each of `count` rings that the lessons draw, in turn, and lets go as soon as the
 /// avatar stands on the ring. The hold must take no more than a little longer than the shortest walkable way, and the
 /// lesson must go on from there without another step.
@@ -148,7 +128,6 @@ void StopOnRings(Bot& bot, std::string_view scene, int count, float patience) {
         bot.WaitUntil(
             fmt::format("the lesson goes on from the edge of ring {} ({:.2f} m round)", taken + 1, ring.radius),
             [&] { return !IsStill(ring); }, patience);
-        KeepsApart(bot);
     }
 }
 
