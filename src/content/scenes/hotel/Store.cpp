@@ -4,6 +4,7 @@
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Pads.h"
 #include "content/scenes/hotel/People.h"
+#include "content/scenes/shared/Marks.h"
 #include "engine/physics/Collider.h"
 #include "foundation/core/Tags.h"
 #include "hotel/pads/LobbyPads.h"
@@ -21,7 +22,7 @@ namespace {
 Object& BuildPaperPoint(Object& storage) {
     Object& point = storage.AddChild("PaperPoint", kPaperPoint);
     point.tag = tags::kToiletPaperPoint;
-    engine::AddRoundTrigger(point, 0.6f);
+    AddRoundMark(point, widgets::kSpotDiameter / 2);
     widgets::AddFloorSpot(point, {}, icons::Emoji("🧻"));
     point.Add<hotel::PaperGiving>().startPos = storage.AddChild("Shelf", kPaperShelf + engine::kUp);
     return point;

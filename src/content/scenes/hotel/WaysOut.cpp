@@ -9,6 +9,7 @@
 #include "content/scenes/hotel/Facilities.h"
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Pads.h"
+#include "content/scenes/shared/Marks.h"
 #include "content/scenes/shared/Readout.h"
 #include "content/scenes/shared/Signboard.h"
 #include "engine/physics/Collider.h"
@@ -26,12 +27,10 @@ using widgets::Tone;
 
 namespace {
 
-constexpr Vec3 kPadTrigger{1.1f, 1, 1.1f};
-
 /// Gives the pad its trigger, and a face on `look` that fills while the player waits.
 void FurnishDeparturePad(foundation::DeparturePad& pad, Object& look, const char* emoji, const char* word, Tone tone) {
     Object& object = pad.Self();
-    engine::AddTrigger(object, kPadTrigger);
+    AddSquareMark(object, Vec2(kPadSide / 2));
     pad.fillAmount = object.AddChild("Marker");
     pad.point2 = engine::kUp;
     const Ref<engine::Image> fill = widgets::AddPadFace(look, Emoji(emoji), word, kPadSide, tone).fill;
@@ -90,7 +89,7 @@ void BuildPoolEntrance(Object& hall, Object& opened) {
     Place(hall, landmarks::Pool(), kPoolGate + Vec3(2.7f, 0, 0.3f), -90).SetLocalScale(0.62f);
 
     Object& entrance = opened.AddChild("PoolEntrance", kPoolEntrance);
-    engine::AddTrigger(entrance, kPadTrigger);
+    AddSquareMark(entrance, Vec2(kPadSide / 2));
     entrance.Add<foundation::GoToPool>();
     widgets::AddPadFace(entrance, Emoji("🏊"), "Pool", kPadSide, Tone::Blue).fill.fillAmount = 1;
 }
