@@ -145,14 +145,16 @@ void TwoMoreRooms(Bot& bot) {
         "the camera is back", [&] { return foundation::CameraFollow::Instance()->camTarget.Get() == &Avatar(bot); }, 5);
 }
 
-/// A beginner at one end of the desk drags straight up the screen toward the rooms, holds the finger there while the
-/// avatar is held up by a room's front wall, and lets go. No panel may open where it stops.
+/// A beginner at one end of the desk drags straight up the screen toward the rooms, holds the finger there until the
+/// avatar is among them or held up on the way, and lets go. No panel may open where it stops.
 void RunUpFrom(Bot& bot, Vec3 start) {
     WalkTo(bot, start);
     const engine::Vec2 from{270, 300};
+    // Level with the first rooms' doors: up the screen is toward less depth.
+    const float rooms = Room(1).Self().Position().z;
     bot.Press(from);
     Vec3 last = Avatar(bot).Position();
-    for (int step = 0, still = 0; step < 8 * engine::Time::kStepsPerSecond && still < 30; ++step) {
+    for (int step = 0, still = 0; step < 8 * engine::Time::kStepsPerSecond && still < 30 && last.z > rooms; ++step) {
         bot.DragTo(from + engine::Vec2(0, 90));
         const Vec3 now = Avatar(bot).Position();
         still = engine::FlatDistance(now, last) < 0.002f ? still + 1 : 0;
