@@ -142,4 +142,27 @@ TEST(KilledLevelUp, TheLevelsRewardsArePaidOnceWheneverTheGameEnds) {
     }
 }
 
+TEST(KilledLevelUp, AnUnclaimedLevelComesOnceAndOneNeverReachedNotAtAll) {
+    Bot bot;
+    playtest::PrepareBuiltHotel(bot, 1);
+    bot.LaunchInto("Game");
+    auto& save = *foundation::SharedSave::Current();
+    foundation::HotelJson& record = save.userJson.hotelList.at(0);
+    const int level = record.level;
+    ASSERT_GT(level, 1);
+    record.unclaimedLevels = {level, hotel::ExpSO::Load().TopLevel() + 1, level, 0};
+    save.SaveGameUserHotel();
+    engine::SaveFiles::Get().Commit();
+    bot.Kill();
+
+    bot.LaunchInto("Game");
+    const Balances start = Balances::Now();
+    playtest::WaitUntilShown(bot, "LevelUp");
+    playtest::TapButton(bot, "LevelUp/Claim");
+    bot.Wait(2);
+    EXPECT_FALSE(playtest::IsShown("LevelUp"));
+    EXPECT_EQ(Balances::Now().gems, start.gems + hotel::ExpSO::Load().Row(level).gemRW);
+    EXPECT_TRUE(foundation::SharedSave::Current()->userJson.hotelList.at(0).unclaimedLevels.empty());
+}
+
 }  // namespace
