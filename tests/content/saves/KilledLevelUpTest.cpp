@@ -2,6 +2,8 @@
 // open, and a panel claimed before the end or after the start pays exactly once.
 #include <fmt/core.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "content/saves/KilledChild.h"
@@ -57,7 +59,7 @@ int PrepareSave(Bot& bot) {
     return level;
 }
 
-enum class End { BeforeThePanel, OverThePanel, AfterAPlainClaim, AfterADoubledClaim };
+enum class End : std::uint8_t { BeforeThePanel, OverThePanel, AfterAPlainClaim, AfterADoubledClaim };
 
 struct Case {
     const char* name;
@@ -111,16 +113,17 @@ TEST(KilledLevelUp, TheLevelsRewardsArePaidOnceWheneverTheGameEnds) {
         bot.LaunchInto("Game");
         const Balances start = Balances::Now();
         bot.Kill();
-        const std::optional<int> cash = saves::KillAfterReport([&] {
+        const std::optional<int> report = saves::KillAfterReport([&] {
             Bot child({.seed = seed, .dataDir = bot.DataDir()});
             return Play(child, test.end, level);
         });
-        ASSERT_TRUE(cash.has_value()) << "the child ended before it was done";
-        ASSERT_NE(*cash, -1) << "the child did not reach what it was to be killed at";
+        ASSERT_TRUE(report.has_value()) << "the child ended before it was done";
+        const int cash = report.value_or(-1);
+        ASSERT_NE(cash, -1) << "the child did not reach what it was to be killed at";
 
         const bool isClaimed = test.end == End::AfterAPlainClaim || test.end == End::AfterADoubledClaim;
-        const Balances unpaid{*cash, start.gems, start.carrots};
-        const Balances paid{*cash + test.times * row.cashRW, start.gems + test.times * row.gemRW,
+        const Balances unpaid{cash, start.gems, start.carrots};
+        const Balances paid{cash + test.times * row.cashRW, start.gems + test.times * row.gemRW,
                             start.carrots + test.times * row.coinUpgradeAbilityRW};
         // The panel left open comes again, and once claimed neither it nor its rewards come a second time.
         for (int launch = 0; launch < 2; ++launch) {
