@@ -138,7 +138,10 @@ struct HotelJson {
     int isSetValue = 0;  ///< 0 until the zones were first set up.
     std::vector<ZoneJson> zones;
     LobbyJson lobbyJson;
-    ENGINE_FIELDS(id, isOpened, gemAmount, cashAmount, totalCashAmount, expAmount, level, isSetValue, zones, lobbyJson)
+    /// Levels reached whose level-up rewards are still to be paid. Older saves have none.
+    std::vector<int> unclaimedLevels;
+    ENGINE_FIELDS(id, isOpened, gemAmount, cashAmount, totalCashAmount, expAmount, level, isSetValue, zones, lobbyJson,
+                  unclaimedLevels)
 
     /// Appends the zone as a new player finds it: only zone 0 and its room 0 are open.
     void AddZones(const ZoneOutline& outline);

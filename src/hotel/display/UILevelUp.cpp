@@ -12,7 +12,6 @@
 #include "hotel/display/CanvasUiManager.h"
 #include "hotel/display/UIManager.h"
 #include "hotel/state/GameManager.h"
-#include "hotel/state/Writer.h"
 #include "hotel/tables/ExpSO.h"
 #include "hotel/tutorial/Introductions.h"
 
@@ -29,24 +28,16 @@ void ShowPicture(const Ref<engine::Image>& image, const engine::Sprite& sprite) 
     image->Self().Parent()->SetActive(static_cast<bool>(sprite));
 }
 
-void PayRewards(int level, int times) {
-    const SaveBatch batch(Writer());
-    const ExpProfile& row = ExpSO::Load().Row(level);
-    GameManager& game = *GameManager::Instance();
-    game.AddMoney(times * row.cashRW);
-    game.AddGem(times * row.gemRW);
-    game.AddCoinUpgradeAbility(times * row.coinUpgradeAbilityRW);
-}
-
 }  // namespace
 
 void UILevelUp::OnCreate() {
     buttonGet->clicked.Connect(*this, [this] { foundation::ShowRewardedAd(*this, [this] { Claim(true); }); });
 }
 
-// The level is saved already, so its panel won't come again.
+// Those showing or waiting are paid once, as the plain button would. Those in the wait before the panel are shown
+// again at the next start.
 void UILevelUp::OnQuit() {
-    for (const int level : std::exchange(levels, {})) PayRewards(level, 1);
+    for (const int level : std::exchange(levels, {})) GameManager::Instance()->PayLevelRewards(level, 1);
 }
 
 void UILevelUp::Announce(int level) {
@@ -79,8 +70,9 @@ void UILevelUp::Claim(bool doubled) {
     const int level = levels.front();
     levels.erase(levels.begin());
 
-    PayRewards(level, doubled ? 2 : 1);
-    GameManager::Instance()->SetCheckChangeMaterial(true);
+    GameManager& game = *GameManager::Instance();
+    game.PayLevelRewards(level, doubled ? 2 : 1);
+    game.SetCheckChangeMaterial(true);
     // First, so that the avatar isn't freed beneath what opens next.
     Close();
     Introduce(level, doubled);

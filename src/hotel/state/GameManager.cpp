@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/Application.h"
 #include "engine/storage/Prefs.h"
@@ -95,6 +96,22 @@ void GameManager::SetValueJson(const foundation::HotelJson& hotelJson) {
     if (earned && level != hotelJson.level) Writer().SaveLevelHotel(hotelJson.id, level);
     SetValue(hotelJson.cashAmount, level, hotelJson.expAmount);
     DataManager::Instance()->Seed(collectedMoney, collectedExp, levelExp);
+    AnnounceUnclaimedLevels(hotelJson);
+}
+
+void GameManager::AnnounceUnclaimedLevels(const foundation::HotelJson& hotelJson) {
+    if (hotelJson.unclaimedLevels.empty()) return;
+    std::vector<int> levels = hotelJson.unclaimedLevels;
+    std::ranges::sort(levels);
+    const auto [repeated, end] = std::ranges::unique(levels);
+    levels.erase(repeated, end);
+    // Only a level that was reached has a panel; anything else in a damaged record is dropped.
+    std::erase_if(levels, [this](int level) { return level <= 1 || level > levelExp; });
+    if (levels != hotelJson.unclaimedLevels) {
+        Writer().userJson.hotelList.at(hotelJson.id).unclaimedLevels = levels;
+        Writer().SaveGameEs();
+    }
+    for (const int level : levels) Start(LevelUpActive(level, false));
 }
 
 void GameManager::SetValue(int cash, int level, int exp) {
@@ -206,7 +223,11 @@ void GameManager::CheckExpNeedToUp() {
         return;
     }
     AddLevelExp();
-    if (CurrentExpProfile().carpetSprite) Start(LevelUpActive(levelExp));
+    if (!CurrentExpProfile().carpetSprite) return;
+    // With the level: a game that ends before the panel is claimed shows it again at the next start.
+    Writer().userJson.hotelList.at(HotelId()).unclaimedLevels.push_back(levelExp);
+    Writer().SaveGameEs();
+    Start(LevelUpActive(levelExp, true));
 }
 
 void GameManager::AddLevelExp() {
@@ -226,13 +247,23 @@ void GameManager::AddLevelExp() {
 
 // The level is the one just reached, not the one held after the wait: two rises close together then announce, pay and
 // introduce each level once, instead of the second level twice.
-Routine GameManager::LevelUpActive(int level) {
+Routine GameManager::LevelUpActive(int level, bool isNew) {
     co_await engine::RealSeconds(kLevelUpDelay);
     if (const auto panels = UIManager::Current()) panels->SetValueUILevelUp(level);
-    if (level <= kLastReportedLevel) {
+    if (isNew && level <= kLastReportedLevel) {
         online::LogEvent("level_up", {{"level", level}});
         online::LogEvent(fmt::format("up_level_{}", level));
     }
+}
+
+void GameManager::PayLevelRewards(int level, int times) {
+    const SaveBatch batch(Writer());
+    const ExpProfile& row = ExpSO::Load().Row(level);
+    AddMoney(times * row.cashRW);
+    AddGem(times * row.gemRW);
+    AddCoinUpgradeAbility(times * row.coinUpgradeAbilityRW);
+    std::erase(Writer().userJson.hotelList.at(HotelId()).unclaimedLevels, level);
+    Writer().SaveGameEs();
 }
 
 void GameManager::CheatExp() {

@@ -61,6 +61,9 @@ public:
     void AddExp(int exp);
     /// For developers: the next level with what it opens, but without its panel and rewards.
     void CheatExp();
+    /// Pays a level's rewards, `times` over. A level that brings the level-up panel is saved as unclaimed with the
+    /// level itself, and this takes it off in the same write: a game that ends before then shows the panel again.
+    void PayLevelRewards(int level, int times);
 
     /// Asks for the current level's floor, carpet and walls at the next step.
     void SetCheckChangeMaterial(bool value) { checkChangeMaterial = value; }
@@ -86,7 +89,10 @@ private:
     void SetAmountGachaCoin(int tickets);
     void CheckExpNeedToUp();
     void AddLevelExp();
-    Routine LevelUpActive(int level);
+    /// Opens the level-up panel after a short wait. Only a new level is reported.
+    Routine LevelUpActive(int level, bool isNew);
+    /// The panels that an earlier game left unclaimed come again.
+    void AnnounceUnclaimedLevels(const foundation::HotelJson& hotelJson);
 
     bool isSet = false;
     bool checkChangeMaterial = true;
