@@ -5,15 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "foundation/core/Keys.h"
 #include "foundation/core/Tags.h"
-#include "foundation/guidance/MarkOutline.h"
 
 namespace foundation {
-namespace {
-
-/// Less than the avatar's feet reach, so that feet on the ring's widest pulse still touch the mark.
-constexpr float kRingBeyondMark = 0.15f;
-
-}  // namespace
 
 void DestinationArrowCtrl::SetIdToutorial(int style) {
     idToutorial = style;
@@ -49,19 +42,6 @@ void DestinationArrowCtrl::Show(bool shown) {
     if (arrow) arrow->SetActive(shown);
     for (int style = 0; style < std::ssize(potisions); ++style) {
         potisions[style]->SetActive(shown && style == idToutorial);
-    }
-}
-
-void DestinationArrowCtrl::FitTo(const engine::Object& place) {
-    const MarkOutline* mark = place.GetInParents<MarkOutline>();
-    // The arrow stays over the place; the ring goes round the mark.
-    const engine::Vec3 shift = mark ? mark->Middle() - place.Position() : engine::Vec3(0);
-    for (std::size_t style = 0; style < rings.size() && style < ringRadii.size(); ++style) {
-        engine::Object& ring = *rings[style];
-        ring.SetLocalPosition({shift.x, ring.LocalPosition().y, shift.z});
-        // Out to where the feet still touch the mark.
-        const float radius = mark ? mark->InnerRadius() + kRingBeyondMark : ringRadii[style];
-        ring.SetLocalScale(radius / ringRadii[style]);
     }
 }
 

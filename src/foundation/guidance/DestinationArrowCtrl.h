@@ -16,13 +16,6 @@ public:
     std::vector<engine::Ref<engine::Object>> potisions;
     /// Bounces above the ring.
     engine::Ref<engine::Object> arrow;
-    /// The rings of the styles, each drawn `ringRadius` metres round the marker at its widest pulse.
-    std::vector<engine::Ref<engine::Object>> rings;
-    std::vector<float> ringRadii;
-
-    /// Draws the ring on the outline of the mark that `place` lies on, if any, so that a player who stops on the ring
-    /// is answered; elsewhere, as the rings were made. The marker itself stands over `place`.
-    void FitTo(const engine::Object& place);
 
     void SetIdToutorial(int style);
     int IdToutorial() const { return idToutorial; }

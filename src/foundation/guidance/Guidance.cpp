@@ -8,7 +8,6 @@ namespace foundation::guidance {
 DestinationArrowCtrl& ShowMarker(const engine::Object& place, int style) {
     auto& marker = FXManager::Show(&FXManager::destinationArrow, place.Position()).Require<DestinationArrowCtrl>();
     marker.SetIdToutorial(style);
-    marker.FitTo(place);
     return marker;
 }
 

@@ -45,18 +45,7 @@ private:
     /// Others farther away than this can't be met in one step, nor seen by the steering.
     static constexpr float kBodiesReach = 2.5f;
 
-    /// Where to go instead of `heading`, which is held up: along the walkable way toward where it points, if there is
-    /// one, of the same length.
-    engine::Vec3 WayOn(engine::Vec3 heading) const;
-
     engine::Vec3 moveDirection;
-    /// Whether the last step gained too little along the stick.
-    bool isHeldUp = false;
-    int stepsWedged = 0;
-    /// The stick's direction in which the way round was given up, or zero.
-    engine::Vec3 givenUp{0};
-    /// Whether it follows the walkable way rather than the stick, from being held up until the two agree again.
-    bool isDetouring = false;
 };
 
 /// StopMove and CanMove of whichever avatar the scene has. Nothing in a scene without one.

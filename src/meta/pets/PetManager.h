@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "foundation/core/Singleton.h"
@@ -31,8 +30,6 @@ private:
     void OnUpdate() override;
 
     void ShowPet(int index);
-    /// Where it stands by the avatar: on the floor, clear of the avatar and of the marks. None while there's no room.
-    std::optional<engine::Vec3> Heel(engine::Vec3 owner) const;
 
     Ref<engine::NavAgent> navMeshAgent;
     int currentPetIndex = 0;

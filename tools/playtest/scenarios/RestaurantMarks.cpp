@@ -23,16 +23,12 @@ Object& Step(Bot& bot) {
     return *tutorial->Target();
 }
 
-/// Pushes the avatar down the screen, toward +z, until whatever stands there holds it, and lets go then, before the
-/// avatar finds the way round.
+/// Pushes the avatar down the screen, toward +z, until whatever stands there holds it.
 void PressForward(Bot& bot) {
     const engine::Vec2 grip = engine::Input::ScreenSize() * engine::Vec2(0.5f, 0.4f);
     bot.Press(grip);
-    for (int step = 0; step < 18; ++step) {
-        const float before = Player().Position().z;
-        bot.DragTo(grip - engine::Vec2(0, 16));
-        if (Player().Position().z - before < 0.01f) break;
-    }
+    bot.DragTo(grip - engine::Vec2(0, 16));
+    bot.Wait(0.3f);
     bot.Release();
 }
 

@@ -198,9 +198,7 @@ void PutOnAShow(Bot& bot) {
     bot.Expect(Pole().IsDancingSpecialDance() && !Pole().adsSpecial->ActiveSelf(), "the show runs, without its pad");
     bot.Expect(!IsHeard(audio.backGround) && std::ranges::any_of(audio.specialAudios, IsHeard), "it has its own music");
     const double start = engine::Time::Now();
-    // Off the pad, which would ask again as soon as it is back. The way may pass the show's pile, and pick up a drop.
-    const int cash = Game().Cash();
-    const int gems = Game().Gems();
+    // Off the pad, which would ask again as soon as it is back.
     WalkTo(bot, Pole().seatToCheers.at(0)->Position());
 
     bool hasDanced = false;
@@ -218,14 +216,13 @@ void PutOnAShow(Bot& bot) {
     const MoneyCollector& pile = *Pole().moneyCollector;
     player.Wait(6);
     bot.Milestone("the show's drops");
-    const int picked = (Game().Cash() - cash) / row.moneyEarn + (Game().Gems() - gems) / row.gemEarn;
-    bot.ExpectEqual(pile.SumCash() / row.moneyEarn + pile.SumGem() / row.gemEarn + picked, 12, "the number of drops");
+    bot.ExpectEqual(pile.SumCash() / row.moneyEarn + pile.SumGem() / row.gemEarn, 12, "the number of drops");
     bot.Expect(IsHeard(audio.backGround) && Pole().adsSpecial->ActiveSelf(), "the music and the pad are back");
     bot.Expect(!IsAnyDoing<CustomerMale>("isDance") && !IsAnyDoing<CustomerFeMale>("isCheer"), "the floor has emptied");
 
-    const int withTheShows = Game().Gems() + pile.SumGem();
+    const int gems = Game().Gems() + pile.SumGem();
     player.Collect(*Pole().moneyCollector);
-    bot.ExpectEqual(Game().Gems(), withTheShows, "the gems with the show's");
+    bot.ExpectEqual(Game().Gems(), gems, "the gems with the show's");
 }
 
 }  // namespace playtest::dining

@@ -29,9 +29,8 @@ struct PadFace {
 /// The square on the floor where the player stands to pay, `side` metres wide. `price` is like "<cash>120".
 PadFace AddPadFace(Object& parent, Sprite icon, std::string_view price, float side = 1.9f, Tone tone = Tone::Green);
 
-inline constexpr float kSpotDiameter = 1.3f;
 /// The circle on the floor where the player stands to work, `diameter` metres wide. Its ring fills clockwise.
-Dial AddFloorSpot(Object& parent, Vec3 position, Sprite icon, float diameter = kSpotDiameter, Tone tone = Tone::Green);
+Dial AddFloorSpot(Object& parent, Vec3 position, Sprite icon, float diameter = 1.3f, Tone tone = Tone::Green);
 
 /// Its object is the root of the sign.
 Text& AddFloatingLabel(Object& parent, Vec3 position, std::string_view text, float size = 44);

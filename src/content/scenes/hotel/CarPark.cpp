@@ -9,7 +9,6 @@
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Pads.h"
 #include "content/scenes/hotel/People.h"
-#include "content/scenes/shared/Marks.h"
 #include "content/scenes/shared/Signboard.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -54,7 +53,7 @@ void BuildGate(Object& opened, hotel::ParkingManager& parking) {
     gate.Add<hotel::ParkingGate>();
 
     Object& control = opened.AddChild("ControlPoint", kGateControl);
-    AddRoundMark(control, widgets::kSpotDiameter / 2);
+    engine::AddRoundTrigger(control, 0.55f);
     control.Add<hotel::PackingInteractive>();
     widgets::AddFloorSpot(control, {}, icons::Emoji("🚗"));
     PlaceSolid(opened, vehicles::GateConsole(), kGateControl + Vec3(0, 0, -1.3f));

@@ -9,7 +9,6 @@
 #include "content/scenes/hotel/Facilities.h"
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/People.h"
-#include "content/scenes/shared/Marks.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "foundation/core/Tags.h"
@@ -42,9 +41,8 @@ void BuildSofas(Object& lounge, hotel::LobbyManager& lobby) {
 /// Something on offer: it hovers over a ring, under the sign of an advertisement. Returns what hovers.
 Object& FurnishPickup(Object& object, const char* tag, Model model) {
     object.tag = tag;
-    constexpr float kRing = 0.58f;
-    AddRoundMark(object, kRing);
-    object.Add<ModelRenderer>(housekeeping::FloorRing(kRing, kYellow)).Blob(0.4f);
+    engine::AddRoundTrigger(object, 0.35f);
+    object.Add<ModelRenderer>(housekeeping::FloorRing(0.58f, kYellow)).Blob(0.4f);
     widgets::AddIconBubble(object, "Offer", {0, 1.25f, -0.15f}, icons::Ad(), 0.55f);
     Object& shown = object.AddChild("Model", {0, 0.18f, 0});
     shown.Add<ModelRenderer>(std::move(model)).Moving();

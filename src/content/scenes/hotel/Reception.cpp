@@ -6,7 +6,6 @@
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Pads.h"
 #include "content/scenes/hotel/People.h"
-#include "content/scenes/shared/Marks.h"
 #include "content/scenes/shared/Readout.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -31,13 +30,11 @@ engine::Animator& BuildKeyFill(Object& reception) {
     return timer;
 }
 
-/// Where the staff's spot is drawn about its place: set back, because the counter hides the floor right behind it.
-constexpr Vec3 kSpot{0, 0, -0.25f};
-
 Object& BuildStaffPlace(Object& reception) {
     Object& place = reception.AddChild("StaffPlace", kDeskStaffSide);
-    AddRoundMark(place, widgets::kSpotDiameter / 2, kSpot);
-    place.Add<hotel::CircleCtrl>().sprite = widgets::AddFloorSpot(place, kSpot, icons::Emoji("🛎")).root;
+    engine::AddRoundTrigger(place, 0.4f);
+    // Set back, because the counter hides the floor right behind it.
+    place.Add<hotel::CircleCtrl>().sprite = widgets::AddFloorSpot(place, {0, 0, -0.25f}, icons::Emoji("🛎")).root;
     return place;
 }
 
@@ -45,8 +42,7 @@ Object& BuildStaffPlace(Object& reception) {
 
 Reception BuildReception(Object& root) {
     Object& reception = root.AddChild("Reception");
-    // The player is served from where the feet touch the staff's spot; the far end reaches the first guest in line.
-    const float from = kDeskStaffSide.z + kSpot.z - widgets::kSpotDiameter / 2 - kMarkGrowth;
+    const float from = kDeskStaffSide.z - 0.6f;
     const float to = QueuePlace(0).z + 0.1f;
     Object& object = reception.AddChild("Desk", kDesk);
     engine::AddTrigger(object, {1.5f, 1, to - from}, {0, 0, (from + to) / 2 - kDesk.z});

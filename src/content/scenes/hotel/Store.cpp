@@ -4,7 +4,6 @@
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Pads.h"
 #include "content/scenes/hotel/People.h"
-#include "content/scenes/shared/Marks.h"
 #include "engine/physics/Collider.h"
 #include "foundation/core/Tags.h"
 #include "hotel/pads/LobbyPads.h"
@@ -22,7 +21,7 @@ namespace {
 Object& BuildPaperPoint(Object& storage) {
     Object& point = storage.AddChild("PaperPoint", kPaperPoint);
     point.tag = tags::kToiletPaperPoint;
-    AddRoundMark(point, widgets::kSpotDiameter / 2);
+    engine::AddRoundTrigger(point, 0.6f);
     widgets::AddFloorSpot(point, {}, icons::Emoji("🧻"));
     point.Add<hotel::PaperGiving>().startPos = storage.AddChild("Shelf", kPaperShelf + engine::kUp);
     return point;

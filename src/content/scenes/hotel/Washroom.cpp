@@ -7,13 +7,11 @@
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Pads.h"
 #include "content/scenes/hotel/Rooms.h"
-#include "content/scenes/shared/Marks.h"
 #include "content/scenes/shared/Readout.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "foundation/core/Tags.h"
-#include "foundation/player/Avatar.h"
 #include "hotel/guests/Doors.h"
 #include "hotel/pads/ZonePads.h"
 #include "hotel/toilets/PaperReceiver.h"
@@ -45,10 +43,9 @@ Model Tiling(palette::Hue hue) {
 
 hotel::PaperReceiver& BuildPaperHolder(Object& opened, float x) {
     Object& object = opened.AddChild("PaperHolder", {x, 0, kCubicleFront + 0.4f});
-    constexpr float kRing = 0.42f;
-    AddRoundMark(object, kRing);
+    engine::AddRoundTrigger(object, 0.5f);
     Object& stand = Place(object, housekeeping::PaperHolder(), {0.48f, 0.56f, -1.9f});
-    Object& ring = Place(object, housekeeping::FloorRing(kRing, palette::kCoral), {});
+    Object& ring = Place(object, housekeeping::FloorRing(0.42f, palette::kCoral), {});
     ring.Require<engine::ModelRenderer>().Moving();
 
     auto& holder = object.Add<hotel::PaperReceiver>();
@@ -70,19 +67,7 @@ void BuildCubicle(Object& opened, Vec3 standing, palette::Hue hue) {
     Object& door = opened.AddChild("Door", {x, 0, kCubicleFront});
     engine::AddTrigger(door, {0.6f, 1, 0.6f});
     door.Add<hotel::ToiletDoor>().animator = mechanisms::CubicleDoor(door, kCubicleWidth - 0.14f, hue.strong);
-    auto& point = opened.AddChild("ToiletPoint", standing, 180).Add<hotel::ToiletPoint>();
-    point.paperReceiver = BuildPaperHolder(opened, x);
-
-    // While a guest has the cubicle the player keeps out, handing rolls over from in front; a player already inside,
-    // as one round whom the washroom was built, is let out first.
-    Object& bar = door.AddChild("Bar");
-    engine::AddBarrier(bar, {kCubicleWidth, 1, 0.12f});
-    ShowWhile(bar, [point = engine::Ref<hotel::ToiletPoint>(point), door = engine::Ref<Object>(door)] {
-        const auto avatar = foundation::Avatar::Current();
-        const Vec3 at = avatar ? door->ToLocal(avatar->Position()) : Vec3(0, 0, 1);
-        const bool isInside = at.z < 0 && std::abs(at.x) < kCubicleWidth / 2;
-        return point->isPeeing && !isInside;
-    });
+    opened.AddChild("ToiletPoint", standing, 180).Add<hotel::ToiletPoint>().paperReceiver = BuildPaperHolder(opened, x);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "content/scenes/hotel/Facilities.h"
 #include "content/scenes/hotel/FloorPlan.h"
 #include "content/scenes/hotel/Pads.h"
-#include "content/scenes/shared/Marks.h"
 #include "content/scenes/shared/Readout.h"
 #include "content/scenes/shared/Signboard.h"
 #include "engine/physics/Collider.h"
@@ -27,10 +26,12 @@ using widgets::Tone;
 
 namespace {
 
+constexpr Vec3 kPadTrigger{1.1f, 1, 1.1f};
+
 /// Gives the pad its trigger, and a face on `look` that fills while the player waits.
 void FurnishDeparturePad(foundation::DeparturePad& pad, Object& look, const char* emoji, const char* word, Tone tone) {
     Object& object = pad.Self();
-    AddSquareMark(object, Vec2(kPadSide / 2));
+    engine::AddTrigger(object, kPadTrigger);
     pad.fillAmount = object.AddChild("Marker");
     pad.point2 = engine::kUp;
     const Ref<engine::Image> fill = widgets::AddPadFace(look, Emoji(emoji), word, kPadSide, tone).fill;
@@ -89,7 +90,7 @@ void BuildPoolEntrance(Object& hall, Object& opened) {
     Place(hall, landmarks::Pool(), kPoolGate + Vec3(2.7f, 0, 0.3f), -90).SetLocalScale(0.62f);
 
     Object& entrance = opened.AddChild("PoolEntrance", kPoolEntrance);
-    AddSquareMark(entrance, Vec2(kPadSide / 2));
+    engine::AddTrigger(entrance, kPadTrigger);
     entrance.Add<foundation::GoToPool>();
     widgets::AddPadFace(entrance, Emoji("🏊"), "Pool", kPadSide, Tone::Blue).fill.fillAmount = 1;
 }

@@ -3,7 +3,6 @@
 #include "content/art/hotel/Worksite.h"
 #include "content/art/scenery/Place.h"
 #include "content/art/widgets/Widgets.h"
-#include "content/scenes/shared/Marks.h"
 #include "engine/physics/Collider.h"
 #include "foundation/core/Tags.h"
 
@@ -26,7 +25,7 @@ PadFace FurnishUpgradePad(pool::Pad& pad, Sprite icon) {
 }
 
 void FurnishAdPad(Object& pad, Sprite icon) {
-    AddSquareMark(pad, Vec2(kPadSide / 2));
+    engine::AddTrigger(pad, {kPadSide - 0.5f, 1, kPadSide - 0.5f});
     pad.Add<pool::AdPad>().fillAmount = AddPadFace(pad, std::move(icon), "<ad>Free", kPadSide, Tone::Orange).fill;
 }
 

@@ -15,7 +15,6 @@
 #include "content/scenes/pool/Places.h"
 #include "content/scenes/shared/Bills.h"
 #include "content/scenes/shared/Embody.h"
-#include "content/scenes/shared/Marks.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "foundation/core/Tags.h"
@@ -110,10 +109,9 @@ void FurnishAngler(Object& object) {
 Template Pickup(int item) {
     return {"Item", [item](Object& object) {
                 const Model ride = Ride(item);
-                constexpr float kRing = 0.85f;
-                AddRoundMark(object, kRing);
+                engine::AddRoundTrigger(object, 0.6f);
                 object.Add<pool::ItemDetector>(item).meshItem = ride;
-                PlaceChanging(object, housekeeping::FloorRing(kRing, palette::kYellow));
+                PlaceChanging(object, housekeeping::FloorRing(0.85f, palette::kYellow));
                 fittings::OnDisplay(object.AddChild("Ride"), ride);
                 AddWish(object, "Offer", {0, 1.2f, -0.3f}, icons::Ad(), 0.7f);
             }};

@@ -5,7 +5,6 @@
 #include "content/art/widgets/Widgets.h"
 #include "content/scenes/shared/Bills.h"
 #include "content/scenes/shared/KeepsInView.h"
-#include "content/scenes/shared/Marks.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Rect.h"
@@ -71,17 +70,16 @@ void AddGemPile(Object& parent, Vec3 position) {
 
 void AddIndicator(Object& facility, Vec3 position, std::string_view emoji, Vec3 dial) {
     Object& spot = facility.AddChild("Indicator", position);
-    constexpr float kRing = 0.55f;
-    AddRoundMark(spot, kRing);
+    engine::AddRoundTrigger(spot, 0.6f);
     const auto timer = widgets::AddFloatingDial(spot, "Timer", dial - position, icons::Emoji(emoji), 0.9f);
     KeptWhole(timer.root);
     auto& indicator = spot.Add<pool::Indicator>();
-    indicator.signs = {timer.root, PlaceChanging(spot, housekeeping::FloorRing(kRing, palette::kWhite))};
+    indicator.signs = {timer.root, PlaceChanging(spot, housekeeping::FloorRing(0.55f, palette::kWhite))};
     indicator.fill = timer.fill;
 }
 
 Object& AddSupplySpot(Object& spot, engine::Sprite supply) {
-    AddRoundMark(spot, widgets::kSpotDiameter / 2);
+    engine::AddRoundTrigger(spot, 0.55f);
     const widgets::Dial mark = widgets::AddFloorSpot(spot, {}, std::move(supply));
     mark.icon.Self().SetLocalScale(1.45f);
     return mark.root;

@@ -9,7 +9,6 @@
 #include "content/scenes/pool/People.h"
 #include "content/scenes/pool/Places.h"
 #include "content/scenes/shared/Embody.h"
-#include "content/scenes/shared/Marks.h"
 #include "content/scenes/shared/Readout.h"
 #include "engine/animation/Animator.h"
 #include "foundation/core/Tags.h"
@@ -70,13 +69,7 @@ Reception BuildReception(Object& root) {
     BuildGuestFlow(reception);
     PlaceSolid(reception, FrontDesk(kDeskWidth), kDesk);
     Object& object = reception.AddChild("Desk", kDesk);
-    Object& staffPlace = reception.AddChild("StaffPlace", kDeskStaffSide);
-    // Set back, because the counter hides the floor right behind it.
-    const Vec3 spot{0, 0, -0.45f};
-    widgets::AddFloorSpot(staffPlace, spot, icons::Emoji("🛎"));
-    // The desk answers the player on the spot, and the receptionists beside it.
-    AddTriggerOver(object, AddRoundOutline(staffPlace, widgets::kSpotDiameter / 2, spot),
-                   {{-1.2f, -1.7f}, {1.2f, 0.8f}});
+    engine::AddTrigger(object, {2.4f, 1, 2.5f}, {0, 0, -0.45f});
 
     auto& desk = object.Add<pool::ReceptionDeskManager>();
     desk.deskWaitingPoints = AddCouplePoints(reception, kDeskQueue, 180);
@@ -88,6 +81,9 @@ Reception BuildReception(Object& root) {
     desk.indicatorKey = dial.fill;
     ShowWhile(dial.root, [fill = desk.indicatorKey] { return fill->fillAmount > 0; });
 
+    Object& staffPlace = reception.AddChild("StaffPlace", kDeskStaffSide);
+    // Set back, because the counter hides the floor right behind it.
+    widgets::AddFloorSpot(staffPlace, {0, 0, -0.45f}, icons::Emoji("🛎"));
     HireReceptionist<pool::ReceptionUnlock>(reception, 1);
     return {staffPlace, HireReceptionist<pool::BuyPointReceptionPool>(reception, 0)};
 }

@@ -4,7 +4,6 @@
 #include "content/art/widgets/Widgets.h"
 #include "content/scenes/shared/Bills.h"
 #include "content/scenes/shared/KeepsInView.h"
-#include "content/scenes/shared/Marks.h"
 #include "content/scenes/shared/Readout.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
@@ -20,7 +19,6 @@ using engine::Ref;
 namespace {
 
 constexpr float kLineSide = 80;
-constexpr float kCircleDiameter = 1.25f;
 
 void FurnishGem(Object& gem) {
     static const Model model = valuables::Gem();
@@ -42,6 +40,10 @@ void FurnishOrderLine(Object& object) {
 void FurnishPad(restaurant::SpendPoint& pad, Sprite icon) {
     const auto priceLeft = [pad = Ref<restaurant::SpendPoint>(pad)] { return pad->PurchaseAmount(); };
     pad.textAmount = AddPricedFace(pad.Self(), std::move(icon), priceLeft).amount;
+    // A figure rises up the screen from its feet, so one that looks to stand on the face may have its feet a step in
+    // front of it, as when a planter stops it there: the trigger runs the face's whole depth.
+    auto& trigger = pad.Self().Require<engine::Collider>();
+    trigger.SetSize({trigger.Size().x, trigger.Size().y, kPadSide});
     pad.Self().tag = tags::kSpendPoint;
     pad.Self().SetActive(false);
 }
@@ -71,8 +73,10 @@ restaurant::MoneyCollector& AddCashPile(Object& parent, Vec3 position, int colum
 
 Object& AddCircle(Object& parent, std::string name, Vec3 position, Sprite icon) {
     Object& circle = parent.AddChild(std::move(name), position);
-    AddRoundMark(circle, kCircleDiameter / 2, {}, 2.5f);
-    AddFloorSpot(circle, {}, std::move(icon), kCircleDiameter).icon.Self().SetLocalScale(1.2f);
+    // Small enough that nobody touches two neighbours at once, and set toward the camera, because a figure that looks
+    // to stand on the spot has its feet a step in front of it.
+    engine::AddRoundTrigger(circle, 0.38f, 2.5f, {0, 0, 0.3f});
+    AddFloorSpot(circle, {}, std::move(icon), 1.25f).icon.Self().SetLocalScale(1.2f);
     return circle;
 }
 

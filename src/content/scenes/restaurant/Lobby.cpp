@@ -4,7 +4,6 @@
 #include "content/scenes/restaurant/Fixtures.h"
 #include "content/scenes/restaurant/FloorPlan.h"
 #include "content/scenes/restaurant/People.h"
-#include "content/scenes/shared/Marks.h"
 #include "engine/physics/Collider.h"
 #include "foundation/core/Tags.h"
 #include "foundation/player/Avatar.h"
@@ -74,16 +73,15 @@ Lobby BuildLobby(Object& root) {
     PlaceSolid(lobby, trattoria::HostDesk(2.8f), kDesk);
 
     Object& desk = lobby.AddChild("Desk", {kDesk.x, 0, kDeskPlace.z});
+    // Deep enough toward the tables to hold the whole of the ring that the tutorial draws round the place.
+    engine::AddTrigger(desk, {2.0f, 1, 1.2f}, {0, 0, -0.2f});
     desk.Add<DeskView>();
     desk.Add<restaurant::DeskManager>().fillKey =
         AddTimer(desk, {-1.5f, 1.7f, 0.6f}, icons::Emoji("🍽"), kWelcomeSeconds, "FillKeyCompleted");
 
     Object& place = desk.AddChild("DeskPlace", kDeskPlace - desk.LocalPosition());
     // Set back, because the counter hides the floor right behind it.
-    constexpr Vec3 kSpot{0, 0, -0.25f};
-    widgets::AddFloorSpot(place, kSpot, icons::Emoji("🛎"));
-    // The desk answers the player on the spot, and the receptionist beside it.
-    AddTriggerOver(desk, AddRoundOutline(place, widgets::kSpotDiameter / 2, kSpot), {{-1.0f, -0.8f}, {1.0f, 0.4f}});
+    widgets::AddFloorSpot(place, {0, 0, -0.25f}, icons::Emoji("🛎"));
     return {place, BuildReceptionist(lobby)};
 }
 

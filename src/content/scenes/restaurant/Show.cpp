@@ -9,7 +9,6 @@
 #include "content/scenes/restaurant/Fixtures.h"
 #include "content/scenes/restaurant/FloorPlan.h"
 #include "content/scenes/restaurant/ShowLights.h"
-#include "content/scenes/shared/Marks.h"
 #include "engine/physics/Collider.h"
 #include "restaurant/show/PointAds.h"
 #include "restaurant/show/PoleCtrl.h"
@@ -42,7 +41,7 @@ void AddAudiencePlaces(Object& floor, Object& acrobat) {
 
 Object& BuildAdPad(Object& opened) {
     Object& object = opened.AddChild("AdsSpecial", kShowPad - kStage);
-    AddSquareMark(object, Vec2(kPadSide / 2));
+    engine::AddTrigger(object, {1.15f, 1, 1.15f});
     const auto face = widgets::AddPadFace(object, icons::Emoji("🎪"), "<ad>Show", kPadSide, widgets::Tone::Blue);
     widgets::Pulse(face.icon.Self(), 1.15f);
     object.Add<restaurant::PointAdsDancerPoleDancing>().fillAmount = face.fill;

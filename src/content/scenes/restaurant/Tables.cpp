@@ -7,7 +7,6 @@
 #include "content/scenes/restaurant/Fixtures.h"
 #include "content/scenes/restaurant/FloorPlan.h"
 #include "content/scenes/restaurant/Servings.h"
-#include "content/scenes/shared/Marks.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "foundation/core/Tags.h"
@@ -41,8 +40,7 @@ Model LaidTable(Color cloth) {
 void BuildInterior(Object& table, Color cloth) {
     Object& interior = table.AddChild("Interior");
     Place(interior, LaidTable(cloth), {});
-    // As wide as its cloth, so that nobody who serves at it seems to stand in it.
-    engine::AddRoundSolid(interior.AddChild("EatTable"), trattoria::kTableRadius);
+    engine::AddRoundSolid(interior.AddChild("EatTable"), 0.6f);
     Object& chairs = interior.AddChild("EatChair");
     for (float side : kSides)
         engine::AddBarrier(chairs.AddChild("Chair", Around(side * kChairAngle, kChairDistance, 0)), {0.45f, 1, 0.45f});
@@ -65,9 +63,8 @@ void BuildCleaningMarker(Object& table) {
     Object& marker = table.AddChild("IndicatorClear", kBeforeTable);
     marker.tag = tags::kCleanIndicator;
     marker.SetActive(false);
-    constexpr float kSpot = 1.15f;
-    AddRoundMark(marker, kSpot / 2);
-    widgets::Pulse(widgets::AddFloorSpot(marker, {}, sponge, kSpot).icon.Self(), 1.2f);
+    engine::AddRoundTrigger(marker, 0.7f);
+    widgets::Pulse(widgets::AddFloorSpot(marker, {}, sponge, 1.15f).icon.Self(), 1.2f);
     marker.Add<restaurant::CleanIndicator>().cleanTimerAnim =
         AddTimer(marker, Vec3(0, 1.9f, 0) - kBeforeTable, sponge, kCleaningSeconds, "CleanDone");
 }

@@ -21,16 +21,11 @@ Sprite GoldArrow(float degrees) {
         {{shape.Gradient(Color::Hex(0xffee58), Color::Hex(0xffb020)).Bordered(5, kInk), {}, {100, 100}, degrees}});
 }
 
-constexpr float kPulse = 1.14f;
-
 /// A ring on the ground under a bouncing arrow. A spot's is small and low, to stay clear of the spot's own timer.
-Object& AddStyle(foundation::DestinationArrowCtrl& ctrl, bool isSpot) {
-    Object& style = ctrl.arrow->AddChild("Style");
-    const float diameter = isSpot ? 110 : 225;
-    Object& floor = AddFloorCanvas(style, "Ring", {0, 0.01f, 0}, Vec2(diameter));
-    ctrl.rings.emplace_back(floor);
-    ctrl.ringRadii.push_back(diameter / engine::Canvas::kUnitsPerMetre / 2 * kPulse);
-    Object& ring = Pulse(AddImage(floor, "Edge", Stretch(), Sprite::Ring(18, kInk.WithAlpha(0.55f))).Self(), kPulse);
+Object& AddStyle(Object& parent, bool isSpot) {
+    Object& style = parent.AddChild("Style");
+    Object& floor = AddFloorCanvas(style, "Ring", {0, 0.01f, 0}, Vec2(isSpot ? 110 : 225));
+    Object& ring = Pulse(AddImage(floor, "Edge", Stretch(), Sprite::Ring(18, kInk.WithAlpha(0.55f))).Self(), 1.14f);
     AddImage(ring, "Band", Stretch(3), Sprite::Ring(12, kHighlight));
 
     const float side = isSpot ? 72 : 115;
@@ -44,7 +39,7 @@ void FurnishMarker(Object& marker) {
     engine::AddRoundTrigger(marker, 0.35f);
     ctrl.arrow = marker.AddChild("Positions");
     for (int style = 0; style < kMarkerStyles; ++style) {
-        ctrl.potisions.emplace_back(AddStyle(ctrl, style == foundation::guidance::kSpotStyle));
+        ctrl.potisions.emplace_back(AddStyle(*ctrl.arrow, style == foundation::guidance::kSpotStyle));
     }
 }
 

@@ -53,7 +53,7 @@ PlayerRig FurnishAvatar(foundation::Avatar& avatar, controllers::Shared animatio
     object.tag = tags::kPlayer;
     CharacterRig& body = CharacterRig::Build(object.AddChild("Body"), looks::Bellhop(), std::move(animations));
     avatar.anim = body.animator;
-    avatar.controller = object.Add<engine::CharacterController>(kAvatarRadius);
+    avatar.controller = object.Add<engine::CharacterController>();
     avatar.joystick = BuildJoystick();
     avatar.runAudio = object.Add<engine::AudioSource>();
     avatar.runAudio->clip = sounds::Footsteps();

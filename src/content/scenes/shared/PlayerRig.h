@@ -7,9 +7,6 @@
 
 namespace content {
 
-/// The avatar's capsule, which the triggers sense and the walls stop.
-inline constexpr float kAvatarRadius = 0.35f;
-
 /// The parts of the player that a mode goes on to extend.
 struct PlayerRig {
     /// Tagged "Player"; it carries the avatar and its capsule.

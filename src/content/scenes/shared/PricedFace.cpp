@@ -2,8 +2,8 @@
 
 #include "content/art/characters/Head.h"
 #include "content/art/widgets/Icons.h"
-#include "content/scenes/shared/Marks.h"
 #include "content/scenes/shared/Readout.h"
+#include "engine/physics/Collider.h"
 
 namespace content {
 using namespace widgets;
@@ -13,7 +13,10 @@ Sprite PictureOf(const Model& thing) { return Sprite::Thumbnail(thing, 30, 28); 
 Sprite PictureOf(const Look& person) { return Sprite::Thumbnail(HeadModel(person, Expression::Awake), 12, 8); }
 
 PricedFace AddPricedFace(Object& pad, Sprite icon, std::function<int()> priceLeft, float side, Tone tone) {
-    AddSquareMark(pad, engine::Vec2(side / 2));
+    // Brushing a corner with the shoulder is not standing on it.
+    constexpr float kTriggerInset = 0.22f;
+    const float reach = side - 2 * kTriggerInset;
+    engine::AddTrigger(pad, {reach, 1, reach});
 
     const PadFace face = AddPadFace(pad, std::move(icon), "", side, tone);
     face.icon.Self().SetLocalScale(1.15f);
